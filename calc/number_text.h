@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "calc/extended.h"
+
+// The number text: the one text form of every number the program reads or shows.
+// Read: blanks, at most one sign, digits with an optional decimal separator (at least one of the
+// two), an optional exponent ('E' or 'e', a sign, digits while the exponent is below 500), blanks.
+// Written: general format, at most 15 significant digits.
+
+// The decimal separator of both conversions (the locale's; '.' until set).
+void SetDecimalSeparator(char separator);
+char DecimalSeparator();
+
+// Non-throwing reader: true and the extended value when the text is a number text.
+bool ParseNumberText(std::string_view text, Extended& value);
+
+// Throws EConvertError for a text that is not a number, EOverflow for a value beyond the double range.
+double TextToNumber(const std::string& text);
+// True when TextToNumber would not throw EConvertError (a value beyond the double range is a number).
+bool IsNumberText(const std::string& text);
+bool IsNumberText(std::string_view text);
+std::string NumberToText(double value);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "plot/colour.h"
+
+// The drawing layer: a 400 x 400 pixel buffer with one pen and one brush.
+// Coordinates are 64-bit; lines are clipped to the layer in exact integer arithmetic before they
+// are rasterised, so a far endpoint costs no more than a near one and the pixels on the layer are
+// exactly those the unclipped line would set.
+class DrawingLayer {
+public:
+    static constexpr int kWidth = 400;
+    static constexpr int kHeight = 400;
+
+    DrawingLayer();
+
+    void SetPenColour(const Colour& colour) { pen_ = colour; }
+    void SetBrushColour(const Colour& colour) { brush_ = colour; }
+    const Colour& PenColour() const { return pen_; }
+
+    void MoveTo(std::int64_t column, std::int64_t row);
+    // From the pen's pixel up to, not including, the target; the pen ends at the target.
+    void LineTo(std::int64_t column, std::int64_t row);
+    // Outline with the pen, inside with the brush: left <= column < right, top <= row < bottom.
+    void Rectangle(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
+
+    std::int64_t PenColumn() const { return pen_column_; }
+    std::int64_t PenRow() const { return pen_row_; }
+
+    Rgb Pixel(int column, int row) const { return pixels_[std::size_t(row) * kWidth + column]; }
+    // Row-major, kWidth pixels a row, 0xFFRRGGBB each.
+    const Rgb* Bits() const { return pixels_.data(); }
+    // Grows by one on every change, so a view can tell when to repaint.
+    std::uint64_t Generation() const { return generation_; }
+
+private:
+    std::vector<Rgb> pixels_;
+    Colour pen_ = Colour::FromRgb(MakeRgb(0, 0, 0));
+    Colour brush_ = Colour::FromRgb(kWhite);
+    std::int64_t pen_column_ = 0;
+    std::int64_t pen_row_ = 0;
+    std::uint64_t generation_ = 0;
+};

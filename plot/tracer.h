@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "calc/extended.h"
+#include "plot/frame.h"
+#include "plot/layer.h"
+
+// The tracer's module state.
+struct TracerState {
+    double SampleX = 0;
+    double SampleY = 0;
+    std::int32_t StepIndex = 0;
+    bool PenDown = false;
+};
+
+// f gives y for x in extended precision; it may throw the program's floating-point errors.
+// A value beyond the double range counts as out of range.
+using CurveFunction = Extended (*)(const void* context, double x);
+
+// Samples f once per pixel column from startX + 1/ScaleX, firstIndex up to 400, joining in-range
+// samples under the pen-down rule. PenDown is false again afterwards, also after an error.
+void TraceCurve(TracerState& tracer, const PlotFrame& frame, DrawingLayer& layer,
+                CurveFunction f, const void* context, double startX, int firstIndex);

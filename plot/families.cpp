@@ -1,0 +1,115 @@
+#include "plot/families.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <stdexcept>
+
+#include "calc/dialogs.h"
+#include "calc/number_text.h"
+
+namespace {
+
+constexpr char kLogarithmMessage[] = "Коэффициент k должен быть положительным";
+
+using CoefficientValues = std::array<double, 3>;
+
+const double* Values(const void* context) {
+    return static_cast<const CoefficientValues*>(context)->data();
+}
+
+Extended ParabolaAt(const void* context, double x) {
+    const double* c = Values(context);
+    return CheckedAdd(CheckedAdd(CheckedMul(CheckedMul(c[0], x), x), CheckedMul(c[1], x)), c[2]);
+}
+
+Extended HyperbolaAt(const void* context, double x) {
+    return CheckedDiv(Values(context)[0], x);
+}
+
+Extended SineAt(const void* context, double x) {
+    return CheckedSin(CheckedMul(Values(context)[0], x));
+}
+
+Extended CosineAt(const void* context, double x) {
+    return CheckedCos(CheckedMul(Values(context)[0], x));
+}
+
+Extended LogarithmAt(const void* context, double x) {
+    return CheckedLn(CheckedMul(Values(context)[0], x));
+}
+
+// Past this argument the value is beyond the double range anyway, so it is simply out of range,
+// even where it would also overflow the extended range.
+constexpr Extended kExponentBeyondDouble = 710;
+
+Extended ExponentAt(const void* context, double x) {
+    const Extended argument = CheckedMul(Values(context)[0], x);
+    if (argument > kExponentBeyondDouble) {
+        return std::numeric_limits<Extended>::infinity();
+    }
+    return CheckedExp(argument);
+}
+
+struct FamilyDrawing {
+    int coefficient_count;
+    CurveFunction f;  // nullptr: the straight line, one segment across the x range
+    bool starts_at_zero;
+    int first_index;
+};
+
+constexpr FamilyDrawing kFamilies[kFamilyCount] = {
+    {2, nullptr, false, 0},       // Line
+    {3, ParabolaAt, false, 0},    // Parabola
+    {1, HyperbolaAt, false, 0},   // Hyperbola
+    {1, SineAt, false, 0},        // Sine
+    {1, CosineAt, false, 0},      // Cosine
+    {1, LogarithmAt, true, 150},  // Logarithm
+    {1, ExponentAt, false, 0},    // Exponent
+};
+
+// k * x + b goes into the scaling unrounded; the layer clips the segment.
+void DrawLine(Plot& plot, const CoefficientValues& c) {
+    const PlotFrame& frame = plot.frame;
+    const auto y = [&c](double x) { return CheckedAdd(CheckedMul(c[0], x), c[1]); };
+    plot.layer.MoveTo(PixelColumn(frame, frame.XMin), PixelRow(frame, y(frame.XMin)));
+    plot.layer.LineTo(PixelColumn(frame, frame.XMax), PixelRow(frame, y(frame.XMax)));
+}
+
+}  // namespace
+
+int CoefficientCount(Family family) {
+    return kFamilies[int(family)].coefficient_count;
+}
+
+void BuildFamily(Plot& plot, Family family, const std::vector<std::string>& coefficient_texts,
+                 bool clear_before, const Colour& colour) {
+    const FamilyDrawing& drawing = kFamilies[int(family)];
+    if (int(coefficient_texts.size()) != drawing.coefficient_count) {
+        throw std::invalid_argument("wrong number of coefficient texts");
+    }
+    // The stored double is checked, so a k that rounds to 0 gets the message too.
+    if (family == Family::Logarithm && !(TextToNumber(coefficient_texts[0]) > 0)) {
+        CurrentDialogs().ShowMessage(kLogarithmMessage);
+        return;
+    }
+    if (std::any_of(coefficient_texts.begin(), coefficient_texts.end(),
+                    [](const std::string& text) { return text.empty(); })) {
+        return;
+    }
+    CoefficientValues values{};
+    for (std::size_t i = 0; i < coefficient_texts.size(); ++i) {
+        values[i] = TextToNumber(coefficient_texts[i]);
+    }
+    if (clear_before) {
+        ClearPlot(plot.layer);
+    }
+    CentreOnLayer(plot.frame, DrawingLayer::kWidth, DrawingLayer::kHeight);
+    plot.layer.SetPenColour(colour);
+    if (drawing.f == nullptr) {
+        DrawLine(plot, values);
+        return;
+    }
+    const double start = drawing.starts_at_zero ? 0.0 : plot.frame.XMin;
+    TraceCurve(plot.tracer, plot.frame, plot.layer, drawing.f, &values, start, drawing.first_index);
+}

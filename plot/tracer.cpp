@@ -1,0 +1,54 @@
+#include "plot/tracer.h"
+
+#include <cmath>
+
+#include "calc/errors.h"
+
+namespace {
+
+constexpr int kLastIndex = 400;
+
+// PenDown is false whenever no trace runs, also when an error ends one.
+class PenUpOnExit {
+  public:
+    explicit PenUpOnExit(TracerState& tracer) : tracer_(tracer) {}
+    ~PenUpOnExit() { tracer_.PenDown = false; }
+    PenUpOnExit(const PenUpOnExit&) = delete;
+    PenUpOnExit& operator=(const PenUpOnExit&) = delete;
+
+  private:
+    TracerState& tracer_;
+};
+
+// A value beyond the double range becomes an infinity of its sign: out of range, and mapped
+// far out on the right side when the next pass moves the pen to it.
+double StoreSample(Extended value) {
+    if (std::isnan(value)) {
+        throw EInvalidOp();
+    }
+    return static_cast<double>(value);
+}
+
+}  // namespace
+
+void TraceCurve(TracerState& tracer, const PlotFrame& frame, DrawingLayer& layer, CurveFunction f,
+                const void* context, double startX, int firstIndex) {
+    const PenUpOnExit pen_up(tracer);
+    tracer.SampleX = startX;
+    tracer.StepIndex = firstIndex;
+    while (tracer.StepIndex < kLastIndex) {
+        if (tracer.PenDown) {
+            layer.MoveTo(PixelColumn(frame, tracer.SampleX), PixelRow(frame, tracer.SampleY));
+        }
+        ++tracer.StepIndex;
+        tracer.SampleX = StoreDouble(tracer.SampleX + 1 / Extended(frame.ScaleX));
+        tracer.SampleY = StoreSample(f(context, tracer.SampleX));
+        if (tracer.SampleY > frame.YMax || tracer.SampleY < frame.YMin) {
+            continue;
+        }
+        if (tracer.PenDown) {
+            layer.LineTo(PixelColumn(frame, tracer.SampleX), PixelRow(frame, tracer.SampleY));
+        }
+        tracer.PenDown = true;
+    }
+}

@@ -3,7 +3,7 @@
 namespace {
 
 class SilentDialogs final : public Dialogs {
-public:
+  public:
     void ShowMessage(const std::string&) override {}
     void ShowError(const std::string&) override {}
 };
@@ -13,6 +13,10 @@ Dialogs* installed = &silent;
 
 }  // namespace
 
-void InstallDialogs(Dialogs* dialogs) { installed = dialogs ? dialogs : &silent; }
+void InstallDialogs(Dialogs* dialogs) {
+    installed = dialogs ? dialogs : &silent;
+}
 
-Dialogs& CurrentDialogs() { return *installed; }
+Dialogs& CurrentDialogs() {
+    return *installed;
+}

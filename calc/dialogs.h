@@ -5,7 +5,7 @@
 // The program's own message dialog and the default error report, as the core reaches them.
 // The window shell installs the real boxes; tests install a recorder.
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // The message dialog: the text as given, one "OK"; returns when it is closed.
     virtual void ShowMessage(const std::string& text) = 0;

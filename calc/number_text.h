@@ -17,9 +17,12 @@ char DecimalSeparator();
 // Non-throwing reader: true and the extended value when the text is a number text.
 bool ParseNumberText(std::string_view text, Extended& value);
 
-// Throws EConvertError for a text that is not a number, EOverflow for a value beyond the double range.
+// Throws EConvertError for a text that is not a number, EOverflow for a value beyond the double
+// range.
 double TextToNumber(const std::string& text);
-// True when TextToNumber would not throw EConvertError (a value beyond the double range is a number).
+// True when TextToNumber would not throw EConvertError (a value beyond the double range is a
+// number).
 bool IsNumberText(const std::string& text);
 bool IsNumberText(std::string_view text);
+bool IsNumberText(const char* text);
 std::string NumberToText(double value);

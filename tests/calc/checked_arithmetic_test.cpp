@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "calc/errors.h"
+#include "calc/extended.h"
+
+namespace {
+
+enum class Fault { None, InvalidOp, ZeroDivide, Overflow };
+
+struct FaultCase {
+    const char* name;
+    std::function<Extended()> operation;
+    Fault fault;
+    Extended value;  // when no fault
+};
+
+Fault FaultOf(const std::function<Extended()>& operation, Extended& value) {
+    try {
+        value = operation();
+        return Fault::None;
+    } catch (const EInvalidOp&) {
+        return Fault::InvalidOp;
+    } catch (const EZeroDivide&) {
+        return Fault::ZeroDivide;
+    } catch (const EOverflow&) {
+        return Fault::Overflow;
+    }
+}
+
+class CheckedOperation : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(CheckedOperation, RaisesTheProgramsFaults) {
+    const FaultCase& c = GetParam();
+    Extended value = 0;
+    ASSERT_EQ(FaultOf(c.operation, value), c.fault);
+    if (c.fault == Fault::None) {
+        EXPECT_EQ(value, c.value);
+    }
+}
+
+const Extended kTwo63 = std::ldexp(1.0L, 63);
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, CheckedOperation,
+    ::testing::Values(
+        FaultCase{"ZeroOverZero", [] { return CheckedDiv(0, 0); }, Fault::InvalidOp, 0},
+        FaultCase{"OneOverZero", [] { return CheckedDiv(1, 0); }, Fault::ZeroDivide, 0},
+        FaultCase{"MinusOneOverMinusZero", [] { return CheckedDiv(-1, -0.0L); }, Fault::ZeroDivide,
+                  0},
+        FaultCase{"Quotient", [] { return CheckedDiv(1, 8); }, Fault::None, 0.125L},
+        FaultCase{"SqrtNegative", [] { return CheckedSqrt(-4); }, Fault::InvalidOp, 0},
+        FaultCase{"Sqrt", [] { return CheckedSqrt(16); }, Fault::None, 4},
+        FaultCase{"LnNegative", [] { return CheckedLn(-1); }, Fault::InvalidOp, 0},
+        FaultCase{"LnZero", [] { return CheckedLn(0); }, Fault::ZeroDivide, 0},
+        FaultCase{"ExpTooLarge", [] { return CheckedExp(20000); }, Fault::Overflow, 0},
+        FaultCase{"ExpTooSmall", [] { return CheckedExp(-20000); }, Fault::None, 0},
+        FaultCase{"ProductTooLarge", [] { return CheckedMul(LDBL_MAX, 2); }, Fault::Overflow, 0},
+        FaultCase{"SumTooLarge", [] { return CheckedAdd(LDBL_MAX, LDBL_MAX); }, Fault::Overflow, 0},
+        FaultCase{"ZeroToZero", [] { return CheckedPower(0, 0); }, Fault::None, 1},
+        FaultCase{"ZeroToPositive", [] { return CheckedPower(0, 2.5L); }, Fault::None, 0},
+        FaultCase{"ZeroToNegative", [] { return CheckedPower(0, -1); }, Fault::ZeroDivide, 0},
+        FaultCase{"NegativeToFraction", [] { return CheckedPower(-2, 0.5L); }, Fault::InvalidOp, 0},
+        FaultCase{"NegativeToInteger", [] { return CheckedPower(-2, 3); }, Fault::None, -8},
+        FaultCase{"ReciprocalPower", [] { return CheckedPower(2, -1); }, Fault::None, 0.5L},
+        FaultCase{"LargestIntegralExponent", [] { return CheckedPower(1, 2147483647.0L); },
+                  Fault::None, 1},
+        FaultCase{"PowerBeyondExtended", [] { return CheckedPower(10, 5000); }, Fault::Overflow, 0},
+        FaultCase{"PowerBeyondDoubleOnly", [] { return CheckedPower(10, 400); }, Fault::None,
+                  CheckedPower(10, 400)},
+        FaultCase{"SinHuge", [] { return CheckedSin(kTwo63); }, Fault::None, 0},
+        FaultCase{"CosHuge", [] { return CheckedCos(-kTwo63); }, Fault::None, 0},
+        FaultCase{"CosZero", [] { return CheckedCos(0); }, Fault::None, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StoreDouble, OverflowsOnlyBeyondTheDoubleRange) {
+    EXPECT_THROW(StoreDouble(std::ldexp(1.0L, 1024)), EOverflow);
+    EXPECT_THROW(StoreDouble(-std::ldexp(1.0L, 1024)), EOverflow);
+    EXPECT_EQ(StoreDouble(DBL_MAX), DBL_MAX);
+    EXPECT_EQ(StoreDouble(std::ldexp(1.0L, -1100)), 0.0);
+}
+
+struct RoundCase {
+    Extended value;
+    std::int64_t rounded;
+};
+
+class Rounding : public ::testing::TestWithParam<RoundCase> {};
+
+TEST_P(Rounding, GoesToTheNearestWithTiesToEven) {
+    EXPECT_EQ(RoundToInt64(GetParam().value), GetParam().rounded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ties, Rounding,
+    ::testing::Values(RoundCase{2.5L, 2}, RoundCase{3.5L, 4}, RoundCase{-2.5L, -2},
+                      RoundCase{-0.5L, 0}, RoundCase{2.4999L, 2}, RoundCase{-7.6L, -8},
+                      RoundCase{std::ldexp(1.0L, 63) - 1, std::int64_t(9223372036854775807)}));
+
+TEST(RoundingLimits, MagnitudeTwoTo63RaisesInvalidOp) {
+    EXPECT_THROW(RoundToInt64(std::ldexp(1.0L, 63)), EInvalidOp);
+    EXPECT_THROW(RoundToInt64(-std::ldexp(1.0L, 63)), EInvalidOp);
+    EXPECT_THROW(RoundToInt64(HUGE_VALL), EInvalidOp);
+}
+
+TEST(ErrorMessages, AreTheExactTexts) {
+    EXPECT_STREQ(EInvalidOp().what(), "Invalid floating point operation");
+    EXPECT_STREQ(EZeroDivide().what(), "Floating point division by zero");
+    EXPECT_STREQ(EOverflow().what(), "Floating point overflow");
+    EXPECT_STREQ(EConvertError("x").what(), "'x' is not a valid floating point value");
+    const ProgramError& base = EOverflow();
+    EXPECT_STREQ(base.what(), "Floating point overflow");
+}
+
+}  // namespace

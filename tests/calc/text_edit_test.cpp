@@ -1,0 +1,74 @@
+#include "calc/text_edit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CopyCase {
+    const char* text;
+    std::ptrdiff_t position;
+    std::ptrdiff_t count;
+    const char* expected;
+};
+
+class CopyEdges : public ::testing::TestWithParam<CopyCase> {};
+
+TEST_P(CopyEdges, FollowsTheEdgeRules) {
+    const CopyCase& c = GetParam();
+    EXPECT_EQ(CopyText(c.text, c.position, c.count), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, CopyEdges,
+    ::testing::Values(CopyCase{"", 1, 3, ""}, CopyCase{"abcdef", 2, 3, "bcd"},
+                      CopyCase{"abcdef", 0, 2, "ab"}, CopyCase{"abcdef", -3, 2, "ab"},
+                      CopyCase{"abcdef", 7, 1, ""}, CopyCase{"abcdef", 2, -1, ""},
+                      CopyCase{"abcdef", 5, 10, "ef"}, CopyCase{"abcdef", 6, 0, ""}));
+
+struct DeleteCase {
+    const char* text;
+    std::ptrdiff_t position;
+    std::ptrdiff_t count;
+    const char* expected;
+};
+
+class DeleteEdges : public ::testing::TestWithParam<DeleteCase> {};
+
+TEST_P(DeleteEdges, FollowsTheEdgeRules) {
+    const DeleteCase& c = GetParam();
+    std::string text = c.text;
+    DeleteText(text, c.position, c.count);
+    EXPECT_EQ(text, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, DeleteEdges,
+    ::testing::Values(DeleteCase{"", 1, 1, ""}, DeleteCase{"abcdef", 2, 2, "adef"},
+                      DeleteCase{"abcdef", 0, 2, "abcdef"}, DeleteCase{"abcdef", 7, 1, "abcdef"},
+                      DeleteCase{"abcdef", 2, 0, "abcdef"}, DeleteCase{"abcdef", 2, -2, "abcdef"},
+                      DeleteCase{"abcdef", 4, 100, "abc"}));
+
+struct InsertCase {
+    const char* source;
+    const char* text;
+    std::ptrdiff_t position;
+    const char* expected;
+};
+
+class InsertEdges : public ::testing::TestWithParam<InsertCase> {};
+
+TEST_P(InsertEdges, FollowsTheEdgeRules) {
+    const InsertCase& c = GetParam();
+    std::string text = c.text;
+    InsertText(c.source, text, c.position);
+    EXPECT_EQ(text, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, InsertEdges,
+    ::testing::Values(InsertCase{"", "abc", 2, "abc"}, InsertCase{"XY", "abc", 2, "aXYbc"},
+                      InsertCase{"XY", "abc", 0, "XYabc"}, InsertCase{"XY", "abc", -5, "XYabc"},
+                      InsertCase{"XY", "abc", 4, "abcXY"}, InsertCase{"XY", "abc", 40, "abcXY"},
+                      InsertCase{"XY", "", 1, "XY"}));
+
+}  // namespace

@@ -71,6 +71,8 @@ TEST(NumberTextRead, BeyondTheDoubleRangeIsANumberThatOverflowsWhenStored) {
     }
     EXPECT_EQ(TextToNumber("1E-400"), 0.0);
     EXPECT_EQ(TextToNumber("1,7976931348623157E308"), 1.7976931348623157e308);
+    // The largest double is written with 15 digits rounded up, beyond the double range.
+    EXPECT_THROW(TextToNumber(NumberToText(1.7976931348623157e308)), EOverflow);
 }
 
 struct WriteCase {
@@ -126,7 +128,7 @@ TEST(NumberTextRoundTrip, WrittenTextsReadBackToTheSameText) {
         std::mt19937_64 random(20261215);
         for (int n = 0; n < 200000; ++n) {
             double value = std::bit_cast<double>(random());
-            if (!std::isfinite(value)) {
+            if (!std::isfinite(value) || std::fabs(value) >= 1.797693134862315e308) {
                 continue;
             }
             const std::string text = NumberToText(value);

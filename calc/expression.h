@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "calc/calculator_state.h"
+
+// The value of an expression in x, found by rewriting its text one operation at a time: the
+// leftmost innermost bracket group first; in it the first operator of the highest rank ('^', then
+// '@' for the square root, '/', '*', then '+' and '-' together), whose operand texts and operator
+// are replaced by the number text of the result.
+//
+// Unbalanced brackets show "Неверное количество скобок." in the message dialog and then throw
+// EConvertError for the whole text. Other failures throw EConvertError, EInvalidOp, EZeroDivide or
+// EOverflow (calc/errors.h).
+double EvaluateExpression(CalculatorState& state, const std::string& expression, double x);
+// The same on the calculator's own state.
+double EvaluateExpression(const std::string& expression, double x);
+
+// The state that the calculator keeps between evaluations.
+CalculatorState& CalculatorModuleState();
+
+// The function value page's calculation: the argument text is converted first, so an argument
+// that is no number fails before the expression is looked at. The value comes back as its number
+// text.
+std::string CalculateValueText(const std::string& expression, const std::string& argument);

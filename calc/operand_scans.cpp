@@ -1,0 +1,138 @@
+#include "calc/operand_scans.h"
+
+#include <string_view>
+
+#include "calc/number_text.h"
+#include "calc/text_edit.h"
+
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsSign(char c) {
+    return c == '+' || c == '-';
+}
+
+// Both separators are read into the operand, so a number typed with the other locale's separator
+// is named whole in the conversion error instead of being split into two numbers.
+bool IsMantissaChar(char c) {
+    return IsDigit(c) || c == ',' || c == '.';
+}
+
+bool IsOperatorChar(char c) {
+    return c == '^' || c == '@' || c == '/' || c == '*' || IsSign(c);
+}
+
+// Length of the operand text that starts at index `at`, 0 when none does.
+std::size_t OperandLength(std::string_view text, std::size_t at, bool sign_allowed) {
+    const std::size_t n = text.size();
+    std::size_t i = at;
+    if (at == 0) {
+        while (i < n && text[i] == ' ') {
+            ++i;
+        }
+    }
+    if (sign_allowed && i < n && IsSign(text[i])) {
+        ++i;
+    }
+    const std::size_t mantissa = i;
+    while (i < n && IsMantissaChar(text[i])) {
+        ++i;
+    }
+    if (i == mantissa) {
+        return 0;
+    }
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        if (i < n && IsSign(text[i])) {
+            ++i;
+        }
+        while (i < n && IsDigit(text[i])) {
+            ++i;
+        }
+    }
+    std::size_t end = i;
+    while (end < n && text[end] == ' ') {
+        ++end;
+    }
+    return (end == n ? n : i) - at;
+}
+
+enum class PieceKind { Operand, Operator, Other };
+
+struct Piece {
+    PieceKind kind;
+    std::size_t start;
+    std::size_t length;
+};
+
+// Reads the text from its start, one operand, operator or other character at a time, until
+// `visit` returns true. Only reading from the start tells a sign from an operator.
+template <typename Visit>
+void ReadPieces(std::string_view text, Visit visit) {
+    bool sign_allowed = true;
+    for (std::size_t at = 0; at < text.size();) {
+        Piece piece{PieceKind::Operand, at, OperandLength(text, at, sign_allowed)};
+        if (piece.length == 0) {
+            piece.kind = IsOperatorChar(text[at]) ? PieceKind::Operator : PieceKind::Other;
+            piece.length = 1;
+        }
+        sign_allowed = piece.kind == PieceKind::Operator;
+        if (visit(piece)) {
+            return;
+        }
+        at += piece.length;
+    }
+}
+
+Operand ReadOperand(const std::string& text, std::size_t start, std::size_t length) {
+    return {int(start) + 1, int(length), TextToNumber(text.substr(start, length))};
+}
+
+}  // namespace
+
+Operand LeftOperand(const std::string& text, int pos) {
+    const std::size_t op = std::size_t(pos - 1);
+    Piece before{PieceKind::Other, 0, 0};
+    ReadPieces(text, [&](const Piece& piece) {
+        if (piece.start + piece.length > op) {
+            return true;
+        }
+        before = piece;
+        return false;
+    });
+    const bool found = before.kind == PieceKind::Operand && before.start + before.length == op;
+    return found ? ReadOperand(text, before.start, before.length) : ReadOperand(text, op, 0);
+}
+
+Operand RightOperand(const std::string& text, int pos) {
+    const std::size_t start = std::size_t(pos);
+    std::size_t length = OperandLength(text, start, true);
+    if (length == 0 && start < text.size() && text[start] == '-') {
+        length = 1;  // a lone '-' is named in the conversion error
+    }
+    return ReadOperand(text, start, length);
+}
+
+int FirstSumOrDifference(const std::string& text) {
+    int found = 0;
+    ReadPieces(text, [&](const Piece& piece) {
+        if (piece.kind == PieceKind::Operator && IsSign(text[piece.start])) {
+            found = int(piece.start) + 1;
+        }
+        return found != 0;
+    });
+    return found;
+}
+
+void SpliceBinary(std::string& text, const Operand& left, const Operand& right, double result) {
+    DeleteText(text, left.position, right.position + right.length - left.position);
+    InsertText(NumberToText(result), text, left.position);
+}
+
+void SpliceRoot(std::string& text, int pos, const Operand& operand, double result) {
+    DeleteText(text, pos, operand.position + operand.length - pos);
+    InsertText(NumberToText(result), text, pos);
+}

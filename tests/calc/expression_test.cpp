@@ -1,0 +1,342 @@
+#include "calc/expression.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
+#include <tuple>
+
+#include "calc/errors.h"
+#include "calc/number_text.h"
+#include "tests/support/recording_dialogs.h"
+#include "tests/support/separator_guard.h"
+
+namespace {
+
+const std::string kBracketMessage = "Неверное количество скобок.";
+
+struct ValueCase {
+    const char* expression;
+    double x;
+    const char* value;  // written with ','
+};
+
+void PrintTo(const ValueCase& c, std::ostream* out) {
+    *out << '"' << c.expression << "\" at " << c.x;
+}
+
+std::string WithSeparator(std::string text, char separator) {
+    std::replace(text.begin(), text.end(), ',', separator);
+    return text;
+}
+
+// The same table under both separators: the ',' of each case is swapped for the one under test.
+class ExpressionValues : public ::testing::TestWithParam<std::tuple<char, ValueCase>> {};
+
+TEST_P(ExpressionValues, RewritesToTheValue) {
+    const auto& [separator, c] = GetParam();
+    SeparatorGuard guard(separator);
+    RecordingDialogs dialogs;
+    const std::string expression = WithSeparator(c.expression, separator);
+    EXPECT_EQ(NumberToText(EvaluateExpression(expression, c.x)), WithSeparator(c.value, separator))
+        << expression << " at x = " << c.x;
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+const ValueCase kPageCases[] = {
+    {"2*x^2+3*x+4", 2, "18"},
+    {"2*x^2+3*x+4", 2.5, "24"},
+    {"(2+3)*4", 7, "20"},
+    {"(1+2)*(3+4)", 0, "21"},
+    {"((2))", 0, "2"},
+    {"9^2", 0, "81"},
+    {"2^-1", 0, "0,5"},
+    {"2^3^2", 0, "64"},
+    {"2^0,5", 0, "1,4142135623731"},
+    {"0^0", 0, "1"},
+    {"@16", 0, "4"},
+    {"3*(@4)", 0, "6"},
+    {"@4^2", 0, "4"},
+    {"8/2/2", 0, "2"},
+    {"100/8", 0, "12,5"},
+    {"6-2+1", 0, "5"},
+    {"1-2-3", 0, "-4"},
+    {"2--3", 0, "5"},
+    {"-3-2", 0, "-5"},
+    {"2*-3", 0, "-6"},
+    {"3-(0-2)^2", 0, "-1"},
+    {"x^2", -2, "4"},
+    {"2*(x-1)", 0.5, "-1"},
+    {"X+1", 2, "3"},
+    {"(1/3)*3", 0, "0,999999999999999"},
+    {"1,5*2", 0, "3"},
+    {"2,50", 0, "2,5"},
+    {"1e3", 0, "1000"},
+    {" 2+3 ", 0, "5"},
+    {"( 2+3 )*2", 0, "10"},
+};
+
+// '+' and '-' are one rank, leftmost first; a sign only starts an operand.
+const ValueCase kSignCases[] = {
+    {"2-3+4", 0, "3"},   {"3-2^2", 0, "-1"},   {"4-x^2", 2, "0"},  {"4-x^2", -2, "0"},
+    {"2--3+1", 0, "6"},  {"10-2*3+1", 0, "5"}, {"1-2*-3", 0, "7"}, {"1+(0-3)*2", 0, "-5"},
+    {"2*-3^2", 0, "18"}, {"x-x", -1, "0"},     {"0-x-x", -1, "2"}, {"x*x-x", -3, "12"},
+};
+
+// Typed operands are replaced whole, in whatever form they were typed.
+const ValueCase kTypedFormCases[] = {
+    {"1,50*2", 0, "3"}, {"03*2", 0, "6"}, {"1E3*2", 0, "2000"},
+    {",5*2", 0, "1"},   {"2,*3", 0, "6"}, {"1e+2+1", 0, "101"},
+};
+
+// Exponent forms, typed or written by the calculator, are read whole on either side.
+const ValueCase kExponentCases[] = {
+    {"x*2", 1e20, "2E20"},         {"x+1", 0.00001, "1,00001"}, {"1E-6*3", 0, "3E-6"},
+    {"x-1", 1e20, "1E20"},         {"x*x", 1e-5, "1E-10"},      {"x-x*2", 1e-5, "-1E-5"},
+    {"(x-1)*2", 1e-5, "-1,99998"}, {"2-x", 1e16, "-1E16"},      {"1/x-1", 1e-5, "99999"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Page, ExpressionValues,
+                         ::testing::Combine(::testing::Values(',', '.'),
+                                            ::testing::ValuesIn(kPageCases)));
+INSTANTIATE_TEST_SUITE_P(Signs, ExpressionValues,
+                         ::testing::Combine(::testing::Values(',', '.'),
+                                            ::testing::ValuesIn(kSignCases)));
+INSTANTIATE_TEST_SUITE_P(TypedForms, ExpressionValues,
+                         ::testing::Combine(::testing::Values(',', '.'),
+                                            ::testing::ValuesIn(kTypedFormCases)));
+INSTANTIATE_TEST_SUITE_P(Exponents, ExpressionValues,
+                         ::testing::Combine(::testing::Values(',', '.'),
+                                            ::testing::ValuesIn(kExponentCases)));
+
+// The failure as "class: message".
+std::string Failure(const std::string& expression, double x) {
+    try {
+        EvaluateExpression(expression, x);
+        return "no failure";
+    } catch (const EConvertError& e) {
+        return std::string("EConvertError: ") + e.what();
+    } catch (const EInvalidOp& e) {
+        return std::string("EInvalidOp: ") + e.what();
+    } catch (const EZeroDivide& e) {
+        return std::string("EZeroDivide: ") + e.what();
+    } catch (const EOverflow& e) {
+        return std::string("EOverflow: ") + e.what();
+    }
+}
+
+struct FailureCase {
+    const char* expression;
+    double x;
+    const char* failure;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out) {
+    *out << '"' << c.expression << "\" at " << c.x;
+}
+
+class ExpressionFailures : public ::testing::TestWithParam<FailureCase> {
+  protected:
+    SeparatorGuard guard_{','};
+    RecordingDialogs dialogs_;
+};
+
+TEST_P(ExpressionFailures, EndWithTheFault) {
+    const FailureCase& c = GetParam();
+    EXPECT_EQ(Failure(c.expression, c.x), c.failure) << c.expression;
+    EXPECT_TRUE(dialogs_.shown.empty());
+}
+
+#define CONVERT(text) "EConvertError: '" text "' is not a valid floating point value"
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExpressionFailures,
+    ::testing::Values(FailureCase{"@-4", 0, "EInvalidOp: Invalid floating point operation"},
+                      FailureCase{"(0-2)^0,5", 0, "EInvalidOp: Invalid floating point operation"},
+                      FailureCase{"0^-1", 0, "EZeroDivide: Floating point division by zero"},
+                      FailureCase{"10^400", 0, "EOverflow: Floating point overflow"},
+                      FailureCase{"1E400*1", 0, "EOverflow: Floating point overflow"},
+                      FailureCase{"1/0", 0, "EZeroDivide: Floating point division by zero"},
+                      FailureCase{"2/(x-1)", 1, "EZeroDivide: Floating point division by zero"},
+                      FailureCase{"0/0", 0, "EInvalidOp: Invalid floating point operation"},
+                      // an operator without an operand
+                      FailureCase{"2+", 0, CONVERT("")}, FailureCase{"*3", 0, CONVERT("")},
+                      FailureCase{"2+*3", 0, CONVERT("")}, FailureCase{"y+1", 0, CONVERT("")},
+                      FailureCase{"2 + 3", 0, CONVERT("")}, FailureCase{"2*-", 0, CONVERT("-")},
+                      FailureCase{"1.5*2", 0, CONVERT("1.5")},
+                      // nothing left to do and no number: the evaluation ends instead of repeating
+                      FailureCase{"sin(2)", 0, CONVERT("sin(2)")},
+                      FailureCase{"()", 0, CONVERT("()")}, FailureCase{"2y", 0, CONVERT("2y")},
+                      FailureCase{"", 0, CONVERT("")},
+                      FailureCase{"(2 3)+1", 0, CONVERT("(2 3)+1")},
+                      FailureCase{"x y", 2, CONVERT("2 y")}));
+
+TEST(ExpressionBrackets, ShowTheMessageBeforeTheConversionError) {
+    SeparatorGuard guard(',');
+    const std::pair<const char*, const char*> cases[] = {
+        {"((1+2)", "'((1+2)' is not a valid floating point value"},
+        {"((x+2)", "'((2+2)' is not a valid floating point value"},
+        {"(1+2))", "'(1+2))' is not a valid floating point value"},
+        {")(", "')(' is not a valid floating point value"},
+        {"2)+(3", "'2)+(3' is not a valid floating point value"},
+        {"(1))+((2)", "'(1))+((2)' is not a valid floating point value"},
+    };
+    for (const auto& [expression, message] : cases) {
+        RecordingDialogs dialogs;
+        try {
+            EvaluateExpression(expression, 2);
+            ADD_FAILURE() << expression;
+        } catch (const EConvertError& e) {
+            dialogs.shown.push_back(std::string("error: ") + e.what());
+        }
+        EXPECT_EQ(dialogs.shown, (std::vector<std::string>{"message: " + kBracketMessage,
+                                                           std::string("error: ") + message}))
+            << expression;
+    }
+}
+
+TEST(ExpressionValueText, ConvertsTheArgumentBeforeLookingAtTheExpression) {
+    SeparatorGuard guard(',');
+    EXPECT_EQ(CalculateValueText("2*x^2+3*x+4", "2"), "18");
+    EXPECT_EQ(CalculateValueText("x/4", "1"), "0,25");
+    RecordingDialogs dialogs;
+    try {
+        CalculateValueText("((x", "abc");
+        FAIL();
+    } catch (const EConvertError& e) {
+        EXPECT_STREQ(e.what(), "'abc' is not a valid floating point value");
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST(ExpressionState, EvaluationWorksOnTheStateItIsGiven) {
+    SeparatorGuard guard(',');
+    CalculatorState state;
+    const CalculatorState before = CalculatorModuleState();
+    EXPECT_EQ(EvaluateExpression(state, "3*(@4)", 0), 6);
+    EXPECT_EQ(state.WorkText, "6");
+    EXPECT_EQ(state.LeftValue, 3);
+    EXPECT_EQ(state.RightValue, 2);
+    EXPECT_EQ(state.ResultValue, 6);
+    EXPECT_FALSE(state.HasBrackets);
+    EXPECT_EQ(state.GroupOpen, -1);
+    EXPECT_EQ(state.GroupClose, 4);
+    EXPECT_EQ(CalculatorModuleState().WorkText, before.WorkText);
+}
+
+// An independent evaluation of the same text: recursive descent in extended precision. It also
+// bounds the size of every intermediate, for the tolerance of the calculator's 15-digit steps.
+class Reference {
+  public:
+    explicit Reference(const std::string& text) : text_(text) {}
+
+    struct Result {
+        long double value;
+        long double bound;
+    };
+
+    Result Evaluate() { return Sum(); }
+
+  private:
+    char Peek() const { return at_ < text_.size() ? text_[at_] : '\0'; }
+
+    Result Sum() {
+        Result r = Product();
+        while (Peek() == '+' || Peek() == '-') {
+            const char op = text_[at_++];
+            const Result b = Product();
+            r = {op == '+' ? r.value + b.value : r.value - b.value, r.bound + b.bound};
+        }
+        return r;
+    }
+
+    Result Product() {
+        Result r = Factor();
+        while (Peek() == '*' || Peek() == '/') {
+            const char op = text_[at_++];
+            const Result b = Factor();
+            r = op == '*' ? Result{r.value * b.value, r.bound * b.bound}
+                          : Result{r.value / b.value, r.bound / std::fabs(b.value)};
+        }
+        return r;
+    }
+
+    Result Factor() {
+        if (Peek() == '(') {
+            ++at_;
+            const Result r = Sum();
+            ++at_;  // ')'
+            return r;
+        }
+        const bool negative = Peek() == '-';
+        if (negative) {
+            ++at_;
+        }
+        long double value = 0;
+        while (std::isdigit(static_cast<unsigned char>(Peek()))) {
+            value = value * 10 + (text_[at_++] - '0');
+        }
+        if (Peek() == ',') {
+            ++at_;
+            for (long double scale = 0.1L; std::isdigit(static_cast<unsigned char>(Peek()));
+                 scale /= 10) {
+                value += scale * (text_[at_++] - '0');
+            }
+        }
+        value = negative ? -value : value;
+        return {value, std::fabs(value)};
+    }
+
+    std::string text_;
+    std::size_t at_ = 0;
+};
+
+// Random expressions of numbers, + - * / and brackets; divisors are non-zero numbers.
+class Generator {
+  public:
+    std::string Expression(int depth) {
+        std::string text = Operand(depth);
+        for (int count = Pick(0, 4); count > 0; --count) {
+            const char op = "+-*/"[Pick(0, 3)];
+            text += op;
+            text += op == '/' ? Number(true) : Operand(depth);
+        }
+        return text;
+    }
+
+  private:
+    int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+
+    std::string Operand(int depth) {
+        if (depth > 0 && Pick(0, 2) == 0) {
+            return "(" + Expression(depth - 1) + ")";
+        }
+        return (Pick(0, 4) == 0 ? "-" : "") + Number(false);
+    }
+
+    std::string Number(bool non_zero) {
+        std::string text = std::to_string(Pick(non_zero ? 1 : 0, 99));
+        if (Pick(0, 3) == 0) {
+            text += "," + std::to_string(Pick(1, 9));
+        }
+        return text;
+    }
+
+    std::mt19937 random_{20240531};
+};
+
+TEST(ExpressionProperty, AgreesWithAnIndependentEvaluation) {
+    SeparatorGuard guard(',');
+    Generator generator;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string expression = generator.Expression(3);
+        const Reference::Result expected = Reference(expression).Evaluate();
+        const double value = EvaluateExpression(expression, 0);
+        EXPECT_NEAR(value, double(expected.value), 1e-13 * double(expected.bound) + 1e-300)
+            << expression;
+    }
+}
+
+}  // namespace

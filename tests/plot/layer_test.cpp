@@ -1,0 +1,98 @@
+#include "plot/layer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+
+#include "tests/plot/layer_inspection.h"
+
+namespace {
+
+constexpr Rgb kRed = MakeRgb(255, 0, 0);
+constexpr Rgb kBlue = MakeRgb(0, 0, 255);
+constexpr std::int64_t kFar = std::int64_t(1) << 62;
+
+struct LineCase {
+    const char* name;
+    std::int64_t x0, y0, x1, y1;
+};
+
+class LineTest : public testing::TestWithParam<LineCase> {};
+
+TEST_P(LineTest, SetsTheRulesPixelsAndLeavesThePenAtTheTarget) {
+    const LineCase& line = GetParam();
+    DrawingLayer layer;
+    layer.SetPenColour(Colour::FromRgb(kRed));
+    layer.MoveTo(line.x0, line.y0);
+    layer.LineTo(line.x1, line.y1);
+    EXPECT_EQ(PixelsOf(layer, kRed), ExpectedLinePixels(line.x0, line.y0, line.x1, line.y1));
+    EXPECT_EQ(layer.PenColumn(), line.x1);
+    EXPECT_EQ(layer.PenRow(), line.y1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineTest,
+    testing::Values(LineCase{"Horizontal", 0, 5, 10, 5}, LineCase{"Leftward", 10, 5, 0, 5},
+                    LineCase{"Vertical", 7, 390, 7, 10}, LineCase{"Diagonal", 0, 400, 400, 0},
+                    LineCase{"Shallow", 3, 3, 300, 50}, LineCase{"Steep", 250, 399, 180, -3},
+                    LineCase{"OffTheLayer", -50, -50, 500, -1},
+                    LineCase{"AcrossACorner", -100, 300, 100, 500},
+                    LineCase{"BillionsAway", 200, 200, 3000000000, -7000000001},
+                    LineCase{"FromBillionsAway", -5000000000, 123456789, 399, 0},
+                    LineCase{"FarUp", 150, 250, 151, -kFar},
+                    LineCase{"FarDown", 0, -kFar, 400, kFar},
+                    LineCase{"FarLeft", kFar, 17, -kFar, 18}, LineCase{"Point", 9, 9, 9, 9}),
+    [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+TEST(LineRandomTest, MatchesTheRuleNearAndFar) {
+    std::mt19937_64 random(12345);
+    std::uniform_int_distribution<std::int64_t> near(-600, 1000);
+    std::uniform_int_distribution<std::int64_t> far(-kFar, kFar);
+    for (int n = 0; n < 300; ++n) {
+        const bool far_end = n % 3 == 0;
+        const std::int64_t x0 = near(random), y0 = near(random);
+        const std::int64_t x1 = far_end ? far(random) : near(random);
+        const std::int64_t y1 = far_end ? far(random) : near(random);
+        DrawingLayer layer;
+        layer.SetPenColour(Colour::FromRgb(kRed));
+        layer.MoveTo(x0, y0);
+        layer.LineTo(x1, y1);
+        ASSERT_EQ(PixelsOf(layer, kRed), ExpectedLinePixels(x0, y0, x1, y1))
+            << x0 << "," << y0 << " -> " << x1 << "," << y1;
+    }
+}
+
+TEST(LayerTest, StartsWhite) {
+    DrawingLayer layer;
+    EXPECT_EQ(PixelsOf(layer, kWhite).size(), std::size_t(400 * 400));
+}
+
+TEST(LayerTest, RectangleFillsWithTheBrushAndOutlinesWithThePen) {
+    DrawingLayer layer;
+    layer.SetPenColour(Colour::FromRgb(kRed));
+    layer.SetBrushColour(Colour::FromRgb(kBlue));
+    const auto generation = layer.Generation();
+    layer.Rectangle(10, 20, 14, 25);
+    EXPECT_GT(layer.Generation(), generation);
+    PixelSet outline, inside;
+    for (int column = 10; column < 14; ++column) {
+        for (int row = 20; row < 25; ++row) {
+            const bool border = column == 10 || column == 13 || row == 20 || row == 24;
+            (border ? outline : inside).insert({column, row});
+        }
+    }
+    EXPECT_EQ(PixelsOf(layer, kRed), outline);
+    EXPECT_EQ(PixelsOf(layer, kBlue), inside);
+}
+
+TEST(LayerTest, RectangleIsClippedToTheLayer) {
+    DrawingLayer layer;
+    layer.SetPenColour(Colour::FromRgb(kRed));
+    layer.SetBrushColour(Colour::FromRgb(kBlue));
+    layer.Rectangle(-kFar, 398, 2, kFar);
+    EXPECT_EQ(PixelsOf(layer, kRed), (PixelSet{{1, 398}, {1, 399}, {0, 398}}));
+    EXPECT_EQ(PixelsOf(layer, kBlue), (PixelSet{{0, 399}}));
+}
+
+}  // namespace

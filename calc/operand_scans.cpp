@@ -21,6 +21,10 @@ bool IsMantissaChar(char c) {
     return IsDigit(c) || c == ',' || c == '.';
 }
 
+bool IsExponentLetter(char c) {
+    return c == 'E' || c == 'e';
+}
+
 bool IsOperatorChar(char c) {
     return c == '^' || c == '@' || c == '/' || c == '*' || IsSign(c);
 }
@@ -44,14 +48,13 @@ std::size_t OperandLength(std::string_view text, std::size_t at, bool sign_allow
     if (i == mantissa) {
         return 0;
     }
-    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+    // The rest of a number, exponent included, and whatever else a number is made of: a malformed
+    // number is then named whole in the conversion error, and two operands never touch.
+    while (i < n && (IsMantissaChar(text[i]) || IsExponentLetter(text[i]))) {
+        if (IsExponentLetter(text[i]) && i + 1 < n && IsSign(text[i + 1])) {
+            ++i;
+        }
         ++i;
-        if (i < n && IsSign(text[i])) {
-            ++i;
-        }
-        while (i < n && IsDigit(text[i])) {
-            ++i;
-        }
     }
     std::size_t end = i;
     while (end < n && text[end] == ' ') {

@@ -153,25 +153,25 @@ TEST_P(ExpressionFailures, EndWithTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExpressionFailures,
-    ::testing::Values(FailureCase{"@-4", 0, "EInvalidOp: Invalid floating point operation"},
-                      FailureCase{"(0-2)^0,5", 0, "EInvalidOp: Invalid floating point operation"},
-                      FailureCase{"0^-1", 0, "EZeroDivide: Floating point division by zero"},
-                      FailureCase{"10^400", 0, "EOverflow: Floating point overflow"},
-                      FailureCase{"1E400*1", 0, "EOverflow: Floating point overflow"},
-                      FailureCase{"1/0", 0, "EZeroDivide: Floating point division by zero"},
-                      FailureCase{"2/(x-1)", 1, "EZeroDivide: Floating point division by zero"},
-                      FailureCase{"0/0", 0, "EInvalidOp: Invalid floating point operation"},
-                      // an operator without an operand
-                      FailureCase{"2+", 0, CONVERT("")}, FailureCase{"*3", 0, CONVERT("")},
-                      FailureCase{"2+*3", 0, CONVERT("")}, FailureCase{"y+1", 0, CONVERT("")},
-                      FailureCase{"2 + 3", 0, CONVERT("")}, FailureCase{"2*-", 0, CONVERT("-")},
-                      FailureCase{"1.5*2", 0, CONVERT("1.5")},
-                      // nothing left to do and no number: the evaluation ends instead of repeating
-                      FailureCase{"sin(2)", 0, CONVERT("sin(2)")},
-                      FailureCase{"()", 0, CONVERT("()")}, FailureCase{"2y", 0, CONVERT("2y")},
-                      FailureCase{"", 0, CONVERT("")},
-                      FailureCase{"(2 3)+1", 0, CONVERT("(2 3)+1")},
-                      FailureCase{"x y", 2, CONVERT("2 y")}));
+    ::testing::Values(
+        FailureCase{"@-4", 0, "EInvalidOp: Invalid floating point operation"},
+        FailureCase{"(0-2)^0,5", 0, "EInvalidOp: Invalid floating point operation"},
+        FailureCase{"0^-1", 0, "EZeroDivide: Floating point division by zero"},
+        FailureCase{"10^400", 0, "EOverflow: Floating point overflow"},
+        FailureCase{"1E400*1", 0, "EOverflow: Floating point overflow"},
+        FailureCase{"1/0", 0, "EZeroDivide: Floating point division by zero"},
+        FailureCase{"2/(x-1)", 1, "EZeroDivide: Floating point division by zero"},
+        FailureCase{"0/0", 0, "EInvalidOp: Invalid floating point operation"},
+        // an operator without an operand
+        FailureCase{"2+", 0, CONVERT("")}, FailureCase{"*3", 0, CONVERT("")},
+        FailureCase{"2+*3", 0, CONVERT("")}, FailureCase{"y+1", 0, CONVERT("")},
+        FailureCase{"2 + 3", 0, CONVERT("")}, FailureCase{"2*-", 0, CONVERT("-")},
+        FailureCase{"1.5*2", 0, CONVERT("1.5")}, FailureCase{"2*1E5,5", 0, CONVERT("1E5,5")},
+        FailureCase{"1E2E3-1", 0, CONVERT("1E2E3")},
+        // nothing left to do and no number: the evaluation ends instead of repeating
+        FailureCase{"sin(2)", 0, CONVERT("sin(2)")}, FailureCase{"()", 0, CONVERT("()")},
+        FailureCase{"2y", 0, CONVERT("2y")}, FailureCase{"", 0, CONVERT("")},
+        FailureCase{"(2 3)+1", 0, CONVERT("(2 3)+1")}, FailureCase{"x y", 2, CONVERT("2 y")}));
 
 TEST(ExpressionBrackets, ShowTheMessageBeforeTheConversionError) {
     SeparatorGuard guard(',');

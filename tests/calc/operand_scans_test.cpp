@@ -89,16 +89,17 @@ TEST_P(OperandScanFailure, NamesWhatStandsThereInTheConversionError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OperandScanFailure,
-    ::testing::Values(FailureCase{true, "+5", 1, "'' is not a valid floating point value"},
-                      FailureCase{false, "2+", 2, "'' is not a valid floating point value"},
-                      FailureCase{true, "2 +3", 3, "'' is not a valid floating point value"},
-                      FailureCase{false, "2+ 3", 2, "'' is not a valid floating point value"},
-                      FailureCase{true, "y+1", 2, "'' is not a valid floating point value"},
-                      FailureCase{true, "2+*3", 3, "'' is not a valid floating point value"},
-                      FailureCase{false, "2*-", 2, "'-' is not a valid floating point value"},
-                      FailureCase{true, "1.5*2", 4, "'1.5' is not a valid floating point value"},
-                      FailureCase{false, "2*1,2,3", 2,
-                                  "'1,2,3' is not a valid floating point value"}));
+    ::testing::Values(
+        FailureCase{true, "+5", 1, "'' is not a valid floating point value"},
+        FailureCase{false, "2+", 2, "'' is not a valid floating point value"},
+        FailureCase{true, "2 +3", 3, "'' is not a valid floating point value"},
+        FailureCase{false, "2+ 3", 2, "'' is not a valid floating point value"},
+        FailureCase{true, "y+1", 2, "'' is not a valid floating point value"},
+        FailureCase{true, "2+*3", 3, "'' is not a valid floating point value"},
+        FailureCase{false, "2*-", 2, "'-' is not a valid floating point value"},
+        FailureCase{true, "1.5*2", 4, "'1.5' is not a valid floating point value"},
+        FailureCase{true, "1E5,5*2", 6, "'1E5,5' is not a valid floating point value"},
+        FailureCase{false, "2*1,2,3", 2, "'1,2,3' is not a valid floating point value"}));
 
 TEST(OperandRightOverflow, OperandBeyondTheDoubleRangeOverflows) {
     EXPECT_THROW(RightOperand("2*1E400", 2), EOverflow);

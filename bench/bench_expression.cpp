@@ -1,0 +1,62 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "calc/expression.h"
+#include "calc/number_text.h"
+
+namespace {
+
+void StartExpression(benchmark::State& state) {
+    SetDecimalSeparator(',');
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(EvaluateExpression("2*x^2+3*x+4", 2));
+    }
+}
+BENCHMARK(StartExpression);
+
+struct Term {
+    const char* text;  // '#' stands for a digit from 1 to 9
+    int operations;
+};
+
+// Terms of every rank, some with brackets, whose values stay small.
+constexpr Term kTerms[] = {
+    {"#*(#+#)", 2}, {"#/#", 1}, {"@#", 1}, {"#^2", 1}, {"(#-#)/(#+#)", 3}, {"#,5*#-#", 2},
+};
+
+// A sum and difference of terms with `operations` operations in all.
+std::string Generated(int operations) {
+    std::string text;
+    int digit = 0;
+    for (int term = 0; operations > 0; ++term) {
+        if (!text.empty()) {
+            text += term % 2 == 0 ? '+' : '-';
+            --operations;
+        }
+        const Term& t = kTerms[term % std::size(kTerms)];
+        for (const char* c = t.text; *c != '\0'; ++c) {
+            text += *c == '#' ? char('1' + digit++ % 9) : *c;
+        }
+        operations -= t.operations;
+    }
+    return text;
+}
+
+void GeneratedExpression(benchmark::State& state) {
+    SetDecimalSeparator(',');
+    const std::string expression = Generated(int(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(EvaluateExpression(expression, 0));
+    }
+    state.SetComplexityN(state.range(0));
+    state.counters["characters"] = double(expression.size());
+}
+BENCHMARK(GeneratedExpression)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+}  // namespace

@@ -1,0 +1,98 @@
+// Any sequence of moves, lines and rectangles with any coordinates touches only the pixels the
+// line rule gives, all on the layer.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "plot/layer.h"
+#include "tests/plot/layer_inspection.h"
+
+namespace {
+
+class Reader {
+  public:
+    Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    bool Empty() const { return size_ == 0; }
+    std::uint8_t Byte() {
+        if (size_ == 0) {
+            return 0;
+        }
+        --size_;
+        return *data_++;
+    }
+    // Small, 32-bit or 64-bit coordinates, chosen by the input.
+    std::int64_t Coordinate() {
+        const std::uint8_t kind = Byte() % 3;
+        std::uint64_t raw = 0;
+        const int bytes = kind == 0 ? 2 : kind == 1 ? 4 : 8;
+        for (int i = 0; i < bytes; ++i) {
+            raw = (raw << 8) | Byte();
+        }
+        if (kind == 0) {
+            return std::int64_t(std::int16_t(raw)) % 1000;
+        }
+        if (kind == 1) {
+            return std::int32_t(std::uint32_t(raw));
+        }
+        return std::int64_t(raw);
+    }
+
+  private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+};
+
+constexpr std::int64_t kLimit = std::int64_t(1) << 62;
+
+std::int64_t Limited(std::int64_t value) {
+    return std::clamp(value, -kLimit, kLimit);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Reader in(data, size);
+    DrawingLayer layer;
+    std::vector<Rgb> before(std::size_t(DrawingLayer::kWidth) * DrawingLayer::kHeight);
+    for (int op = 0; op < 8 && !in.Empty(); ++op) {
+        const Rgb colour = MakeRgb(op, 1, 2);
+        layer.SetPenColour(Colour::FromRgb(colour));
+        layer.SetBrushColour(Colour::FromRgb(colour));
+        switch (in.Byte() % 3) {
+            case 0:
+                layer.MoveTo(in.Coordinate(), in.Coordinate());
+                break;
+            case 1: {
+                const std::int64_t x0 = layer.PenColumn();
+                const std::int64_t y0 = layer.PenRow();
+                const std::int64_t x1 = in.Coordinate();
+                const std::int64_t y1 = in.Coordinate();
+                std::memcpy(before.data(), layer.Bits(), before.size() * sizeof(Rgb));
+                layer.LineTo(x1, y1);
+                std::vector<bool> expected(before.size());
+                for (const auto& [column, row] :
+                     ExpectedLinePixels(Limited(x0), Limited(y0), Limited(x1), Limited(y1))) {
+                    expected[std::size_t(row) * DrawingLayer::kWidth + column] = true;
+                }
+                for (int row = 0; row < DrawingLayer::kHeight; ++row) {
+                    for (int column = 0; column < DrawingLayer::kWidth; ++column) {
+                        const bool drawn =
+                            expected[std::size_t(row) * DrawingLayer::kWidth + column];
+                        const Rgb now = layer.Pixel(column, row);
+                        const Rgb was = before[std::size_t(row) * DrawingLayer::kWidth + column];
+                        if (drawn ? now != colour : now != was) {
+                            std::abort();
+                        }
+                    }
+                }
+                break;
+            }
+            default:
+                layer.Rectangle(in.Coordinate(), in.Coordinate(), in.Coordinate(), in.Coordinate());
+                break;
+        }
+    }
+    return 0;
+}

@@ -6,9 +6,10 @@
 // the number text of its result. Positions count from 1.
 //
 // An operand is a number text: blanks (only at the start of the group), a sign, digits with a
-// decimal separator, an exponent with its own sign, blanks (only at the end of the group). A '+'
-// or '-' is a sign only at the start of the group or right after an operator; after an operand
-// it is an operator.
+// decimal separator, an exponent letter with its own sign, blanks (only at the end of the group).
+// A '+' or '-' is a sign only at the start of the group, right after an operator or right after
+// an exponent letter; after an operand it is an operator. The operand's text runs over every
+// character a number is made of, so a malformed number is converted, and named, whole.
 
 // Where an operand's text lies and what it is worth.
 struct Operand {

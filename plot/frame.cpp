@@ -21,8 +21,9 @@ std::int64_t MapToPixel(std::int32_t centre, int sign, Extended product) {
     }
     Wide rounded;
     if (std::fabs(product) < kTwoTo63) {
-        // The default rounding mode is to nearest with ties to even.
-        rounded = static_cast<std::int64_t>(std::nearbyint(product));
+        // The default rounding mode is to nearest with ties to even; llrint, unlike nearbyint,
+        // does not save and restore the floating-point environment on every call.
+        rounded = std::llrint(product);
     } else {
         rounded = product < 0 ? -kFarCoordinate : kFarCoordinate;
     }

@@ -9,28 +9,98 @@ __extension__ typedef __int128 Wide;
 
 // Coordinates beyond this are taken as this when drawing, which keeps every product in Wide.
 constexpr std::int64_t kCoordinateLimit = std::int64_t(1) << 62;
+// Lines with all coordinates within this keep every product in 64 bits, which is much faster.
+constexpr std::int64_t kNarrowLimit = std::int64_t(1) << 29;
 
-Wide Limited(std::int64_t value) {
+std::int64_t Limited(std::int64_t value) {
     return std::clamp(value, -kCoordinateLimit, kCoordinateLimit);
 }
 
 // b > 0
-Wide FloorDiv(Wide a, Wide b) {
-    const Wide quotient = a / b;
+template <typename Int>
+Int FloorDiv(Int a, Int b) {
+    const Int quotient = a / b;
     return (a % b != 0 && a < 0) ? quotient - 1 : quotient;
 }
-Wide CeilDiv(Wide a, Wide b) {
-    return -FloorDiv(-a, b);
+template <typename Int>
+Int CeilDiv(Int a, Int b) {
+    return -FloorDiv<Int>(-a, b);
 }
 
+template <typename Int>
 struct StepRange {
-    Wide first;
-    Wide last;  // empty when last < first
+    Int first;
+    Int last;  // empty when last < first
 };
 
 // The distances t >= 0 for which start + sign * t lies in [0, size).
-StepRange StepsInside(Wide start, int sign, int size) {
-    return sign > 0 ? StepRange{-start, size - 1 - start} : StepRange{start - (size - 1), start};
+template <typename Int>
+StepRange<Int> StepsInside(Int start, int sign, int size) {
+    return sign > 0 ? StepRange<Int>{-start, size - 1 - start}
+                    : StepRange<Int>{start - (size - 1), start};
+}
+
+// Step i (0 <= i < major) of a line sets the pixel major_start + major_sign * i along the major
+// axis and minor_start + minor_sign * floor((2 * i * minor + major) / (2 * major)) along the
+// other. Because that closed form is monotonic in i, the steps that land on the layer form one
+// range found by division, so the far end of a line costs nothing. Returns whether any pixel
+// was set.
+template <typename Int>
+bool RasteriseLine(Rgb* pixels, Int x0, Int y0, Int x1, Int y1, Rgb colour) {
+    constexpr int kWidth = DrawingLayer::kWidth;
+    constexpr int kHeight = DrawingLayer::kHeight;
+    const Int dx = x1 - x0;
+    const Int dy = y1 - y0;
+    const bool x_major = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+    const Int major_start = x_major ? x0 : y0;
+    const Int minor_start = x_major ? y0 : x0;
+    const Int major_delta = x_major ? dx : dy;
+    const Int minor_delta = x_major ? dy : dx;
+    const int major_sign = major_delta < 0 ? -1 : 1;
+    const int minor_sign = minor_delta < 0 ? -1 : 1;
+    const Int major = major_delta * major_sign;
+    const Int minor = minor_delta * minor_sign;
+    if (major == 0) {
+        return false;
+    }
+
+    const auto along = StepsInside<Int>(major_start, major_sign, x_major ? kWidth : kHeight);
+    Int first = std::max<Int>(0, along.first);
+    Int last = std::min<Int>(major - 1, along.last);
+    const auto across = StepsInside<Int>(minor_start, minor_sign, x_major ? kHeight : kWidth);
+    if (minor == 0) {
+        if (across.first > 0 || across.last < 0) {
+            return false;
+        }
+    } else {
+        // floor(n / d) >= m  <=>  n >= m * d;  floor(n / d) <= m  <=>  n <= (m + 1) * d - 1.
+        first = std::max(first, CeilDiv<Int>(2 * major * across.first - major, 2 * minor));
+        last = std::min(last, FloorDiv<Int>(2 * major * (across.last + 1) - major - 1, 2 * minor));
+    }
+    if (last < first) {
+        return false;
+    }
+
+    // Walk the visible steps with an error term instead of a division per pixel.
+    const Int denominator = 2 * major;
+    const Int numerator = 2 * first * minor + major;
+    auto major_at = int(major_start + major_sign * first);
+    auto minor_at = int(minor_start + minor_sign * (numerator / denominator));
+    Int remainder = numerator % denominator;
+    const int x_step = x_major ? major_sign : 0;
+    const int y_step = x_major ? 0 : major_sign;
+    for (Int i = first; i <= last; ++i) {
+        const int x = x_major ? major_at : minor_at;
+        const int y = x_major ? minor_at : major_at;
+        pixels[y * kWidth + x] = colour;
+        major_at += x_step + y_step;
+        remainder += 2 * minor;
+        if (remainder >= denominator) {
+            remainder -= denominator;
+            minor_at += minor_sign;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -42,70 +112,21 @@ void DrawingLayer::MoveTo(std::int64_t column, std::int64_t row) {
     pen_row_ = row;
 }
 
-// Step i (0 <= i < major) of a line sets the pixel major_start + major_sign * i along the major
-// axis and minor_start + minor_sign * floor((2 * i * minor + major) / (2 * major)) along the
-// other. Because that closed form is monotonic in i, the steps that land on the layer form one
-// range found by division, so the far end of a line costs nothing.
 void DrawingLayer::LineTo(std::int64_t column, std::int64_t row) {
-    const Wide x0 = Limited(pen_column_);
-    const Wide y0 = Limited(pen_row_);
-    const Wide dx = Limited(column) - x0;
-    const Wide dy = Limited(row) - y0;
+    const std::int64_t x0 = Limited(pen_column_);
+    const std::int64_t y0 = Limited(pen_row_);
+    const std::int64_t x1 = Limited(column);
+    const std::int64_t y1 = Limited(row);
     pen_column_ = column;
     pen_row_ = row;
-
-    const bool x_major = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
-    const Wide major_start = x_major ? x0 : y0;
-    const Wide minor_start = x_major ? y0 : x0;
-    const Wide major_delta = x_major ? dx : dy;
-    const Wide minor_delta = x_major ? dy : dx;
-    const int major_sign = major_delta < 0 ? -1 : 1;
-    const int minor_sign = minor_delta < 0 ? -1 : 1;
-    const Wide major = major_delta * major_sign;
-    const Wide minor = minor_delta * minor_sign;
-    if (major == 0) {
-        return;
-    }
-    const int major_size = x_major ? kWidth : kHeight;
-    const int minor_size = x_major ? kHeight : kWidth;
-
-    const StepRange along = StepsInside(major_start, major_sign, major_size);
-    Wide first = std::max<Wide>(0, along.first);
-    Wide last = std::min<Wide>(major - 1, along.last);
-
-    const StepRange across = StepsInside(minor_start, minor_sign, minor_size);
-    if (minor == 0) {
-        if (across.first > 0 || across.last < 0) {
-            return;
-        }
-    } else {
-        // floor(n / d) >= m  <=>  n >= m * d;  floor(n / d) <= m  <=>  n <= (m + 1) * d - 1.
-        first = std::max(first, CeilDiv(2 * major * across.first - major, 2 * minor));
-        last = std::min(last, FloorDiv(2 * major * (across.last + 1) - major - 1, 2 * minor));
-    }
-    if (last < first) {
-        return;
-    }
-
-    // Walk the visible steps with an error term instead of a division per pixel.
-    const Wide denominator = 2 * major;
-    const Wide numerator = 2 * first * minor + major;
-    auto offset = std::int64_t(numerator / denominator);
-    Wide remainder = numerator % denominator;
+    const bool narrow =
+        std::max({x0, y0, x1, y1}) < kNarrowLimit && std::min({x0, y0, x1, y1}) > -kNarrowLimit;
     const Rgb colour = ResolveColour(pen_);
-    for (Wide i = first; i <= last; ++i) {
-        const auto major_at = std::int64_t(major_start + major_sign * i);
-        const auto minor_at = std::int64_t(minor_start + minor_sign * offset);
-        const auto x = x_major ? major_at : minor_at;
-        const auto y = x_major ? minor_at : major_at;
-        pixels_[std::size_t(y) * kWidth + std::size_t(x)] = colour;
-        remainder += 2 * minor;
-        if (remainder >= denominator) {
-            remainder -= denominator;
-            ++offset;
-        }
+    const bool drawn = narrow ? RasteriseLine<std::int64_t>(pixels_.data(), x0, y0, x1, y1, colour)
+                              : RasteriseLine<Wide>(pixels_.data(), x0, y0, x1, y1, colour);
+    if (drawn) {
+        ++generation_;
     }
-    ++generation_;
 }
 
 void DrawingLayer::Rectangle(std::int64_t left, std::int64_t top, std::int64_t right,
@@ -119,10 +140,11 @@ void DrawingLayer::Rectangle(std::int64_t left, std::int64_t top, std::int64_t r
         const auto x1 = std::min<std::int64_t>(right, kWidth);
         const auto y0 = std::max<std::int64_t>(top, 0);
         const auto y1 = std::min<std::int64_t>(bottom, kHeight);
+        if (x1 <= x0) {
+            return;
+        }
         for (auto y = y0; y < y1; ++y) {
-            for (auto x = x0; x < x1; ++x) {
-                pixels_[std::size_t(y) * kWidth + std::size_t(x)] = colour;
-            }
+            std::fill(pixels_.begin() + y * kWidth + x0, pixels_.begin() + y * kWidth + x1, colour);
         }
     };
     fill(left, top, right, bottom, ResolveColour(brush_));

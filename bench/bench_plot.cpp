@@ -1,0 +1,55 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "plot/families.h"
+
+namespace {
+
+struct FamilyCase {
+    Family family;
+    std::vector<std::string> texts;
+};
+
+const FamilyCase kCases[kFamilyCount] = {
+    {Family::Line, {"1", "0"}}, {Family::Parabola, {"1", "0", "0"}},
+    {Family::Hyperbola, {"1"}}, {Family::Sine, {"1"}},
+    {Family::Cosine, {"1"}},    {Family::Logarithm, {"1"}},
+    {Family::Exponent, {"5"}},
+};
+
+const char* const kNames[kFamilyCount] = {"Line",   "Parabola",  "Hyperbola", "Sine",
+                                          "Cosine", "Logarithm", "Exponent"};
+
+void BM_BuildFamily(benchmark::State& state) {
+    const FamilyCase& build = kCases[state.range(0)];
+    state.SetLabel(kNames[state.range(0)]);
+    Plot plot;
+    SetupPlotFrame(plot.frame, {"-10", "10", "-10", "10"}, DrawingLayer::kWidth,
+                   DrawingLayer::kHeight);
+    const Colour red = Colour::FromRgb(MakeRgb(255, 0, 0));
+    for (auto _ : state) {
+        BuildFamily(plot, build.family, build.texts, false, red);
+        benchmark::DoNotOptimize(plot.layer.Bits());
+    }
+}
+BENCHMARK(BM_BuildFamily)->DenseRange(0, kFamilyCount - 1)->Unit(benchmark::kMicrosecond);
+
+// From the centre to an endpoint 2^62 pixels away: only the visible part may cost anything.
+void BM_LineToFarEndpoint(benchmark::State& state) {
+    const std::int64_t far = std::int64_t(1) << 62;
+    const std::int64_t targets[][2] = {{200, -far}, {far, far / 3}, {-far, -far}};
+    const auto& target = targets[state.range(0)];
+    DrawingLayer layer;
+    layer.SetPenColour(Colour::FromRgb(MakeRgb(0, 0, 255)));
+    for (auto _ : state) {
+        layer.MoveTo(200, 200);
+        layer.LineTo(target[0], target[1]);
+        benchmark::DoNotOptimize(layer.Bits());
+    }
+}
+BENCHMARK(BM_LineToFarEndpoint)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -82,7 +82,11 @@ void ChooseGroup(CalculatorState& state) {
 }
 
 // The position of the operation to perform in the group; 0 when it holds no operator.
+// Two signs in a row come first: they are one sign of the operand that follows.
 int FindOperation(const std::string& group) {
+    if (const int at = FirstDoubleSign(group); at != 0) {
+        return at;
+    }
     for (char symbol : kRankedOperators) {
         if (const std::size_t at = group.find(symbol); at != std::string::npos) {
             return int(at) + 1;
@@ -94,6 +98,10 @@ int FindOperation(const std::string& group) {
 void PerformOperation(CalculatorState& state) {
     std::string& text = state.WorkText;
     const char symbol = text[std::size_t(state.ScanPos - 1)];
+    if (FirstDoubleSign(text) == state.ScanPos) {
+        FoldDoubleSign(text, state.ScanPos);
+        return;
+    }
     if (symbol == '@') {
         const Operand operand = RightOperand(text, state.ScanPos);
         state.LeftValue = operand.value;

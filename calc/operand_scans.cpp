@@ -69,6 +69,7 @@ struct Piece {
     PieceKind kind;
     std::size_t start;
     std::size_t length;
+    bool sign_place;  // where a sign may start an operand
 };
 
 // Reads the text from its start, one operand, operator or other character at a time, until
@@ -77,7 +78,7 @@ template <typename Visit>
 void ReadPieces(std::string_view text, Visit visit) {
     bool sign_allowed = true;
     for (std::size_t at = 0; at < text.size();) {
-        Piece piece{PieceKind::Operand, at, OperandLength(text, at, sign_allowed)};
+        Piece piece{PieceKind::Operand, at, OperandLength(text, at, sign_allowed), sign_allowed};
         if (piece.length == 0) {
             piece.kind = IsOperatorChar(text[at]) ? PieceKind::Operator : PieceKind::Other;
             piece.length = 1;
@@ -98,7 +99,7 @@ Operand ReadOperand(const std::string& text, std::size_t start, std::size_t leng
 
 Operand LeftOperand(const std::string& text, int pos) {
     const std::size_t op = std::size_t(pos - 1);
-    Piece before{PieceKind::Other, 0, 0};
+    Piece before{PieceKind::Other, 0, 0, false};
     ReadPieces(text, [&](const Piece& piece) {
         if (piece.start + piece.length > op) {
             return true;
@@ -128,6 +129,24 @@ int FirstSumOrDifference(const std::string& text) {
         return found != 0;
     });
     return found;
+}
+
+int FirstDoubleSign(const std::string& text) {
+    int found = 0;
+    ReadPieces(text, [&](const Piece& piece) {
+        const std::size_t next = piece.start + 1;
+        if (piece.kind == PieceKind::Operator && piece.sign_place && IsSign(text[piece.start]) &&
+            next < text.size() && IsSign(text[next])) {
+            found = int(piece.start) + 1;
+        }
+        return found != 0;
+    });
+    return found;
+}
+
+void FoldDoubleSign(std::string& text, int pos) {
+    const auto at = std::size_t(pos - 1);
+    text.replace(at, 2, 1, text[at] == text[at + 1] ? '+' : '-');
 }
 
 void SpliceBinary(std::string& text, const Operand& left, const Operand& right, double result) {

@@ -29,6 +29,12 @@ Operand RightOperand(const std::string& text, int pos);
 // The position of the first '+' or '-' that is an operator, not a sign; 0 when there is none.
 int FirstSumOrDifference(const std::string& text);
 
+// The position of the first of two signs where an operand may start ("--2", "2*-+3"), as a
+// negative argument put in after a sign gives; 0 when there is none.
+int FirstDoubleSign(const std::string& text);
+// Replaces the two signs at pos by the one they make together.
+void FoldDoubleSign(std::string& text, int pos);
+
 // Replaces the two operand texts and the operator between them by the number text of result.
 void SpliceBinary(std::string& text, const Operand& left, const Operand& right, double result);
 // Replaces the prefix operator at pos and its operand's text by the number text of result.

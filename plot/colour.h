@@ -63,5 +63,6 @@ extern const NamedColour kFixedColours[20];
 // The window shell installs a resolver reading the desktop palette; the default gives the
 // classic desktop colours.
 using SystemColourResolver = std::function<Rgb(SystemColour)>;
+// An empty resolver puts the classic colours back.
 void InstallSystemColourResolver(SystemColourResolver resolver);
 Rgb ResolveColour(const Colour& colour);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "calc/dialogs.h"
+#include "calc/extended.h"
 #include "calc/number_text.h"
 
 namespace {

@@ -9,6 +9,7 @@
 // Coordinates are 64-bit; lines are clipped to the layer in exact integer arithmetic before they
 // are rasterised, so a far endpoint costs no more than a near one and the pixels on the layer are
 // exactly those the unclipped line would set.
+// Coordinates beyond +-2^62 (kFarCoordinate) are taken as +-2^62 when drawing.
 class DrawingLayer {
 public:
     static constexpr int kWidth = 400;

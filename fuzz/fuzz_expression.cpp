@@ -1,0 +1,26 @@
+// Any expression text with any argument gives a value or fails with one of the program's errors.
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "calc/errors.h"
+#include "calc/expression.h"
+#include "calc/number_text.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 9) {
+        return 0;
+    }
+    SetDecimalSeparator((data[0] & 1) ? ',' : '.');
+    double x;
+    std::memcpy(&x, data + 1, sizeof x);
+    if (!__builtin_isfinite(x)) {
+        x = 2;
+    }
+    const std::string expression(reinterpret_cast<const char*>(data + 9), size - 9);
+    try {
+        EvaluateExpression(expression, x);
+    } catch (const ProgramError&) {
+    }
+    return 0;
+}

@@ -8,7 +8,7 @@
 // Records what the program would show instead of opening a box, so no test blocks on a modal
 // dialog. Installs itself for its lifetime.
 class RecordingDialogs final : public Dialogs {
-public:
+  public:
     RecordingDialogs() { InstallDialogs(this); }
     ~RecordingDialogs() override { InstallDialogs(nullptr); }
     RecordingDialogs(const RecordingDialogs&) = delete;

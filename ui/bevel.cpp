@@ -1,0 +1,8 @@
+#include "ui/bevel.h"
+
+Bevel::Bevel(QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::Box | QFrame::Sunken);
+    setLineWidth(1);
+    setMidLineWidth(0);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}

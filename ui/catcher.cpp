@@ -1,0 +1,17 @@
+#include "ui/catcher.h"
+
+#include <exception>
+
+#include "calc/dialogs.h"
+#include "calc/errors.h"
+
+void RunCaught(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const ProgramError& error) {
+        CurrentDialogs().ShowError(error.what());
+    } catch (const std::exception& error) {
+        // A fault of the program itself; reported the same way rather than ending the run.
+        CurrentDialogs().ShowError(error.what());
+    }
+}

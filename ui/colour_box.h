@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QComboBox>
+#include <vector>
+
+#include "plot/colour.h"
+
+// A drop-down list of colours, each item a swatch and a name: the 20 fixed colours, then the
+// desktop's system colours. Red is selected at first.
+class ColourBox final : public QComboBox {
+    Q_OBJECT
+
+  public:
+    explicit ColourBox(QWidget* parent = nullptr);
+
+    Colour SelectedColour() const;
+    // Selects the item of that colour; false when the list has none.
+    bool SelectColour(const Colour& colour);
+
+  private:
+    std::vector<Colour> colours_;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QLocale>
+
+// The decimal separator that number texts use, taken from a locale; '.' when the locale's is
+// not a single plain character.
+char DecimalSeparatorOf(const QLocale& locale);
+
+// Sets the separator of the number texts from the system locale.
+void ApplySystemDecimalSeparator();

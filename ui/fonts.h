@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFont>
+
+// A font as the window's tables name it. A missing family falls back to the desktop's
+// sans-serif or monospaced font at the same pixel height.
+struct FontSpec {
+    const char* family;
+    bool monospaced;
+    int pixel_size;
+    bool bold = false;
+};
+
+inline constexpr FontSpec kWindowFont{"MS Sans Serif", false, 11};
+inline constexpr FontSpec kPromptFont{"MS Sans Serif", false, 13};
+inline constexpr FontSpec kFormulaFont{"Lucida Console", true, 21};
+inline constexpr FontSpec kExponentFont{"Lucida Console", true, 13, true};
+
+QFont MakeFont(const FontSpec& spec);

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <vector>
+
+#include "plot/families.h"
+#include "ui/fonts.h"
+
+// The main window as data: places and sizes in 96-dpi pixels within the parent's client area,
+// start texts, fonts and tab orders. A width or height of 0 means sized to the text.
+
+struct Box {
+    int x;
+    int y;
+    int width = 0;
+    int height = 0;
+};
+
+enum class Ground { kTransparent, kWhite };
+
+struct LabelSpec {
+    const char* name;
+    Box box;
+    const char* text;
+    FontSpec font = kWindowFont;
+    Ground ground = Ground::kTransparent;
+};
+
+// Controls placed on the window itself, in stacking order from the bottom.
+struct FormLayout {
+    Box client_size;
+    Box plot_area;                   // Image2, Bevel16 and Image1
+    std::vector<LabelSpec> readout;  // Label30 to Label33, beneath the drawing layer
+    Box tool_bar;
+    Box page_control;
+};
+extern const FormLayout kFormLayout;
+
+struct RangeFieldSpec {
+    const char* name;
+    const char* caption;
+    Box box;
+    const char* text;
+};
+// In tab order.
+extern const std::vector<RangeFieldSpec> kRangeFields;
+
+// The axis end labels; each shows one range field's text.
+struct PanelSpec {
+    const char* name;
+    Box box;
+};
+extern const std::vector<PanelSpec> kPanels;
+
+struct StripSpec {
+    const char* name;
+    Box box;  // within the tool bar's client area
+    bool left_edge;
+};
+extern const std::vector<StripSpec> kStrips;
+
+// Flat 48 x 48 tool buttons. page < 0: the clear button.
+struct ToolButtonSpec {
+    const char* name;
+    const char* strip;
+    int left;
+    int page;
+    const char* tooltip;
+};
+extern const std::vector<ToolButtonSpec> kToolButtons;
+inline constexpr int kToolButtonSize = 48;
+
+struct PageSpec {
+    const char* name;
+    const char* caption;
+};
+// In page order.
+extern const std::vector<PageSpec> kPages;
+
+// A coefficient row: a fixed-size label and the field to its right, sharing a top.
+struct RowSpec {
+    const char* label;
+    const char* caption;
+    const char* edit;
+    int top;
+    const char* text;
+};
+
+struct ShapeSpec {
+    const char* name;
+    Box box;
+};
+
+// A family page: frame, formula, coefficient rows, and the shared right-hand column.
+struct FamilyPageSpec {
+    int page;
+    Family family;
+    const char* bevel;
+    int bevel_height;
+    std::vector<ShapeSpec> shapes;  // white grounds beneath the formula
+    std::vector<LabelSpec> formula;
+    std::vector<RowSpec> rows;  // in the order the build reads them
+    const char* prompt;
+    const char* colour_box;
+    const char* build_button;
+    const char* clear_box;
+    std::vector<const char*> tab_order;
+};
+extern const std::vector<FamilyPageSpec> kFamilyPages;
+
+// The parts every family page shares.
+struct FamilyColumnLayout {
+    Box bevel;  // its height differs per page
+    LabelSpec prompt;
+    Box colour_box;
+    Box build_button;
+    const char* build_caption;
+    Box clear_box;
+    const char* clear_caption;
+    Box row_label;  // x, width and height; the top is the row's
+    Box row_edit;
+};
+extern const FamilyColumnLayout kFamilyColumn;
+
+// The function value page.
+struct EditSpec {
+    const char* name;
+    Box box;
+    const char* text;
+};
+struct CalculationPageLayout {
+    int page;
+    std::vector<LabelSpec> labels;
+    std::vector<EditSpec> edits;  // in tab order
+    const char* button;
+    Box button_box;
+    const char* button_caption;
+    const char* memo;
+    Box memo_box;
+    const char* memo_text;
+};
+extern const CalculationPageLayout kCalculationPage;
+
+struct MenuSpec {
+    const char* menu;
+    const char* menu_caption;
+    const char* item;
+    const char* item_caption;
+};
+extern const std::vector<MenuSpec> kMenus;
+
+inline constexpr const char* kWindowCaption = "Кривелла";

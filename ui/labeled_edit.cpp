@@ -1,0 +1,18 @@
+#include "ui/labeled_edit.h"
+
+LabeledEdit::LabeledEdit(const QString& caption, QWidget* parent)
+    : QLineEdit(parent), label_(new QLabel(caption, parent)) {
+    label_->setTextFormat(Qt::PlainText);
+    label_->adjustSize();
+    label_->setBuddy(this);
+}
+
+void LabeledEdit::PlaceLabel() {
+    label_->move(x(), y() - label_->height() - kLabelSpacing);
+}
+
+// A hidden field gets its move event only when shown, hence PlaceLabel for the first place.
+void LabeledEdit::moveEvent(QMoveEvent* event) {
+    QLineEdit::moveEvent(event);
+    PlaceLabel();
+}

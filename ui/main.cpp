@@ -1,0 +1,48 @@
+#include <QApplication>
+#include <cstdlib>
+#include <iostream>
+
+#include "calc/dialogs.h"
+#include "ui/application_title.h"
+#include "ui/decimal_separator.h"
+#include "ui/qt_dialogs.h"
+#include "ui/system_colours.h"
+#include "ui/unit1.h"
+
+namespace {
+
+bool HasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    // Said before Qt starts, which would otherwise fail with a screenful of plugin errors.
+    if (!HasDisplay()) {
+        std::cerr << "krivella: no display to open a window on (DISPLAY is not set); "
+                     "run it under Xvfb instead: xvfb-run -a make run\n";
+        return 1;
+    }
+    QApplication application(argc, argv);
+    // No application display name is set: Qt would append it to the window's caption.
+    QtDialogs dialogs(ApplicationTitle(QApplication::applicationFilePath()));
+    InstallDialogs(&dialogs);
+    InstallPaletteColourResolver();
+    ApplySystemDecimalSeparator();
+
+    int exit_code = 0;
+    {
+        TForm1 form;
+        form.ShowCentred();
+        exit_code = application.exec();
+    }
+    InstallDialogs(nullptr);
+    return exit_code;
+}

@@ -1,0 +1,47 @@
+#include "ui/page_control.h"
+
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
+
+PageControl::PageControl(QWidget* parent)
+    : QWidget(parent), tabs_(new MultiRowTabBar(this)), pages_(new QStackedWidget(this)) {
+    tabs_->setObjectName("TabBar");
+    setFocusProxy(tabs_);
+    connect(tabs_, &MultiRowTabBar::CurrentChanged, this, [this](int index) {
+        pages_->setCurrentIndex(index);
+        Relayout();
+        emit CurrentChanged(index);
+    });
+}
+
+int PageControl::AddPage(QWidget* page, const QString& caption) {
+    const int index = pages_->addWidget(page);
+    tabs_->AddTab(caption);
+    Relayout();
+    return index;
+}
+
+QRect PageControl::FrameRect() const {
+    return rect().adjusted(0, tabs_->height(), 0, 0);
+}
+
+void PageControl::Relayout() {
+    tabs_->setGeometry(0, 0, width(), tabs_->heightForWidth(width()));
+    pages_->setGeometry(FrameRect().adjusted(kPageMargin, kPageMargin, -kPageMargin, -kPageMargin));
+    update();
+}
+
+void PageControl::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.rect = FrameRect();
+    frame.shape = QTabBar::RoundedNorth;
+    frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
+}
+
+void PageControl::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Relayout();
+}

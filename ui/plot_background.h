@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+// Shrinks a black-and-white picture so that black wins: a target pixel is black when any source
+// pixel it covers is. One-pixel black lines stay one pixel wide and never vanish.
+QImage ShrinkBlackWins(const QImage& source, QSize size);
+
+// The plot area's background: the axes picture shrunk to the plot area.
+QImage PlotBackground(QSize size);

@@ -1,0 +1,362 @@
+#include "ui/unit1.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+
+#include "calc/expression.h"
+#include "calc/number_text.h"
+#include "ui/bevel.h"
+#include "ui/colour_box.h"
+#include "ui/decimal_separator.h"
+#include "ui/edge_frame.h"
+#include "ui/form_layout.h"
+#include "ui/labeled_edit.h"
+#include "ui/page_control.h"
+#include "ui/panel.h"
+#include "ui/plot_background.h"
+#include "ui/shape.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr int kBorderWidth = 5;
+
+QString Text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+// Names the widget and puts it at its place; a box without a size leaves the widget sized to
+// its contents.
+template <typename Widget>
+Widget* Place(Widget* widget, const char* name, const Box& box) {
+    widget->setObjectName(Text(name));
+    if (box.width > 0 && box.height > 0) {
+        widget->setGeometry(box.x, box.y, box.width, box.height);
+    } else {
+        widget->adjustSize();
+        widget->move(box.x, box.y);
+    }
+    return widget;
+}
+
+QLabel* MakeLabel(QWidget* parent, const LabelSpec& spec) {
+    auto* label = new QLabel(Text(spec.text), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(MakeFont(spec.font));
+    if (spec.ground == Ground::kWhite) {
+        label->setAutoFillBackground(true);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        label->setPalette(palette);
+    }
+    return Place(label, spec.name, spec.box);
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const Box& box, const char* text) {
+    return Place(new QLineEdit(Text(text), parent), name, box);
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    Form1 = this;
+    setObjectName("Form1");
+    setWindowTitle(Text(kWindowCaption));
+    setFont(MakeFont(kWindowFont));
+
+    border_ = new QWidget(this);
+    border_->setObjectName("Form1Border");
+    border_->setMinimumSize(kFormLayout.client_size.width + 2 * kBorderWidth,
+                            kFormLayout.client_size.height + 2 * kBorderWidth);
+    border_->installEventFilter(this);
+    setCentralWidget(border_);
+    client_ = new QWidget(border_);
+    client_->setObjectName("Form1Client");
+    client_->setGeometry(kBorderWidth, kBorderWidth, kFormLayout.client_size.width,
+                         kFormLayout.client_size.height);
+
+    // Creation order is stacking order: later widgets lie over earlier ones.
+    BuildPlotArea(client_);
+    BuildToolBar(client_);
+    BuildRangeFields(client_);
+    BuildPageControl(client_);
+    BuildPanels(client_);
+    BuildMenu();
+    SetTabOrder();
+
+    adjustSize();
+    setFixedSize(size());
+
+    range_fields_.front()->setFocus();
+    range_fields_.front()->selectAll();
+
+    RunCaught([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() {
+    if (Form1 == this) {
+        Form1 = nullptr;
+    }
+}
+
+void TForm1::ShowCentred() {
+    const QRect desktop = screen()->availableGeometry();
+    move(desktop.center() - rect().center());
+    show();
+}
+
+void TForm1::BuildPlotArea(QWidget* client) {
+    const Box& area = kFormLayout.plot_area;
+    auto* background = new QLabel(client);
+    background->setPixmap(QPixmap::fromImage(PlotBackground({area.width, area.height})));
+    Place(background, "Image2", area);
+    Place(new Bevel(client), "Bevel16", area);
+    std::vector<QLabel*> readout;
+    for (const LabelSpec& spec : kFormLayout.readout) {
+        readout.push_back(MakeLabel(client, spec));
+    }
+    Label32 = readout.at(2);
+    Label33 = readout.at(3);
+    Image1 = Place(new LayerView(plot_.layer, client), "Image1", area);
+    Wire(Image1, &LayerView::PointerMoved, [this](int x, int y) { Image1MouseMove(x, y); });
+}
+
+void TForm1::BuildToolBar(QWidget* client) {
+    ToolBar1 = Place(new EdgeFrame(EdgeFrame::kTop, client), "ToolBar1", kFormLayout.tool_bar);
+    for (const StripSpec& strip : kStrips) {
+        Place(new EdgeFrame(strip.left_edge ? EdgeFrame::kLeft : EdgeFrame::kNone,
+                            ToolBar1->Client()),
+              strip.name, strip.box);
+    }
+    for (const ToolButtonSpec& spec : kToolButtons) {
+        auto* strip = ToolBar1->findChild<EdgeFrame*>(Text(spec.strip));
+        auto* button = new QToolButton(strip->Client());
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setIconSize({kToolButtonSize - 8, kToolButtonSize - 8});
+        if (spec.tooltip) {
+            button->setToolTip(Text(spec.tooltip));
+        }
+        Place(button, spec.name, {spec.left, 0, kToolButtonSize, kToolButtonSize});
+        if (spec.page < 0) {
+            Wire(button, &QToolButton::clicked, [this] { SpeedButton1Click(); });
+        } else {
+            Wire(button, &QToolButton::clicked, [this, page = spec.page] { OpenPageClick(page); });
+        }
+    }
+}
+
+void TForm1::BuildRangeFields(QWidget* client) {
+    for (const RangeFieldSpec& spec : kRangeFields) {
+        auto* field = new LabeledEdit(Text(spec.caption), client);
+        field->EditLabel()->setObjectName(Text(spec.name) + "Label");
+        field->setText(Text(spec.text));
+        field->setReadOnly(true);
+        field->setCursor(Qt::ForbiddenCursor);  // after setReadOnly, which sets its own
+        // A plain one-pixel border instead of the sunken frame.
+        field->setStyleSheet("QLineEdit { border: 1px solid palette(shadow); padding: 0 1px; }");
+        range_fields_.push_back(Place(field, spec.name, spec.box));
+        field->PlaceLabel();
+    }
+}
+
+void TForm1::BuildPanels(QWidget* client) {
+    std::vector<Panel*> panels;
+    for (const PanelSpec& spec : kPanels) {
+        panels.push_back(Place(new Panel(client), spec.name, spec.box));
+    }
+    Panel2 = panels.at(0);
+    Panel3 = panels.at(1);
+    Panel4 = panels.at(2);
+    Panel1 = panels.at(3);
+}
+
+void TForm1::BuildPageControl(QWidget* client) {
+    PageControl1 = Place(new PageControl(client), "PageControl1", kFormLayout.page_control);
+    for (const PageSpec& spec : kPages) {
+        auto* page = new QWidget;
+        page->setObjectName(Text(spec.name));
+        PageControl1->AddPage(page, Text(spec.caption));
+    }
+    for (const FamilyPageSpec& spec : kFamilyPages) {
+        families_.push_back(BuildFamilyPage(PageControl1->Page(spec.page), spec));
+        Wire(PageControl1->Page(spec.page)->findChild<QPushButton*>(Text(spec.build_button)),
+             &QPushButton::clicked, [this, page = spec.page] { BuildClick(page); });
+    }
+    BuildCalculationPage(PageControl1->Page(kCalculationPage.page));
+}
+
+TForm1::FamilyControls TForm1::BuildFamilyPage(QWidget* page, const FamilyPageSpec& spec) {
+    const FamilyColumnLayout& column = kFamilyColumn;
+    Place(new Bevel(page), spec.bevel,
+          {column.bevel.x, column.bevel.y, column.bevel.width, spec.bevel_height});
+    for (const ShapeSpec& shape : spec.shapes) {
+        Place(new Shape(Qt::white, page), shape.name, shape.box);
+    }
+    for (const LabelSpec& label : spec.formula) {
+        MakeLabel(page, label);
+    }
+    FamilyControls controls{spec.family, {}, nullptr, nullptr};
+    for (const RowSpec& row : spec.rows) {
+        MakeLabel(page,
+                  {row.label,
+                   {column.row_label.x, row.top, column.row_label.width, column.row_label.height},
+                   row.caption,
+                   kFormulaFont,
+                   Ground::kWhite});
+        controls.coefficients.push_back(MakeEdit(
+            page, row.edit,
+            {column.row_edit.x, row.top, column.row_edit.width, column.row_edit.height}, row.text));
+    }
+    QLabel* prompt =
+        MakeLabel(page, {spec.prompt, column.prompt.box, column.prompt.text, column.prompt.font});
+    QPalette blue = prompt->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    prompt->setPalette(blue);
+    controls.colours = Place(new ColourBox(page), spec.colour_box, column.colour_box);
+    Place(new QPushButton(Text(column.build_caption), page), spec.build_button,
+          column.build_button);
+    controls.clear_before =
+        Place(new QCheckBox(Text(column.clear_caption), page), spec.clear_box, column.clear_box);
+    return controls;
+}
+
+void TForm1::BuildCalculationPage(QWidget* page) {
+    const CalculationPageLayout& layout = kCalculationPage;
+    for (const LabelSpec& label : layout.labels) {
+        MakeLabel(page, label);
+    }
+    std::vector<QLineEdit*> edits;
+    for (const EditSpec& edit : layout.edits) {
+        edits.push_back(MakeEdit(page, edit.name, edit.box, edit.text));
+    }
+    Edit11 = edits.at(0);
+    Edit12 = edits.at(1);
+    Edit13 = edits.at(2);
+
+    auto* button = new QPushButton(Text(layout.button_caption), page);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoDefault(false);
+    Place(button, layout.button, layout.button_box);
+    Wire(button, &QPushButton::clicked, [this] { SpeedButton2Click(); });
+
+    auto* memo = new QPlainTextEdit(Text(layout.memo_text), page);
+    memo->setFrameShape(QFrame::NoFrame);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->document()->setDocumentMargin(1);
+    QPalette window_ground = memo->palette();
+    window_ground.setColor(QPalette::Base, window_ground.color(QPalette::Window));
+    memo->setPalette(window_ground);
+    Place(memo, layout.memo, layout.memo_box);
+}
+
+void TForm1::BuildMenu() {
+    for (const MenuSpec& spec : kMenus) {
+        QMenu* menu = menuBar()->addMenu(Text(spec.menu_caption));
+        menu->setObjectName(Text(spec.menu));
+        QAction* item = menu->addAction(Text(spec.item_caption));
+        item->setObjectName(Text(spec.item));
+    }
+    Wire(findChild<QAction*>("N2"), &QAction::triggered, [this] { N2Click(); });
+    Wire(findChild<QAction*>("N16"), &QAction::triggered, [this] { N16Click(); });
+}
+
+void TForm1::SetTabOrder() {
+    std::vector<QWidget*> chain(range_fields_.begin(), range_fields_.end());
+    chain.push_back(PageControl1->TabBar());
+    for (const FamilyPageSpec& spec : kFamilyPages) {
+        for (const char* name : spec.tab_order) {
+            chain.push_back(PageControl1->Page(spec.page)->findChild<QWidget*>(Text(name)));
+        }
+    }
+    QWidget* calculation = PageControl1->Page(kCalculationPage.page);
+    for (const EditSpec& edit : kCalculationPage.edits) {
+        chain.push_back(calculation->findChild<QWidget*>(Text(edit.name)));
+    }
+    chain.push_back(calculation->findChild<QWidget*>(Text(kCalculationPage.memo)));
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    }
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange) {
+        ApplySystemDecimalSeparator();
+    }
+}
+
+// Should the window ever grow (a window manager may maximise it regardless), the controls keep
+// their places and only the tool bar follows the width.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == border_ && event->type() == QEvent::Resize) {
+        client_->resize(
+            std::max(kFormLayout.client_size.width, border_->width() - 2 * kBorderWidth),
+            kFormLayout.client_size.height);
+        ToolBar1->resize(client_->width(), kFormLayout.tool_bar.height);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::FormCreate() {
+    ClearPlot(plot_.layer);
+    // The range texts go to the axis end labels unchanged, then become the plot frame.
+    Panel3->setText(range_fields_[0]->text());
+    Panel4->setText(range_fields_[1]->text());
+    Panel1->setText(range_fields_[2]->text());
+    Panel2->setText(range_fields_[3]->text());
+    SetupPlotFrame(plot_.frame,
+                   {range_fields_[0]->text().toStdString(), range_fields_[1]->text().toStdString(),
+                    range_fields_[2]->text().toStdString(), range_fields_[3]->text().toStdString()},
+                   DrawingLayer::kWidth, DrawingLayer::kHeight);
+}
+
+void TForm1::Image1MouseMove(int x, int y) {
+    const PlotPoint point = PointerPosition(plot_.frame, x, y);
+    Label32->setText(QString::fromStdString(NumberToText(point.x)));
+    Label32->adjustSize();
+    Label33->setText(QString::fromStdString(NumberToText(point.y)));
+    Label33->adjustSize();
+}
+
+void TForm1::SpeedButton1Click() {
+    ClearPlot(plot_.layer);
+}
+
+void TForm1::OpenPageClick(int page) {
+    PageControl1->SetCurrentIndex(page);
+}
+
+void TForm1::BuildClick(int page) {
+    const FamilyControls& controls = families_.at(std::size_t(page));
+    std::vector<std::string> texts;
+    for (const QLineEdit* edit : controls.coefficients) {
+        texts.push_back(edit->text().toStdString());
+    }
+    BuildFamily(plot_, controls.family, texts, controls.clear_before->isChecked(),
+                controls.colours->SelectedColour());
+}
+
+void TForm1::SpeedButton2Click() {
+    // The argument first: when it is no number, the expression is not looked at.
+    const double x = TextToNumber(Edit12->text().toStdString());
+    const double value = EvaluateExpression(Edit11->text().toStdString(), x);
+    Edit13->setText(QString::fromStdString(NumberToText(value)));
+}
+
+void TForm1::N2Click() {
+    close();
+}
+
+// The about box is a window of its own that is not part of the program yet.
+void TForm1::N16Click() {}

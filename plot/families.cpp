@@ -19,9 +19,11 @@ const double* Values(const void* context) {
     return static_cast<const CoefficientValues*>(context)->data();
 }
 
+// Products and sums of a few doubles stay far inside the extended range, so they cannot fault
+// and need no checked helpers.
 Extended ParabolaAt(const void* context, double x) {
     const double* c = Values(context);
-    return CheckedAdd(CheckedAdd(CheckedMul(CheckedMul(c[0], x), x), CheckedMul(c[1], x)), c[2]);
+    return (Extended(c[0]) * x) * x + Extended(c[1]) * x + c[2];
 }
 
 Extended HyperbolaAt(const void* context, double x) {
@@ -29,15 +31,15 @@ Extended HyperbolaAt(const void* context, double x) {
 }
 
 Extended SineAt(const void* context, double x) {
-    return CheckedSin(CheckedMul(Values(context)[0], x));
+    return CheckedSin(Extended(Values(context)[0]) * x);
 }
 
 Extended CosineAt(const void* context, double x) {
-    return CheckedCos(CheckedMul(Values(context)[0], x));
+    return CheckedCos(Extended(Values(context)[0]) * x);
 }
 
 Extended LogarithmAt(const void* context, double x) {
-    return CheckedLn(CheckedMul(Values(context)[0], x));
+    return CheckedLn(Extended(Values(context)[0]) * x);
 }
 
 // Past this argument the value is beyond the double range anyway, so it is simply out of range,
@@ -45,7 +47,7 @@ Extended LogarithmAt(const void* context, double x) {
 constexpr Extended kExponentBeyondDouble = 710;
 
 Extended ExponentAt(const void* context, double x) {
-    const Extended argument = CheckedMul(Values(context)[0], x);
+    const Extended argument = Extended(Values(context)[0]) * x;
     if (argument > kExponentBeyondDouble) {
         return std::numeric_limits<Extended>::infinity();
     }
@@ -72,7 +74,7 @@ constexpr FamilyDrawing kFamilies[kFamilyCount] = {
 // k * x + b goes into the scaling unrounded; the layer clips the segment.
 void DrawLine(Plot& plot, const CoefficientValues& c) {
     const PlotFrame& frame = plot.frame;
-    const auto y = [&c](double x) { return CheckedAdd(CheckedMul(c[0], x), c[1]); };
+    const auto y = [&c](double x) { return Extended(c[0]) * x + c[1]; };
     plot.layer.MoveTo(PixelColumn(frame, frame.XMin), PixelRow(frame, y(frame.XMin)));
     plot.layer.LineTo(PixelColumn(frame, frame.XMax), PixelRow(frame, y(frame.XMax)));
 }

@@ -102,11 +102,48 @@ Extended CheckedPower(Extended base, Extended exponent) {
     return CheckedExp(CheckedMul(exponent, CheckedLn(base)));
 }
 
+namespace {
+
+// pi/2 in three pieces; the first two have 32 significant bits, so n times them is exact.
+constexpr Extended kHalfPi1 = 0x1.921fb544p+0L;
+constexpr Extended kHalfPi2 = 0x1.0b4611a8p-34L;
+constexpr Extended kHalfPi3 = -0xe.ce675d1fc8f8cbbp-69L;
+constexpr Extended kTwoOverPi = 0.636619772367581343075535053490057448L;
+// Below this the reduction above is exact enough; beyond it the library's own routine serves.
+constexpr Extended kFastReductionLimit = 1e9L;
+
+// sin(a + quarter_turns * pi/2). The extended argument is reduced to [-pi/4, pi/4] first, so the
+// double routines then give a result accurate to the last bits of a double, several times faster
+// than the extended ones (curves call this once per pixel column).
+Extended QuarterTurnSine(Extended a, int quarter_turns) {
+    if (std::fabs(a) >= kTwoTo63) {
+        return 0;
+    }
+    if (!(std::fabs(a) < kFastReductionLimit)) {
+        return Checked(quarter_turns == 0 ? std::sin(a) : std::cos(a));
+    }
+    const long long turns = std::llrint(a * kTwoOverPi);
+    const auto n = Extended(turns);
+    const auto reduced = double(((a - n * kHalfPi1) - n * kHalfPi2) - n * kHalfPi3);
+    switch ((turns + quarter_turns) & 3) {
+        case 0:
+            return std::sin(reduced);
+        case 1:
+            return std::cos(reduced);
+        case 2:
+            return -std::sin(reduced);
+        default:
+            return -std::cos(reduced);
+    }
+}
+
+}  // namespace
+
 Extended CheckedSin(Extended a) {
-    return std::fabs(a) >= kTwoTo63 ? 0 : Checked(std::sin(a));
+    return QuarterTurnSine(a, 0);
 }
 Extended CheckedCos(Extended a) {
-    return std::fabs(a) >= kTwoTo63 ? 0 : Checked(std::cos(a));
+    return QuarterTurnSine(a, 1);
 }
 
 std::int64_t RoundToInt64(Extended value) {

@@ -3,7 +3,9 @@
 #include <cfloat>
 #include <cmath>
 #include <functional>
+#include <random>
 #include <string>
+#include <utility>
 
 #include "calc/errors.h"
 #include "calc/extended.h"
@@ -114,6 +116,25 @@ TEST(ErrorMessages, AreTheExactTexts) {
     EXPECT_STREQ(EConvertError("x").what(), "'x' is not a valid floating point value");
     const ProgramError& base = EOverflow();
     EXPECT_STREQ(base.what(), "Floating point overflow");
+}
+
+}  // namespace
+
+namespace {
+
+// The reduced-argument sine and cosine agree with the extended library routines to the last bits
+// of a double, over arguments from tiny to beyond the fast reduction's range.
+TEST(SineCosine, AgreeWithTheExtendedRoutines) {
+    std::mt19937_64 random(42);
+    std::uniform_real_distribution<double> exponent(-30, 18.9);  // below 2^63
+    for (int n = 0; n < 100000; ++n) {
+        const Extended a = std::pow(10.0L, Extended(exponent(random))) * ((random() & 1) ? 1 : -1);
+        for (auto [ours, library] :
+             {std::pair{CheckedSin(a), std::sin(a)}, std::pair{CheckedCos(a), std::cos(a)}}) {
+            ASSERT_LE(std::fabs(double(ours) - double(library)), 2.3e-16 * std::fabs(library))
+                << double(a);
+        }
+    }
 }
 
 }  // namespace

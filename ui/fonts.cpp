@@ -2,19 +2,25 @@
 
 #include <QFontDatabase>
 
+namespace {
+
+// MS Sans Serif is about four fifths as wide as DejaVu Sans at the same pixel height.
+constexpr int kNarrowStretch = 80;
+
+}  // namespace
+
 QFont MakeFont(const FontSpec& spec) {
     QFont font;
     if (QFontDatabase::hasFamily(spec.family)) {
         font.setFamily(spec.family);
+        font.setStretch(QFont::Unstretched);  // set, so that it is not taken from the parent
     } else {
         font = QFontDatabase::systemFont(spec.monospaced ? QFontDatabase::FixedFont
                                                          : QFontDatabase::GeneralFont);
         font.setStyleHint(spec.monospaced ? QFont::TypeWriter : QFont::SansSerif);
-        // The missing sans-serif face is a narrow one; a condensed face, where the desktop has
-        // one, keeps captions within the widths they were laid out for.
-        if (!spec.monospaced) {
-            font.setStretch(QFont::SemiCondensed);
-        }
+        // The missing sans-serif face is a narrow one; narrowing the fall-back keeps captions
+        // within the widths they were laid out for.
+        font.setStretch(spec.monospaced ? int(QFont::Unstretched) : kNarrowStretch);
     }
     font.setPixelSize(spec.pixel_size);
     font.setBold(spec.bold);

@@ -15,6 +15,8 @@ PageControl::PageControl(QWidget* parent)
 }
 
 int PageControl::AddPage(QWidget* page, const QString& caption) {
+    // The window's colour, like the controls on the page that take it from their parent.
+    page->setAutoFillBackground(true);
     const int index = pages_->addWidget(page);
     tabs_->AddTab(caption);
     Relayout();

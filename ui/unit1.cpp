@@ -250,6 +250,7 @@ void TForm1::BuildCalculationPage(QWidget* page) {
 
     auto* memo = new QPlainTextEdit(Text(layout.memo_text), page);
     memo->setFrameShape(QFrame::NoFrame);
+    memo->setTabChangesFocus(true);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,0 +1,456 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
+
+#include "tests/support/recording_dialogs.h"
+#include "tests/support/separator_guard.h"
+#include "ui/colour_box.h"
+#include "ui/multi_row_tab_bar.h"
+#include "ui/page_control.h"
+#include "ui/unit1.h"
+
+namespace {
+
+constexpr Rgb kRed = MakeRgb(255, 0, 0);
+constexpr Rgb kBlue = MakeRgb(0, 0, 255);
+
+// A red row drawn by the straight line (k = 0, b = -5) before a case runs.
+constexpr int kMarkerRow = 300;
+constexpr int kProbeColumn = 300;
+
+QString TextOf(const QWidget* widget) {
+    if (auto* label = qobject_cast<const QLabel*>(widget)) {
+        return label->text();
+    }
+    if (auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+        return edit->text();
+    }
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        return button->text();
+    }
+    if (auto* memo = qobject_cast<const QPlainTextEdit*>(widget)) {
+        return memo->toPlainText();
+    }
+    if (auto* box = qobject_cast<const QComboBox*>(widget)) {
+        return box->currentText();
+    }
+    return {};
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<RecordingDialogs> dialogs_;
+    std::unique_ptr<SeparatorGuard> separator_;
+    std::unique_ptr<TForm1> form_;
+
+    template <typename Widget = QWidget>
+    Widget* Control(const QString& name) const {
+        auto* widget = form_->findChild<Widget*>(name);
+        if (!widget) {
+            qFatal("no control %s", qPrintable(name));
+        }
+        return widget;
+    }
+    const DrawingLayer& Layer() const { return form_->PlotState().layer; }
+    void Open(int page) { Control<PageControl>("PageControl1")->SetCurrentIndex(page); }
+    void Click(const QString& button) {
+        QTest::mouseClick(Control<QAbstractButton>(button), Qt::LeftButton);
+    }
+    void SetText(const QString& edit, const QString& text) {
+        Control<QLineEdit>(edit)->setText(text);
+    }
+    void DrawMarker() {
+        Open(0);
+        SetText("Edit1", "0");
+        SetText("Edit2", "-5");
+        Click("BitBtn1");
+        QCOMPARE(Layer().Pixel(kProbeColumn, kMarkerRow), kRed);
+    }
+    bool LayerIsWhite() const {
+        return std::all_of(Layer().Bits(),
+                           Layer().Bits() + DrawingLayer::kWidth * DrawingLayer::kHeight,
+                           [](Rgb pixel) { return pixel == kWhite; });
+    }
+    // One row per family page: its build button, fields with texts that draw a curve through a
+    // known pixel of column kProbeColumn, that pixel's row, and the page's clear-before box.
+    static void FamilyBuilds() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("clearBox");
+        QTest::newRow("line y=5") << 0 << "BitBtn1" << QStringList{"Edit1", "Edit2"}
+                                  << QStringList{"0", "5"} << 100 << "CheckBox2";
+        QTest::newRow("parabola y=5") << 1 << "BitBtn3" << QStringList{"Edit3", "Edit4", "Edit5"}
+                                      << QStringList{"0", "0", "5"} << 100 << "CheckBox3";
+        QTest::newRow("hyperbola y=0")
+            << 2 << "BitBtn4" << QStringList{"Edit6"} << QStringList{"0"} << 200 << "CheckBox4";
+        QTest::newRow("sine y=0") << 3 << "BitBtn5" << QStringList{"Edit8"} << QStringList{"0"}
+                                  << 200 << "CheckBox5";
+        QTest::newRow("cosine y=1")
+            << 4 << "BitBtn6" << QStringList{"Edit7"} << QStringList{"0"} << 180 << "CheckBox6";
+        QTest::newRow("logarithm y=ln 5")
+            << 5 << "BitBtn7" << QStringList{"Edit9"} << QStringList{"1"} << 168 << "CheckBox7";
+        QTest::newRow("exponent y=1")
+            << 6 << "BitBtn8" << QStringList{"Edit10"} << QStringList{"0"} << 180 << "CheckBox1";
+    }
+    // Sets the row's texts and blue in the page's colour list, then presses the build button.
+    void BuildInBlue() {
+        QFETCH(int, page);
+        QFETCH(QString, button);
+        QFETCH(QStringList, edits);
+        QFETCH(QStringList, texts);
+        Open(page);
+        for (qsizetype i = 0; i < edits.size(); ++i) {
+            SetText(edits[i], texts[i]);
+        }
+        QVERIFY(Control<ColourBox>(QString("ColorBox%1").arg(page + 1))
+                    ->SelectColour(Colour::FromRgb(kBlue)));
+        Click(button);
+    }
+
+  private slots:
+    void init() {
+        dialogs_ = std::make_unique<RecordingDialogs>();
+        separator_ = std::make_unique<SeparatorGuard>('.');
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+    void cleanup() {
+        form_.reset();
+        separator_.reset();
+        dialogs_.reset();
+    }
+
+    void controls_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");  // an empty size: sized to the text
+        QTest::addColumn<QString>("text");
+        const auto row = [](const char* name, QRect geometry, const char* text) {
+            QTest::newRow(name) << QString(name) << geometry << QString::fromUtf8(text);
+        };
+        row("Form1Client", {5, 5, 784, 513}, "");
+        row("Image2", {8, 59, 400, 400}, "");
+        row("Bevel16", {8, 59, 400, 400}, "");
+        row("Image1", {8, 59, 400, 400}, "");
+        row("Label30", {352, 72, 0, 0}, "X=");
+        row("Label31", {352, 88, 0, 0}, "Y=");
+        row("Label32", {368, 72, 0, 0}, "0");
+        row("Label33", {368, 88, 0, 0}, "0");
+        row("ToolBar1", {0, 0, 784, 56}, "");
+        row("CoolBar2", {0, 2, 10, 52}, "");
+        row("CoolBar3", {10, 2, 63, 52}, "");
+        row("CoolBar1", {73, 2, 352, 52}, "");
+        row("SpeedButton1", {0, 0, 48, 48}, "");
+        row("SpeedButton4", {0, 0, 48, 48}, "");
+        row("SpeedButton10", {288, 0, 48, 48}, "");
+        row("xminlabel", {8, 488, 89, 21}, "-10");
+        row("xminlabelLabel", {8, 472, 0, 0}, "Х -минимальное");
+        row("xmaxlabel", {112, 488, 89, 21}, "10");
+        row("xmaxlabelLabel", {112, 472, 0, 0}, "Х - максимльное");
+        row("yminlabel", {216, 488, 89, 21}, "-10");
+        row("yminlabelLabel", {216, 472, 0, 0}, "У - минимальное");
+        row("ymaxlabel", {320, 488, 89, 21}, "10");
+        row("ymaxlabelLabel", {320, 472, 0, 0}, "У - максимальное");
+        row("Panel1", {192, 448, 33, 17}, "-10");
+        row("Panel2", {192, 56, 33, 17}, "10");
+        row("Panel3", {8, 248, 33, 17}, "-10");
+        row("Panel4", {376, 248, 33, 17}, "10");
+        row("PageControl1", {416, 60, 369, 213}, "");
+        row("Bevel1", {8, 8, 129, 97}, "");
+        row("Label1", {16, 16, 0, 0}, "y=kx+b");
+        row("Label2", {16, 48, 33, 21}, "k=");
+        row("Edit1", {48, 48, 81, 21}, "1");
+        row("Label3", {16, 72, 33, 21}, "b=");
+        row("Edit2", {48, 72, 81, 21}, "0");
+        row("Label4", {208, 8, 142, 16}, "Выберите цвет линии");
+        row("ColorBox1", {200, 24, 153, 22}, "Red");
+        row("BitBtn1", {144, 112, 209, 25}, "Построить");
+        row("CheckBox2", {8, 144, 249, 17}, "Очистить поле перед рисованием графика");
+        row("Label5", {16, 24, 0, 0}, "y=ax+bx+c");
+        row("Label6", {64, 16, 0, 0}, "2");
+        row("Edit5", {48, 104, 81, 21}, "0");
+        row("Shape2", {16, 16, 113, 65}, "");
+        row("Label17", {40, 40, 13, 21}, "у");
+        row("Label11", {88, 56, 13, 21}, "х");
+        row("Edit6", {48, 88, 81, 21}, "1");
+        row("Label16", {24, 16, 0, 0}, "y=ln(kx)");
+        row("Label20", {16, 24, 0, 0}, "y=Exp(kx)");
+        row("Edit10", {48, 56, 81, 21}, "1");
+        row("Bevel14", {8, 8, 129, 81}, "");
+        row("ColorBox7", {200, 24, 153, 22}, "Red");
+        row("Label34", {8, 8, 0, 0}, "Функция");
+        row("Edit11", {16, 24, 321, 21}, "2*x^2+3*x+4");
+        row("Edit12", {16, 72, 121, 21}, "2");
+        row("Label36", {200, 56, 0, 0}, "Значение функции");
+        row("Edit13", {216, 72, 121, 21}, "0");
+        row("SpeedButton2", {120, 104, 113, 22}, "Рассчет значения");
+        row("Memo1", {72, 128, 201, 33},
+            "Степень обозначается знаком ^  (9^2)\nКорень обозначается знаком @    (@4)");
+    }
+    void controls() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        const QWidget* control = Control(name);
+        if (geometry.isEmpty()) {
+            QCOMPARE(control->pos(), geometry.topLeft());
+        } else {
+            QCOMPARE(control->geometry(), geometry);
+        }
+        QCOMPARE(TextOf(control), text);
+    }
+
+    void windowAtStart() {
+        QCOMPARE(form_->windowTitle(), QString("Кривелла"));
+        QVERIFY(form_->minimumSize() == form_->maximumSize());
+        auto* pages = Control<PageControl>("PageControl1");
+        QCOMPARE(pages->CurrentIndex(), 0);
+        QStringList captions;
+        for (int i = 0; i < pages->TabBar()->Count(); ++i) {
+            captions << pages->TabBar()->TabText(i);
+        }
+        QCOMPARE(captions,
+                 (QStringList{"Прямая", "Парабола", "Гипербола", "Синусоида", "Косинусоида",
+                              "Лагорифмоида", "Экспонента", "Значение функции"}));
+        QCOMPARE(Control("SpeedButton1")->toolTip(), QString("Очистить"));
+        QVERIFY(Control("SpeedButton4")->toolTip().isEmpty());
+        QVERIFY(LayerIsWhite());
+    }
+
+    void focusAtStart() {
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        auto* xmin = Control<QLineEdit>("xminlabel");
+        QCOMPARE(QApplication::focusWidget(), xmin);
+        QCOMPARE(xmin->selectedText(), QString("-10"));
+    }
+
+    void tabOrder_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("order");  // after the range fields and the tabs
+        QTest::newRow("line") << 0
+                              << QStringList{"ColorBox1", "BitBtn1", "Edit1", "Edit2", "CheckBox2"};
+        QTest::newRow("parabola") << 1 << QStringList{"ColorBox2", "BitBtn3", "Edit3",
+                                                      "Edit4",     "Edit5",   "CheckBox3"};
+        QTest::newRow("sine") << 3 << QStringList{"Edit8", "ColorBox4", "BitBtn5", "CheckBox5"};
+        QTest::newRow("function value") << 7 << QStringList{"Edit11", "Edit12", "Edit13", "Memo1"};
+    }
+    void tabOrder() {
+        QFETCH(int, page);
+        QFETCH(QStringList, order);
+        Open(page);
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        const QStringList expected = QStringList{"xmaxlabel", "yminlabel", "ymaxlabel", "TabBar"} +
+                                     order + QStringList{"xminlabel"};
+        QStringList visited;
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, expected);
+    }
+
+    void rangeFieldsRefuseTyping() {
+        auto* xmin = Control<QLineEdit>("xminlabel");
+        QTest::keyClicks(xmin, "5");
+        QTest::keyClick(xmin, Qt::Key_Backspace);
+        QCOMPARE(xmin->text(), QString("-10"));
+        QCOMPARE(xmin->cursor().shape(), Qt::ForbiddenCursor);
+        QCOMPARE(Control("Image1")->cursor().shape(), Qt::CrossCursor);
+    }
+
+    void toolButtonOpensPage_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("page");
+        for (int page = 0; page < 7; ++page) {
+            const QString button = QString("SpeedButton%1").arg(page + 4);
+            QTest::newRow(qPrintable(button)) << button << page;
+        }
+    }
+    void toolButtonOpensPage() {
+        QFETCH(QString, button);
+        QFETCH(int, page);
+        Open(7);
+        const auto generation = Layer().Generation();
+        Click(button);
+        QCOMPARE(Control<PageControl>("PageControl1")->CurrentIndex(), page);
+        Click(button);
+        QCOMPARE(Control<PageControl>("PageControl1")->CurrentIndex(), page);
+        QCOMPARE(Layer().Generation(), generation);
+    }
+
+    void tabClickOpensPage() {
+        auto* tabs = Control<PageControl>("PageControl1")->TabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(7).center());
+        QCOMPARE(Control<PageControl>("PageControl1")->CurrentIndex(), 7);
+        QVERIFY(Control("Edit11")->isVisible());
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(2).center());
+        QCOMPARE(Control<PageControl>("PageControl1")->CurrentIndex(), 2);
+        for (int i = 0; i < tabs->Count(); ++i) {
+            QVERIFY(tabs->rect().contains(tabs->TabRect(i)));
+        }
+    }
+
+    void buildButtonDraws_data() { FamilyBuilds(); }
+    void buildButtonDraws() {
+        QFETCH(int, row);
+        DrawMarker();
+        BuildInBlue();
+        QCOMPARE(Layer().Pixel(kProbeColumn, row), kBlue);
+        QCOMPARE(Layer().Pixel(kProbeColumn, kMarkerRow), kRed);  // curves pile up
+        QVERIFY(dialogs_->shown.empty());
+    }
+
+    void clearBeforeBox_data() { FamilyBuilds(); }
+    void clearBeforeBox() {
+        QFETCH(int, row);
+        QFETCH(QString, clearBox);
+        DrawMarker();
+        Control<QAbstractButton>(clearBox)->setChecked(true);
+        BuildInBlue();
+        QCOMPARE(Layer().Pixel(kProbeColumn, row), kBlue);
+        QCOMPARE(Layer().Pixel(kProbeColumn, kMarkerRow), kWhite);
+    }
+
+    void clearButton() {
+        DrawMarker();
+        Click("SpeedButton1");
+        QVERIFY(LayerIsWhite());
+    }
+
+    void emptyFieldStopsSilently() {
+        DrawMarker();
+        const auto generation = Layer().Generation();
+        Control<QAbstractButton>("CheckBox2")->setChecked(true);
+        SetText("Edit2", "");
+        Click("BitBtn1");
+        QCOMPARE(Layer().Generation(), generation);
+        QVERIFY(dialogs_->shown.empty());
+    }
+
+    void pointerReadout_data() {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<char>("separator");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("y");
+        QTest::newRow("top left") << QPoint(0, 0) << '.' << "-10"
+                                  << "10";
+        QTest::newRow("origin") << QPoint(200, 200) << '.' << "0"
+                                << "0";
+        QTest::newRow("bottom right") << QPoint(399, 399) << '.' << "9.95"
+                                      << "-9.95";
+        QTest::newRow("decimal comma") << QPoint(399, 399) << ',' << "9,95"
+                                       << "-9,95";
+    }
+    void pointerReadout() {
+        QFETCH(QPoint, at);
+        QFETCH(char, separator);
+        QFETCH(QString, x);
+        QFETCH(QString, y);
+        SeparatorGuard guard(separator);
+        // Sent straight to the layer: Qt drops a synthetic move to where the pointer already is.
+        QWidget* layer = Control("Image1");
+        QMouseEvent move(QEvent::MouseMove, at, layer->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(layer, &move);
+        QCOMPARE(Control<QLabel>("Label32")->text(), x);
+        QCOMPARE(Control<QLabel>("Label33")->text(), y);
+    }
+
+    void calculationOfStartTexts() {
+        Open(7);
+        Click("SpeedButton2");
+        QCOMPARE(Control<QLineEdit>("Edit13")->text(), QString("18"));
+        QVERIFY(dialogs_->shown.empty());
+    }
+
+    // Each failure reaches the report once, in order, the layer and the result field keep what
+    // they had, and the window goes on working.
+    void failuresReported_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("coefficient no number")
+            << 1 << "Edit4"
+            << "abc"
+            << "BitBtn3" << QStringList{"error: 'abc' is not a valid floating point value"};
+        QTest::newRow("logarithm of empty k")
+            << 5 << "Edit9"
+            << ""
+            << "BitBtn7" << QStringList{"error: '' is not a valid floating point value"};
+        QTest::newRow("logarithm k = 0")
+            << 5 << "Edit9"
+            << "0"
+            << "BitBtn7" << QStringList{"message: Коэффициент k должен быть положительным"};
+        QTest::newRow("argument no number")
+            << 7 << "Edit12"
+            << "x"
+            << "SpeedButton2" << QStringList{"error: 'x' is not a valid floating point value"};
+        QTest::newRow("brackets do not balance")
+            << 7 << "Edit11"
+            << "(2+3"
+            << "SpeedButton2"
+            << QStringList{"message: Неверное количество скобок.",
+                           "error: '(2+3' is not a valid floating point value"};
+        QTest::newRow("markup stays text")
+            << 7 << "Edit12"
+            << "<b>1</b>"
+            << "SpeedButton2"
+            << QStringList{"error: '<b>1</b>' is not a valid floating point value"};
+    }
+    void failuresReported() {
+        QFETCH(int, page);
+        QFETCH(QString, edit);
+        QFETCH(QString, text);
+        QFETCH(QString, button);
+        QFETCH(QStringList, shown);
+        DrawMarker();
+        const auto generation = Layer().Generation();
+        for (const char* box : {"CheckBox3", "CheckBox7"}) {
+            Control<QAbstractButton>(box)->setChecked(true);
+        }
+        Open(page);
+        SetText(edit, text);
+        Click(button);
+        QStringList reported;
+        for (const std::string& line : dialogs_->shown) {
+            reported << QString::fromStdString(line);
+        }
+        QCOMPARE(reported, shown);
+        QCOMPARE(Layer().Generation(), generation);
+        QCOMPARE(Control<QLineEdit>("Edit13")->text(), QString("0"));
+
+        Open(0);
+        SetText("Edit2", "5");
+        Click("BitBtn1");
+        QCOMPARE(Layer().Pixel(kProbeColumn, 100), kRed);
+    }
+
+    // The loop ends with exit code 0 once "Выход" has closed the only window.
+    void exitFromMenu() {
+        QTimer::singleShot(0, this, [this] { Control<QAction>("N2")->trigger(); });
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(3); });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!form_->isVisible());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

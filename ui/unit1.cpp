@@ -60,6 +60,11 @@ QLabel* MakeLabel(QWidget* parent, const LabelSpec& spec) {
     return Place(label, spec.name, spec.box);
 }
 
+template <typename Widget>
+Widget* Find(const QWidget* parent, const char* name) {
+    return parent->findChild<Widget*>(Text(name));
+}
+
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const Box& box, const char* text) {
     return Place(new QLineEdit(Text(text), parent), name, box);
 }
@@ -119,12 +124,11 @@ void TForm1::BuildPlotArea(QWidget* client) {
     background->setPixmap(QPixmap::fromImage(PlotBackground({area.width, area.height})));
     Place(background, "Image2", area);
     Place(new Bevel(client), "Bevel16", area);
-    std::vector<QLabel*> readout;
     for (const LabelSpec& spec : kFormLayout.readout) {
-        readout.push_back(MakeLabel(client, spec));
+        MakeLabel(client, spec);
     }
-    Label32 = readout.at(2);
-    Label33 = readout.at(3);
+    Label32 = Find<QLabel>(client, "Label32");
+    Label33 = Find<QLabel>(client, "Label33");
     Image1 = Place(new LayerView(plot_.layer, client), "Image1", area);
     Wire(Image1, &LayerView::PointerMoved, [this](int x, int y) { Image1MouseMove(x, y); });
 }
@@ -137,7 +141,7 @@ void TForm1::BuildToolBar(QWidget* client) {
               strip.name, strip.box);
     }
     for (const ToolButtonSpec& spec : kToolButtons) {
-        auto* strip = ToolBar1->findChild<EdgeFrame*>(Text(spec.strip));
+        auto* strip = Find<EdgeFrame>(ToolBar1, spec.strip);
         auto* button = new QToolButton(strip->Client());
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
@@ -169,14 +173,13 @@ void TForm1::BuildRangeFields(QWidget* client) {
 }
 
 void TForm1::BuildPanels(QWidget* client) {
-    std::vector<Panel*> panels;
     for (const PanelSpec& spec : kPanels) {
-        panels.push_back(Place(new Panel(client), spec.name, spec.box));
+        Place(new Panel(client), spec.name, spec.box);
     }
-    Panel2 = panels.at(0);
-    Panel3 = panels.at(1);
-    Panel4 = panels.at(2);
-    Panel1 = panels.at(3);
+    Panel1 = Find<Panel>(client, "Panel1");
+    Panel2 = Find<Panel>(client, "Panel2");
+    Panel3 = Find<Panel>(client, "Panel3");
+    Panel4 = Find<Panel>(client, "Panel4");
 }
 
 void TForm1::BuildPageControl(QWidget* client) {
@@ -188,7 +191,7 @@ void TForm1::BuildPageControl(QWidget* client) {
     }
     for (const FamilyPageSpec& spec : kFamilyPages) {
         families_.push_back(BuildFamilyPage(PageControl1->Page(spec.page), spec));
-        Wire(PageControl1->Page(spec.page)->findChild<QPushButton*>(Text(spec.build_button)),
+        Wire(Find<QPushButton>(PageControl1->Page(spec.page), spec.build_button),
              &QPushButton::clicked, [this, page = spec.page] { BuildClick(page); });
     }
     BuildCalculationPage(PageControl1->Page(kCalculationPage.page));
@@ -234,13 +237,12 @@ void TForm1::BuildCalculationPage(QWidget* page) {
     for (const LabelSpec& label : layout.labels) {
         MakeLabel(page, label);
     }
-    std::vector<QLineEdit*> edits;
     for (const EditSpec& edit : layout.edits) {
-        edits.push_back(MakeEdit(page, edit.name, edit.box, edit.text));
+        MakeEdit(page, edit.name, edit.box, edit.text);
     }
-    Edit11 = edits.at(0);
-    Edit12 = edits.at(1);
-    Edit13 = edits.at(2);
+    Edit11 = Find<QLineEdit>(page, "Edit11");
+    Edit12 = Find<QLineEdit>(page, "Edit12");
+    Edit13 = Find<QLineEdit>(page, "Edit13");
 
     auto* button = new QPushButton(Text(layout.button_caption), page);
     button->setFocusPolicy(Qt::NoFocus);
@@ -277,14 +279,14 @@ void TForm1::SetTabOrder() {
     chain.push_back(PageControl1->TabBar());
     for (const FamilyPageSpec& spec : kFamilyPages) {
         for (const char* name : spec.tab_order) {
-            chain.push_back(PageControl1->Page(spec.page)->findChild<QWidget*>(Text(name)));
+            chain.push_back(Find<QWidget>(PageControl1->Page(spec.page), name));
         }
     }
     QWidget* calculation = PageControl1->Page(kCalculationPage.page);
     for (const EditSpec& edit : kCalculationPage.edits) {
-        chain.push_back(calculation->findChild<QWidget*>(Text(edit.name)));
+        chain.push_back(Find<QWidget>(calculation, edit.name));
     }
-    chain.push_back(calculation->findChild<QWidget*>(Text(kCalculationPage.memo)));
+    chain.push_back(Find<QWidget>(calculation, kCalculationPage.memo));
     for (std::size_t i = 1; i < chain.size(); ++i) {
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     }

@@ -116,6 +116,8 @@ void TForm1::ShowCentred() {
     const QRect desktop = screen()->availableGeometry();
     move(desktop.center() - rect().center());
     show();
+    // Without a window manager (Xvfb) nothing else would make the window active.
+    activateWindow();
 }
 
 void TForm1::BuildPlotArea(QWidget* client) {

@@ -187,6 +187,6 @@ PICTURES = {
     "icon.png": icon,
     "clear.png": clear_glyph,
     "build.png": build_glyph,
-    "about_photo": about_photo,
+    "about_photo.jpg": about_photo,
     **{f"family_{name}.png": (lambda name=name: family_glyph(name)) for name in FAMILY_CURVES},
 }

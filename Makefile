@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench asan fuzz clean
+.PHONY: all deps configure build run test bench asan fuzz memcheck clean
 
 all: build
 
@@ -33,6 +33,10 @@ bench: deps
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DKRIVELLA_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
 	@cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+
+# Core and window tests under valgrind's memcheck: no error, no definite leak.
+memcheck: build
+	@scripts/memcheck $(BUILD)
 
 # Each fuzz target for FUZZ_SECONDS (default 60) with ASan and UBSan; any finding fails.
 FUZZ_SECONDS ?= 60

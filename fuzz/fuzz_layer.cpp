@@ -54,9 +54,13 @@ std::int64_t Limited(std::int64_t value) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Reader in(data, size);
-    DrawingLayer layer;
-    std::vector<Rgb> before(std::size_t(DrawingLayer::kWidth) * DrawingLayer::kHeight);
-    for (int op = 0; op < 8 && !in.Empty(); ++op) {
+    // Kept from input to input: each line is checked against the layer as it was just before,
+    // and big buffers made afresh per input would cost more than the drawing.
+    static DrawingLayer layer;
+    static std::vector<Rgb> before(std::size_t(DrawingLayer::kWidth) * DrawingLayer::kHeight);
+    static std::vector<bool> expected(before.size());
+    static std::vector<bool> row_touched(DrawingLayer::kHeight);
+    for (int op = 0; op < 16 && !in.Empty(); ++op) {
         const Rgb colour = MakeRgb(op, 1, 2);
         layer.SetPenColour(Colour::FromRgb(colour));
         layer.SetBrushColour(Colour::FromRgb(colour));
@@ -71,21 +75,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const std::int64_t y1 = in.Coordinate();
                 std::memcpy(before.data(), layer.Bits(), before.size() * sizeof(Rgb));
                 layer.LineTo(x1, y1);
-                std::vector<bool> expected(before.size());
-                for (const auto& [column, row] :
-                     ExpectedLinePixels(Limited(x0), Limited(y0), Limited(x1), Limited(y1))) {
+                const PixelSet line =
+                    ExpectedLinePixels(Limited(x0), Limited(y0), Limited(x1), Limited(y1));
+                for (const auto& [column, row] : line) {
                     expected[std::size_t(row) * DrawingLayer::kWidth + column] = true;
+                    row_touched[std::size_t(row)] = true;
                 }
                 for (int row = 0; row < DrawingLayer::kHeight; ++row) {
-                    for (int column = 0; column < DrawingLayer::kWidth; ++column) {
-                        const bool drawn =
-                            expected[std::size_t(row) * DrawingLayer::kWidth + column];
-                        const Rgb now = layer.Pixel(column, row);
-                        const Rgb was = before[std::size_t(row) * DrawingLayer::kWidth + column];
-                        if (drawn ? now != colour : now != was) {
+                    const std::size_t first = std::size_t(row) * DrawingLayer::kWidth;
+                    // Rows the line misses must be unchanged; compared whole, they cost little.
+                    if (!row_touched[std::size_t(row)]) {
+                        if (std::memcmp(layer.Bits() + first, before.data() + first,
+                                        DrawingLayer::kWidth * sizeof(Rgb)) != 0) {
+                            std::abort();
+                        }
+                        continue;
+                    }
+                    for (std::size_t at = first; at < first + DrawingLayer::kWidth; ++at) {
+                        if (expected[at] ? layer.Bits()[at] != colour
+                                         : layer.Bits()[at] != before[at]) {
                             std::abort();
                         }
                     }
+                }
+                for (const auto& [column, row] : line) {
+                    expected[std::size_t(row) * DrawingLayer::kWidth + column] = false;
+                    row_touched[std::size_t(row)] = false;
                 }
                 break;
             }

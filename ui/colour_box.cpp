@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <QStyledItemDelegate>
 #include <algorithm>
-#include <string_view>
+#include <iterator>
 
 #include "ui/system_colours.h"
 
@@ -31,13 +31,43 @@ QIcon Swatch(const QColor& colour) {
     return QIcon(pixmap);
 }
 
-// "clMoneyGreen" is shown as "MoneyGreen".
-QString FixedColourName(std::string_view id) {
-    if (id.starts_with("cl")) {
-        id.remove_prefix(2);
-    }
-    return QString::fromLatin1(id.data(), qsizetype(id.size()));
-}
+// The names the list shows, in the order of kFixedColours.
+constexpr const char* kFixedColourNames[] = {
+    "Чёрный",     "Бордовый",        "Зелёный",         "Оливковый",   "Тёмно-синий",
+    "Фиолетовый", "Сине-зелёный",    "Серый",           "Серебристый", "Красный",
+    "Лаймовый",   "Жёлтый",          "Синий",           "Фуксия",      "Морская волна",
+    "Белый",      "Денежно-зелёный", "Небесно-голубой", "Кремовый",    "Средне-серый",
+};
+static_assert(std::size(kFixedColourNames) == std::size(kFixedColours));
+
+// The names of the desktop elements, indexed by SystemColour.
+constexpr const char* kSystemColourNames[kSystemColourCount] = {
+    "Полоса прокрутки",             // ScrollBar
+    "Рабочий стол",                 // Background
+    "Заголовок активного окна",     // ActiveCaption
+    "Заголовок неактивного окна",   // InactiveCaption
+    "Меню",                         // Menu
+    "Окно",                         // Window
+    "Рамка окна",                   // WindowFrame
+    "Текст меню",                   // MenuText
+    "Текст окна",                   // WindowText
+    "Текст заголовка",              // CaptionText
+    "Рамка активного окна",         // ActiveBorder
+    "Рамка неактивного окна",       // InactiveBorder
+    "Фон приложения",               // AppWorkSpace
+    "Выделение",                    // Highlight
+    "Выделенный текст",             // HighlightText
+    "Поверхность кнопки",           // BtnFace
+    "Тень кнопки",                  // BtnShadow
+    "Недоступный текст",            // GrayText
+    "Текст кнопки",                 // BtnText
+    "Текст неактивного заголовка",  // InactiveCaptionText
+    "Блик кнопки",                  // BtnHighlight
+    "Тёмная тень объёма",           // DarkShadow3D
+    "Светлая грань объёма",         // Light3D
+    "Текст подсказки",              // InfoText
+    "Фон подсказки",                // InfoBk
+};
 
 }  // namespace
 
@@ -45,13 +75,15 @@ ColourBox::ColourBox(QWidget* parent) : QComboBox(parent) {
     setItemDelegate(new ItemHeightDelegate(this));
     setIconSize(kSwatchSize);
     setMaxVisibleItems(8);
-    for (const NamedColour& fixed : kFixedColours) {
-        colours_.push_back(Colour::FromRgb(fixed.rgb));
-        addItem(Swatch(QColor::fromRgb(fixed.rgb)), FixedColourName(fixed.id));
+    for (std::size_t i = 0; i < std::size(kFixedColours); ++i) {
+        const Rgb rgb = kFixedColours[i].rgb;
+        colours_.push_back(Colour::FromRgb(rgb));
+        addItem(Swatch(QColor::fromRgb(rgb)), QString::fromUtf8(kFixedColourNames[i]));
     }
     for (const SystemColourEntry& system : kSystemColours) {
         colours_.push_back(Colour::FromSystem(system.id));
-        addItem(Swatch(PaletteColour(system.id)), system.name);
+        addItem(Swatch(PaletteColour(system.id)),
+                QString::fromUtf8(kSystemColourNames[int(system.id)]));
     }
     SelectColour(Colour::FromRgb(MakeRgb(255, 0, 0)));
 }

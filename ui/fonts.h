@@ -15,5 +15,6 @@ inline constexpr FontSpec kWindowFont{"MS Sans Serif", false, 11};
 inline constexpr FontSpec kPromptFont{"MS Sans Serif", false, 13};
 inline constexpr FontSpec kFormulaFont{"Lucida Console", true, 21};
 inline constexpr FontSpec kExponentFont{"Lucida Console", true, 13, true};
+inline constexpr FontSpec kTitleFont{"MS Sans Serif", false, 16, true};
 
 QFont MakeFont(const FontSpec& spec);

@@ -35,10 +35,14 @@ const std::vector<StripSpec> kStrips = {
 };
 
 const std::vector<ToolButtonSpec> kToolButtons = {
-    {"SpeedButton1", "CoolBar3", 0, -1, "Очистить"}, {"SpeedButton4", "CoolBar1", 0, 0, nullptr},
-    {"SpeedButton5", "CoolBar1", 48, 1, nullptr},    {"SpeedButton6", "CoolBar1", 96, 2, nullptr},
-    {"SpeedButton7", "CoolBar1", 144, 3, nullptr},   {"SpeedButton8", "CoolBar1", 192, 4, nullptr},
-    {"SpeedButton9", "CoolBar1", 240, 5, nullptr},   {"SpeedButton10", "CoolBar1", 288, 6, nullptr},
+    {"SpeedButton1", "CoolBar3", 0, -1, ":/clear.png", "Очистить"},
+    {"SpeedButton4", "CoolBar1", 0, 0, ":/family_line.png"},
+    {"SpeedButton5", "CoolBar1", 48, 1, ":/family_parabola.png"},
+    {"SpeedButton6", "CoolBar1", 96, 2, ":/family_hyperbola.png"},
+    {"SpeedButton7", "CoolBar1", 144, 3, ":/family_sine.png"},
+    {"SpeedButton8", "CoolBar1", 192, 4, ":/family_cosine.png"},
+    {"SpeedButton9", "CoolBar1", 240, 5, ":/family_logarithm.png"},
+    {"SpeedButton10", "CoolBar1", 288, 6, ":/family_exponent.png"},
 };
 
 const std::vector<PageSpec> kPages = {

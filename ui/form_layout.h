@@ -58,13 +58,14 @@ struct StripSpec {
 };
 extern const std::vector<StripSpec> kStrips;
 
-// Flat 48 x 48 tool buttons. page < 0: the clear button.
+// Flat 48 x 48 tool buttons, each showing its glyph centred. page < 0: the clear button.
 struct ToolButtonSpec {
     const char* name;
     const char* strip;
     int left;
     int page;
-    const char* tooltip;
+    const char* glyph;  // a resource path
+    const char* tooltip = nullptr;
 };
 extern const std::vector<ToolButtonSpec> kToolButtons;
 inline constexpr int kToolButtonSize = 48;

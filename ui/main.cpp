@@ -5,9 +5,11 @@
 #include "calc/dialogs.h"
 #include "ui/application_title.h"
 #include "ui/decimal_separator.h"
+#include "ui/glyphs.h"
 #include "ui/qt_dialogs.h"
 #include "ui/system_colours.h"
 #include "ui/unit1.h"
+#include "ui/unit2.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication application(argc, argv);
+    QApplication::setWindowIcon(ApplicationIcon());
     // No application display name is set: Qt would append it to the window's caption.
     QtDialogs dialogs(ApplicationTitle(QApplication::applicationFilePath()));
     InstallDialogs(&dialogs);
@@ -41,6 +44,8 @@ int main(int argc, char* argv[]) {
     {
         TForm1 form;
         form.ShowCentred();
+        // Declared after the main window, its parent, so that it is destroyed first.
+        TAboutBox about_box(&form);
         exit_code = application.exec();
     }
     InstallDialogs(nullptr);

@@ -7,63 +7,30 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QToolButton>
 
 #include "calc/expression.h"
 #include "calc/number_text.h"
 #include "ui/bevel.h"
 #include "ui/colour_box.h"
+#include "ui/control_placement.h"
 #include "ui/decimal_separator.h"
 #include "ui/edge_frame.h"
+#include "ui/flat_button.h"
 #include "ui/form_layout.h"
+#include "ui/glyphs.h"
 #include "ui/labeled_edit.h"
 #include "ui/page_control.h"
 #include "ui/panel.h"
 #include "ui/plot_background.h"
 #include "ui/shape.h"
+#include "ui/unit2.h"
 
 TForm1* Form1 = nullptr;
 
 namespace {
 
 constexpr int kBorderWidth = 5;
-
-QString Text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-// Names the widget and puts it at its place; a box without a size leaves the widget sized to
-// its contents.
-template <typename Widget>
-Widget* Place(Widget* widget, const char* name, const Box& box) {
-    widget->setObjectName(Text(name));
-    if (box.width > 0 && box.height > 0) {
-        widget->setGeometry(box.x, box.y, box.width, box.height);
-    } else {
-        widget->adjustSize();
-        widget->move(box.x, box.y);
-    }
-    return widget;
-}
-
-QLabel* MakeLabel(QWidget* parent, const LabelSpec& spec) {
-    auto* label = new QLabel(Text(spec.text), parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setFont(MakeFont(spec.font));
-    if (spec.ground == Ground::kWhite) {
-        label->setAutoFillBackground(true);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, Qt::white);
-        label->setPalette(palette);
-    }
-    return Place(label, spec.name, spec.box);
-}
-
-template <typename Widget>
-Widget* Find(const QWidget* parent, const char* name) {
-    return parent->findChild<Widget*>(Text(name));
-}
+constexpr QSize kBuildGlyphCell(16, 16);
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const Box& box, const char* text) {
     return Place(new QLineEdit(Text(text), parent), name, box);
@@ -75,6 +42,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Form1 = this;
     setObjectName("Form1");
     setWindowTitle(Text(kWindowCaption));
+    setWindowIcon(ApplicationIcon());
     setFont(MakeFont(kWindowFont));
 
     border_ = new QWidget(this);
@@ -144,18 +112,18 @@ void TForm1::BuildToolBar(QWidget* client) {
     }
     for (const ToolButtonSpec& spec : kToolButtons) {
         auto* strip = Find<EdgeFrame>(ToolBar1, spec.strip);
-        auto* button = new QToolButton(strip->Client());
-        button->setAutoRaise(true);
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setIconSize({kToolButtonSize - 8, kToolButtonSize - 8});
+        auto* button = new FlatButton(strip->Client());
+        const QPixmap glyph = LoadGlyph(Text(spec.glyph));
+        button->setIcon(glyph);
+        button->setIconSize(glyph.size());  // shown at its own size, never scaled
         if (spec.tooltip) {
             button->setToolTip(Text(spec.tooltip));
         }
         Place(button, spec.name, {spec.left, 0, kToolButtonSize, kToolButtonSize});
         if (spec.page < 0) {
-            Wire(button, &QToolButton::clicked, [this] { SpeedButton1Click(); });
+            Wire(button, &FlatButton::clicked, [this] { SpeedButton1Click(); });
         } else {
-            Wire(button, &QToolButton::clicked, [this, page = spec.page] { OpenPageClick(page); });
+            Wire(button, &FlatButton::clicked, [this, page = spec.page] { OpenPageClick(page); });
         }
     }
 }
@@ -227,8 +195,9 @@ TForm1::FamilyControls TForm1::BuildFamilyPage(QWidget* page, const FamilyPageSp
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     prompt->setPalette(blue);
     controls.colours = Place(new ColourBox(page), spec.colour_box, column.colour_box);
-    Place(new QPushButton(Text(column.build_caption), page), spec.build_button,
-          column.build_button);
+    auto* build = new QPushButton(BuildButtonIcon(), Text(column.build_caption), page);
+    build->setIconSize(kBuildGlyphCell);
+    Place(build, spec.build_button, column.build_button);
     controls.clear_before =
         Place(new QCheckBox(Text(column.clear_caption), page), spec.clear_box, column.clear_box);
     return controls;
@@ -363,5 +332,6 @@ void TForm1::N2Click() {
     close();
 }
 
-// The about box is a window of its own that is not part of the program yet.
-void TForm1::N16Click() {}
+void TForm1::N16Click() {
+    AboutBox->ShowModal();
+}

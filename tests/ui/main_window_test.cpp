@@ -179,7 +179,7 @@ class MainWindowTest : public QObject {
         row("Label3", {16, 72, 33, 21}, "b=");
         row("Edit2", {48, 72, 81, 21}, "0");
         row("Label4", {208, 8, 142, 16}, "Выберите цвет линии");
-        row("ColorBox1", {200, 24, 153, 22}, "Red");
+        row("ColorBox1", {200, 24, 153, 22}, "Красный");
         row("BitBtn1", {144, 112, 209, 25}, "Построить");
         row("CheckBox2", {8, 144, 249, 17}, "Очистить поле перед рисованием графика");
         row("Label5", {16, 24, 0, 0}, "y=ax+bx+c");
@@ -193,7 +193,7 @@ class MainWindowTest : public QObject {
         row("Label20", {16, 24, 0, 0}, "y=Exp(kx)");
         row("Edit10", {48, 56, 81, 21}, "1");
         row("Bevel14", {8, 8, 129, 81}, "");
-        row("ColorBox7", {200, 24, 153, 22}, "Red");
+        row("ColorBox7", {200, 24, 153, 22}, "Красный");
         row("Label34", {8, 8, 0, 0}, "Функция");
         row("Edit11", {16, 24, 321, 21}, "2*x^2+3*x+4");
         row("Edit12", {16, 72, 121, 21}, "2");

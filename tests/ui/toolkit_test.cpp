@@ -208,8 +208,8 @@ class ToolkitTest : public QObject {
         ColourBox box;
         QCOMPARE(box.SelectedColour(), Colour::FromRgb(MakeRgb(255, 0, 0)));
         QCOMPARE(box.count(), 20 + kSystemColourCount);
-        QCOMPARE(box.itemText(0), QString("Black"));
-        QCOMPARE(box.itemText(19), QString("MedGray"));
+        QCOMPARE(box.itemText(0), QString("Чёрный"));
+        QCOMPARE(box.itemText(19), QString("Средне-серый"));
         box.setCurrentIndex(20);
         QCOMPARE(box.SelectedColour(), Colour::FromSystem(SystemColour::ScrollBar));
     }

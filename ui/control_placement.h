@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLabel>
+#include <QString>
+
+#include "ui/form_layout.h"
+
+// Building a window from its tables: names, places, labels.
+
+inline QString Text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+// Names the widget and puts it at its place; a box without a size leaves the widget sized to
+// its contents.
+template <typename Widget>
+Widget* Place(Widget* widget, const char* name, const Box& box) {
+    widget->setObjectName(Text(name));
+    if (box.width > 0 && box.height > 0) {
+        widget->setGeometry(box.x, box.y, box.width, box.height);
+    } else {
+        widget->adjustSize();
+        widget->move(box.x, box.y);
+    }
+    return widget;
+}
+
+template <typename Widget>
+Widget* Find(const QWidget* parent, const char* name) {
+    return parent->findChild<Widget*>(Text(name));
+}
+
+QLabel* MakeLabel(QWidget* parent, const LabelSpec& spec);

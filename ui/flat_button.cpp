@@ -1,0 +1,6 @@
+#include "ui/flat_button.h"
+
+FlatButton::FlatButton(QWidget* parent) : QToolButton(parent) {
+    setAutoRaise(true);
+    setFocusPolicy(Qt::NoFocus);
+}

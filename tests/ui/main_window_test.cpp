@@ -14,6 +14,7 @@
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/separator_guard.h"
 #include "ui/colour_box.h"
+#include "ui/glyphs.h"
 #include "ui/multi_row_tab_bar.h"
 #include "ui/page_control.h"
 #include "ui/unit1.h"
@@ -263,6 +264,38 @@ class MainWindowTest : public QObject {
             visited << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(visited, expected);
+    }
+
+    void toolButtonGlyphs_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("glyph");
+        QTest::newRow("clear") << "SpeedButton1"
+                               << ":/clear.png";
+        const char* families[] = {"line",   "parabola",  "hyperbola", "sine",
+                                  "cosine", "logarithm", "exponent"};
+        for (int i = 0; i < 7; ++i) {
+            QTest::newRow(families[i]) << QString("SpeedButton%1").arg(i + 4)
+                                       << QString(":/family_%1.png").arg(families[i]);
+        }
+    }
+    // Each tool button shows its own glyph at the glyph's size, its surround see-through.
+    void toolButtonGlyphs() {
+        QFETCH(QString, button);
+        QFETCH(QString, glyph);
+        const QImage expected = LoadGlyph(glyph).toImage();
+        auto* tool = Control<QAbstractButton>(button);
+        QCOMPARE(tool->iconSize(), expected.size());
+        QCOMPARE(tool->icon().pixmap(expected.size()).toImage().convertToFormat(expected.format()),
+                 expected);
+    }
+
+    void buildButtonsShowTheBuildGlyph() {
+        for (const char* name :
+             {"BitBtn1", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6", "BitBtn7", "BitBtn8"}) {
+            const QIcon icon = Control<QAbstractButton>(name)->icon();
+            QCOMPARE(icon.pixmap({16, 16}, QIcon::Disabled).toImage().pixel(5, 13),
+                     qRgb(127, 127, 127));
+        }
     }
 
     void rangeFieldsRefuseTyping() {

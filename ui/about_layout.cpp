@@ -13,6 +13,7 @@ const AboutLayout kAboutLayout{
     .title = {{"Label1", {136, 8}, "Кривелла", kTitleFont}, qRgb(0, 0, 255)},
 
     .picture = "Image1",
+    .picture_name = "Фотография: пейзаж с параболой",
     .bevel = "Bevel1",
     .picture_box = {8, 8, 121, 169},
 

@@ -25,8 +25,9 @@ struct AboutLayout {
 
     ColouredLabelSpec title;
 
-    const char* picture;  // the photograph, scaled to fit from the top-left corner
-    const char* bevel;    // framing the picture's whole box
+    const char* picture;       // the photograph, scaled to fit from the top-left corner
+    const char* picture_name;  // what screen readers call it
+    const char* bevel;         // framing the picture's whole box
     Box picture_box;
 
     ColouredLabelSpec version;

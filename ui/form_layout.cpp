@@ -3,6 +3,8 @@
 const FormLayout kFormLayout{
     .client_size = {0, 0, 784, 513},
     .plot_area = {8, 59, 400, 400},
+    .background_name = "Оси координат",
+    .plot_name = "Поле графика",
     .readout =
         {
             {"Label30", {352, 72}, "X="},

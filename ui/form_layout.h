@@ -29,6 +29,8 @@ struct LabelSpec {
 struct FormLayout {
     Box client_size;
     Box plot_area;                   // Image2, Bevel16 and Image1
+    const char* background_name;     // what screen readers call Image2
+    const char* plot_name;           // and Image1
     std::vector<LabelSpec> readout;  // Label30 to Label33, beneath the drawing layer
     Box tool_bar;
     Box page_control;
@@ -59,6 +61,7 @@ struct StripSpec {
 extern const std::vector<StripSpec> kStrips;
 
 // Flat 48 x 48 tool buttons, each showing its glyph centred. page < 0: the clear button.
+// Screen readers name a button by its tooltip, or else by the caption of the page it opens.
 struct ToolButtonSpec {
     const char* name;
     const char* strip;

@@ -92,6 +92,7 @@ void TForm1::BuildPlotArea(QWidget* client) {
     const Box& area = kFormLayout.plot_area;
     auto* background = new QLabel(client);
     background->setPixmap(QPixmap::fromImage(PlotBackground({area.width, area.height})));
+    background->setAccessibleName(Text(kFormLayout.background_name));
     Place(background, "Image2", area);
     Place(new Bevel(client), "Bevel16", area);
     for (const LabelSpec& spec : kFormLayout.readout) {
@@ -100,6 +101,7 @@ void TForm1::BuildPlotArea(QWidget* client) {
     Label32 = Find<QLabel>(client, "Label32");
     Label33 = Find<QLabel>(client, "Label33");
     Image1 = Place(new LayerView(plot_.layer, client), "Image1", area);
+    Image1->setAccessibleName(Text(kFormLayout.plot_name));
     Wire(Image1, &LayerView::PointerMoved, [this](int x, int y) { Image1MouseMove(x, y); });
 }
 
@@ -119,6 +121,8 @@ void TForm1::BuildToolBar(QWidget* client) {
         if (spec.tooltip) {
             button->setToolTip(Text(spec.tooltip));
         }
+        button->setAccessibleName(
+            Text(spec.tooltip ? spec.tooltip : kPages.at(std::size_t(spec.page)).caption));
         Place(button, spec.name, {spec.left, 0, kToolButtonSize, kToolButtonSize});
         if (spec.page < 0) {
             Wire(button, &FlatButton::clicked, [this] { SpeedButton1Click(); });

@@ -78,6 +78,7 @@ void TAboutBox::BuildPicture() {
     const QImage photo(kAboutPhoto);
     Image1 = Place(new QLabel(this), kAboutLayout.picture, box);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setAccessibleName(Text(kAboutLayout.picture_name));
     if (!photo.isNull()) {
         const QSize size = FitInside(photo.size(), {box.width, box.height});
         Image1->setPixmap(QPixmap::fromImage(

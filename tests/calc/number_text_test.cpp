@@ -17,6 +17,12 @@ struct ReadCase {
     double value;
 };
 
+// Without it GoogleTest prints the case's bytes, padding included, which valgrind reports as a
+// read of uninitialised memory.
+void PrintTo(const ReadCase& c, std::ostream* out) {
+    *out << '"' << c.text << '"';
+}
+
 class ReadWithComma : public ::testing::TestWithParam<ReadCase> {
   protected:
     SeparatorGuard guard_{','};

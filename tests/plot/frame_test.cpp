@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <limits>
 
 #include "calc/errors.h"
@@ -43,6 +44,12 @@ struct MappingCase {
     std::int64_t column;
     std::int64_t row;
 };
+
+// Without it GoogleTest prints the case's bytes, padding included, which valgrind reports as a
+// read of uninitialised memory.
+void PrintTo(const MappingCase& c, std::ostream* out) {
+    *out << std::setprecision(21) << c.value;
+}
 
 class MappingTest : public PlotFixture, public testing::TestWithParam<MappingCase> {};
 

@@ -79,12 +79,20 @@ def distance_to_segment(px, py, ax, ay, bx, by):
     return math.hypot(px - (ax + t * dx), py - (ay + t * dy))
 
 
-def icon():
-    """A disc, light above the diagonal and dark below, under a green check mark outlined in black."""
+ICON_SIZES = (16, 32, 48, 64, 128, 256)
+
+
+def icon(size=32):
+    """A disc, light above the diagonal and dark below, under a green check mark outlined in black.
+
+    The shapes are described on a 32-unit grid and scaled to the size; the two textures stay one
+    pixel fine at every size, since they only stand for a light and a dark tone.
+    """
     stroke = [((3, 15), (12, 25)), ((12, 25), (27, 5))]
+    unit = 32 / size
 
     def pixel(x, y):
-        cx, cy = x + 0.5, y + 0.5
+        cx, cy = (x + 0.5) * unit, (y + 0.5) * unit
         if math.hypot(cx - 16, cy - 16) > 16:
             return TRANSPARENT
         distance = min(distance_to_segment(cx, cy, *a, *b) for a, b in stroke)
@@ -92,11 +100,11 @@ def icon():
             return GREEN
         if distance <= 3.2:
             return BLACK
-        if x + y < 31:
+        if cx + cy < 32:
             return WHITE if (x + y) % 2 == 0 else LIGHT_GREY
         return BLACK if x % 4 == 0 and y % 4 == 2 or x % 4 == 2 and y % 4 == 0 else MID_GREY
 
-    return 32, 32, pixel
+    return size, size, pixel
 
 
 def shade(x, y, left, top, right, bottom, light, dark):
@@ -185,6 +193,8 @@ def about_photo():
 
 PICTURES = {
     "icon.png": icon,
+    # The hicolor theme's sizes, for the installed application.
+    **{f"icons/{n}x{n}.png": (lambda n=n: icon(n)) for n in ICON_SIZES},
     "clear.png": clear_glyph,
     "build.png": build_glyph,
     "about_photo.jpg": about_photo,

@@ -34,6 +34,8 @@ int main(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     QApplication::setWindowIcon(ApplicationIcon());
+    // Lets a Wayland desktop match the window to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KRIVELLA_APP_ID));
     // No application display name is set: Qt would append it to the window's caption.
     QtDialogs dialogs(ApplicationTitle(QApplication::applicationFilePath()));
     InstallDialogs(&dialogs);

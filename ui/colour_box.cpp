@@ -1,5 +1,6 @@
 #include "ui/colour_box.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyledItemDelegate>
@@ -22,13 +23,19 @@ class ItemHeightDelegate final : public QStyledItemDelegate {
     }
 };
 
+// Seven lists show the same swatches; each is drawn once.
 QIcon Swatch(const QColor& colour) {
-    QPixmap pixmap(kSwatchSize);
-    pixmap.fill(colour);
-    QPainter painter(&pixmap);
-    painter.setPen(Qt::black);
-    painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
-    return QIcon(pixmap);
+    static QHash<QRgb, QIcon> drawn;
+    QIcon& icon = drawn[colour.rgb()];
+    if (icon.isNull()) {
+        QPixmap pixmap(kSwatchSize);
+        pixmap.fill(colour);
+        QPainter painter(&pixmap);
+        painter.setPen(Qt::black);
+        painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
+        icon = QIcon(pixmap);
+    }
+    return icon;
 }
 
 // The names the list shows, in the order of kFixedColours.

@@ -1,17 +1,30 @@
 #include "ui/fonts.h"
 
 #include <QFontDatabase>
+#include <QHash>
 
 namespace {
 
 // MS Sans Serif is about four fifths as wide as DejaVu Sans at the same pixel height.
 constexpr int kNarrowStretch = 80;
 
+// Asking the font database costs a fontconfig match; the window asks for the same few families
+// over a hundred times while it is built.
+bool HasFamily(const char* family) {
+    static QHash<QString, bool> known;
+    const QString name = QString::fromUtf8(family);
+    const auto found = known.constFind(name);
+    if (found != known.constEnd()) {
+        return *found;
+    }
+    return known[name] = QFontDatabase::hasFamily(name);
+}
+
 }  // namespace
 
 QFont MakeFont(const FontSpec& spec) {
     QFont font;
-    if (QFontDatabase::hasFamily(spec.family)) {
+    if (HasFamily(spec.family)) {
         font.setFamily(spec.family);
         font.setStretch(QFont::Unstretched);  // set, so that it is not taken from the parent
     } else {

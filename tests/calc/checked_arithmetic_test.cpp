@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <functional>
+#include <iomanip>
 #include <random>
 #include <string>
 #include <utility>
@@ -20,6 +21,12 @@ struct FaultCase {
     Fault fault;
     Extended value;  // when no fault
 };
+
+// Without it GoogleTest prints the case's bytes, padding included, which valgrind reports as a
+// read of uninitialised memory.
+void PrintTo(const FaultCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 Fault FaultOf(const std::function<Extended()>& operation, Extended& value) {
     try {
@@ -90,6 +97,10 @@ struct RoundCase {
     Extended value;
     std::int64_t rounded;
 };
+
+void PrintTo(const RoundCase& c, std::ostream* out) {
+    *out << std::setprecision(21) << c.value;
+}
 
 class Rounding : public ::testing::TestWithParam<RoundCase> {};
 

@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench asan fuzz memcheck clean
+.PHONY: all deps configure build run test package screenshot bench asan fuzz memcheck clean
 
 all: build
 
@@ -21,6 +21,14 @@ run: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# A Debian package of the installed program, in $(BUILD)/.
+package: build
+	@cmake --build $(BUILD) --target package
+
+# The window with a few curves drawn through its own buttons, on a private Xvfb.
+screenshot: build
+	@scripts/screenshot $(BUILD)/krivella docs/screenshot.png
 
 # The Qt-free libraries and their tests, built with AddressSanitizer and UBSan.
 asan: deps

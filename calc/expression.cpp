@@ -81,24 +81,34 @@ void ChooseGroup(CalculatorState& state) {
     state.WorkText = state.WorkText.substr(open + 1, close - open - 1);
 }
 
-// The position of the operation to perform in the group; 0 when it holds no operator.
-// Two signs in a row come first: they are one sign of the operand that follows.
-int FindOperation(const std::string& group) {
-    if (const int at = FirstDoubleSign(group); at != 0) {
-        return at;
+struct Operation {
+    int position;  // 0 when the group holds no operator
+    bool folds_signs;
+};
+
+// The operation to perform next in the group. Two signs in a row come first: they are one sign
+// of the operand that follows. They can only come from the argument put in after a sign, from a
+// group put back after one, or as typed, so they are looked for only at a group's start and
+// after a fold: reading the whole group for them on every cycle would cost a full scan each.
+Operation FindOperation(const std::string& group, bool& may_hold_two_signs) {
+    if (may_hold_two_signs) {
+        if (const int at = FirstDoubleSign(group); at != 0) {
+            return {at, true};
+        }
+        may_hold_two_signs = false;
     }
     for (char symbol : kRankedOperators) {
         if (const std::size_t at = group.find(symbol); at != std::string::npos) {
-            return int(at) + 1;
+            return {int(at) + 1, false};
         }
     }
-    return FirstSumOrDifference(group);
+    return {FirstSumOrDifference(group), false};
 }
 
-void PerformOperation(CalculatorState& state) {
+void PerformOperation(CalculatorState& state, bool folds_signs) {
     std::string& text = state.WorkText;
     const char symbol = text[std::size_t(state.ScanPos - 1)];
-    if (FirstDoubleSign(text) == state.ScanPos) {
+    if (folds_signs) {
         FoldDoubleSign(text, state.ScanPos);
         return;
     }
@@ -128,24 +138,37 @@ double EvaluateExpression(CalculatorState& state, const std::string& expression,
     }
     std::string text = whole;
     bool between_groups = true;
+    bool brackets_checked = false;
+    bool may_hold_two_signs = true;
     while (!IsNumberText(text)) {
         if (between_groups) {
-            if (!CheckBrackets(state)) {
+            // Putting a group back removes one pair, so brackets that paired up once still do.
+            if (brackets_checked) {
+                state.HasBrackets = text.find('(') != std::string::npos;
+            } else if (CheckBrackets(state)) {
+                brackets_checked = true;
+            } else {
                 CurrentDialogs().ShowMessage(kBracketMessage);
                 break;  // the text holds brackets, so its conversion below fails
             }
             ChooseGroup(state);
             between_groups = false;
         }
-        state.ScanPos = FindOperation(state.WorkText);
+        const Operation operation = FindOperation(state.WorkText, may_hold_two_signs);
+        state.ScanPos = operation.position;
         if (state.ScanPos > 0) {
-            PerformOperation(state);
+            PerformOperation(state, operation.folds_signs);
         }
         if (IsNumberText(state.WorkText)) {
-            text = CopyText(text, 1, state.GroupOpen - 1) + state.WorkText +
-                   CopyText(text, state.GroupClose + 1, std::ptrdiff_t(text.size()));
+            if (state.GroupOpen > 0) {
+                text.replace(std::size_t(state.GroupOpen - 1),
+                             std::size_t(state.GroupClose - state.GroupOpen + 1), state.WorkText);
+            } else {
+                text = state.WorkText;
+            }
             state.WorkText = text;
             between_groups = true;
+            may_hold_two_signs = true;
         } else if (state.ScanPos == 0) {
             throw EConvertError(whole);  // nothing left to do, and no number
         }

@@ -72,12 +72,13 @@ struct Piece {
     bool sign_place;  // where a sign may start an operand
 };
 
-// Reads the text from its start, one operand, operator or other character at a time, until
-// `visit` returns true. Only reading from the start tells a sign from an operator.
+// Reads the text from `from`, one operand, operator or other character at a time, until `visit`
+// returns true. Only reading from the start, or from just after a character that is always an
+// operator of its own, tells a sign from an operator.
 template <typename Visit>
-void ReadPieces(std::string_view text, Visit visit) {
+void ReadPieces(std::string_view text, Visit visit, std::size_t from = 0) {
     bool sign_allowed = true;
-    for (std::size_t at = 0; at < text.size();) {
+    for (std::size_t at = from; at < text.size();) {
         Piece piece{PieceKind::Operand, at, OperandLength(text, at, sign_allowed), sign_allowed};
         if (piece.length == 0) {
             piece.kind = IsOperatorChar(text[at]) ? PieceKind::Operator : PieceKind::Other;
@@ -91,6 +92,15 @@ void ReadPieces(std::string_view text, Visit visit) {
     }
 }
 
+// Whether the character at `at` is an operator piece wherever the reading starts.
+bool IsAnchor(std::string_view text, std::size_t at) {
+    const char c = text[at];
+    if (c == '^' || c == '@' || c == '/' || c == '*') {
+        return true;
+    }
+    return IsSign(c) && at > 0 && IsMantissaChar(text[at - 1]);
+}
+
 Operand ReadOperand(const std::string& text, std::size_t start, std::size_t length) {
     return {int(start) + 1, int(length), TextToNumber(text.substr(start, length))};
 }
@@ -100,13 +110,24 @@ Operand ReadOperand(const std::string& text, std::size_t start, std::size_t leng
 Operand LeftOperand(const std::string& text, int pos) {
     const std::size_t op = std::size_t(pos - 1);
     Piece before{PieceKind::Other, 0, 0, false};
-    ReadPieces(text, [&](const Piece& piece) {
-        if (piece.start + piece.length > op) {
-            return true;
-        }
-        before = piece;
-        return false;
-    });
+    // The reading can start just after the nearest character before the operator that is always an
+    // operator of its own: '^', '@', '/', '*', or a sign right after a digit or separator, which
+    // ends a number. What follows reads the same as from the start, and long sums and products
+    // do not read their whole text again for every operation.
+    std::size_t from = op;
+    while (from > 0 && !IsAnchor(text, from - 1)) {
+        --from;
+    }
+    ReadPieces(
+        text,
+        [&](const Piece& piece) {
+            if (piece.start + piece.length > op) {
+                return true;
+            }
+            before = piece;
+            return false;
+        },
+        from);
     const bool found = before.kind == PieceKind::Operand && before.start + before.length == op;
     return found ? ReadOperand(text, before.start, before.length) : ReadOperand(text, op, 0);
 }

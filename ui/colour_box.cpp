@@ -96,7 +96,9 @@ ColourBox::ColourBox(QWidget* parent) : QComboBox(parent) {
 }
 
 Colour ColourBox::SelectedColour() const {
-    return colours_.at(std::size_t(currentIndex()));
+    // With nothing selected the list gives its colour at start.
+    const int index = currentIndex();
+    return index < 0 ? Colour::FromRgb(MakeRgb(255, 0, 0)) : colours_.at(std::size_t(index));
 }
 
 bool ColourBox::SelectColour(const Colour& colour) {

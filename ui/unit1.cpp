@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <limits>
 
 #include "calc/expression.h"
 #include "calc/number_text.h"
@@ -32,8 +33,14 @@ namespace {
 constexpr int kBorderWidth = 5;
 constexpr QSize kBuildGlyphCell(16, 16);
 
+// A field keeps all that is typed or pasted into it: the line edit's own limit of 32767
+// characters would cut a long expression silently and change what it says.
+constexpr int kUnlimitedLength = std::numeric_limits<int>::max();
+
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const Box& box, const char* text) {
-    return Place(new QLineEdit(Text(text), parent), name, box);
+    auto* edit = Place(new QLineEdit(Text(text), parent), name, box);
+    edit->setMaxLength(kUnlimitedLength);
+    return edit;
 }
 
 }  // namespace

@@ -234,6 +234,19 @@ class MainWindowTest : public QObject {
         QVERIFY(LayerIsWhite());
     }
 
+    // A long expression pasted into a field is kept whole, not cut at the line edit's default
+    // limit, which would silently change what it says.
+    void fieldsKeepLongTexts() {
+        const QString long_text(100000, u'1');
+        for (auto* edit : form_->findChildren<QLineEdit*>()) {
+            if (edit->isReadOnly() || edit->parent()->inherits("QComboBox")) {
+                continue;
+            }
+            edit->setText(long_text);
+            QCOMPARE(edit->text().size(), long_text.size());
+        }
+    }
+
     void focusAtStart() {
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         auto* xmin = Control<QLineEdit>("xminlabel");

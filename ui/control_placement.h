@@ -30,4 +30,4 @@ Widget* Find(const QWidget* parent, const char* name) {
     return parent->findChild<Widget*>(Text(name));
 }
 
-QLabel* MakeLabel(QWidget* parent, const LabelSpec& spec);
+QLabel* MakeLabel(QWidget* parent, const LabelSpec& entry);

@@ -22,21 +22,21 @@ bool HasFamily(const char* family) {
 
 }  // namespace
 
-QFont MakeFont(const FontSpec& spec) {
+QFont MakeFont(const FontSpec& entry) {
     QFont font;
-    if (HasFamily(spec.family)) {
-        font.setFamily(spec.family);
+    if (HasFamily(entry.family)) {
+        font.setFamily(entry.family);
         font.setStretch(QFont::Unstretched);  // set, so that it is not taken from the parent
     } else {
-        font = QFontDatabase::systemFont(spec.monospaced ? QFontDatabase::FixedFont
-                                                         : QFontDatabase::GeneralFont);
-        font.setStyleHint(spec.monospaced ? QFont::TypeWriter : QFont::SansSerif);
+        font = QFontDatabase::systemFont(entry.monospaced ? QFontDatabase::FixedFont
+                                                          : QFontDatabase::GeneralFont);
+        font.setStyleHint(entry.monospaced ? QFont::TypeWriter : QFont::SansSerif);
         // The missing sans-serif face is a narrow one; narrowing the fall-back keeps captions
         // within the widths they were laid out for.
-        font.setStretch(spec.monospaced ? int(QFont::Unstretched) : kNarrowStretch);
+        font.setStretch(entry.monospaced ? int(QFont::Unstretched) : kNarrowStretch);
     }
-    font.setPixelSize(spec.pixel_size);
-    font.setBold(spec.bold);
+    font.setPixelSize(entry.pixel_size);
+    font.setBold(entry.bold);
     font.setItalic(false);
     return font;
 }

@@ -17,4 +17,4 @@ inline constexpr FontSpec kFormulaFont{"Lucida Console", true, 21};
 inline constexpr FontSpec kExponentFont{"Lucida Console", true, 13, true};
 inline constexpr FontSpec kTitleFont{"MS Sans Serif", false, 16, true};
 
-QFont MakeFont(const FontSpec& spec);
+QFont MakeFont(const FontSpec& entry);

@@ -102,8 +102,8 @@ void TForm1::BuildPlotArea(QWidget* client) {
     background->setAccessibleName(Text(kFormLayout.background_name));
     Place(background, "Image2", area);
     Place(new Bevel(client), "Bevel16", area);
-    for (const LabelSpec& spec : kFormLayout.readout) {
-        MakeLabel(client, spec);
+    for (const LabelSpec& entry : kFormLayout.readout) {
+        MakeLabel(client, entry);
     }
     Label32 = Find<QLabel>(client, "Label32");
     Label33 = Find<QLabel>(client, "Label33");
@@ -119,43 +119,43 @@ void TForm1::BuildToolBar(QWidget* client) {
                             ToolBar1->Client()),
               strip.name, strip.box);
     }
-    for (const ToolButtonSpec& spec : kToolButtons) {
-        auto* strip = Find<EdgeFrame>(ToolBar1, spec.strip);
+    for (const ToolButtonSpec& entry : kToolButtons) {
+        auto* strip = Find<EdgeFrame>(ToolBar1, entry.strip);
         auto* button = new FlatButton(strip->Client());
-        const QPixmap glyph = LoadGlyph(Text(spec.glyph));
+        const QPixmap glyph = LoadGlyph(Text(entry.glyph));
         button->setIcon(glyph);
         button->setIconSize(glyph.size());  // shown at its own size, never scaled
-        if (spec.tooltip) {
-            button->setToolTip(Text(spec.tooltip));
+        if (entry.tooltip) {
+            button->setToolTip(Text(entry.tooltip));
         }
         button->setAccessibleName(
-            Text(spec.tooltip ? spec.tooltip : kPages.at(std::size_t(spec.page)).caption));
-        Place(button, spec.name, {spec.left, 0, kToolButtonSize, kToolButtonSize});
-        if (spec.page < 0) {
+            Text(entry.tooltip ? entry.tooltip : kPages.at(std::size_t(entry.page)).caption));
+        Place(button, entry.name, {entry.left, 0, kToolButtonSize, kToolButtonSize});
+        if (entry.page < 0) {
             Wire(button, &FlatButton::clicked, [this] { SpeedButton1Click(); });
         } else {
-            Wire(button, &FlatButton::clicked, [this, page = spec.page] { OpenPageClick(page); });
+            Wire(button, &FlatButton::clicked, [this, page = entry.page] { OpenPageClick(page); });
         }
     }
 }
 
 void TForm1::BuildRangeFields(QWidget* client) {
-    for (const RangeFieldSpec& spec : kRangeFields) {
-        auto* field = new LabeledEdit(Text(spec.caption), client);
-        field->EditLabel()->setObjectName(Text(spec.name) + "Label");
-        field->setText(Text(spec.text));
+    for (const RangeFieldSpec& entry : kRangeFields) {
+        auto* field = new LabeledEdit(Text(entry.caption), client);
+        field->EditLabel()->setObjectName(Text(entry.name) + "Label");
+        field->setText(Text(entry.text));
         field->setReadOnly(true);
         field->setCursor(Qt::ForbiddenCursor);  // after setReadOnly, which sets its own
         // A plain one-pixel border instead of the sunken frame.
         field->setStyleSheet("QLineEdit { border: 1px solid palette(shadow); padding: 0 1px; }");
-        range_fields_.push_back(Place(field, spec.name, spec.box));
+        range_fields_.push_back(Place(field, entry.name, entry.box));
         field->PlaceLabel();
     }
 }
 
 void TForm1::BuildPanels(QWidget* client) {
-    for (const PanelSpec& spec : kPanels) {
-        Place(new Panel(client), spec.name, spec.box);
+    for (const PanelSpec& entry : kPanels) {
+        Place(new Panel(client), entry.name, entry.box);
     }
     Panel1 = Find<Panel>(client, "Panel1");
     Panel2 = Find<Panel>(client, "Panel2");
@@ -165,31 +165,31 @@ void TForm1::BuildPanels(QWidget* client) {
 
 void TForm1::BuildPageControl(QWidget* client) {
     PageControl1 = Place(new PageControl(client), "PageControl1", kFormLayout.page_control);
-    for (const PageSpec& spec : kPages) {
+    for (const PageSpec& entry : kPages) {
         auto* page = new QWidget;
-        page->setObjectName(Text(spec.name));
-        PageControl1->AddPage(page, Text(spec.caption));
+        page->setObjectName(Text(entry.name));
+        PageControl1->AddPage(page, Text(entry.caption));
     }
-    for (const FamilyPageSpec& spec : kFamilyPages) {
-        families_.push_back(BuildFamilyPage(PageControl1->Page(spec.page), spec));
-        Wire(Find<QPushButton>(PageControl1->Page(spec.page), spec.build_button),
-             &QPushButton::clicked, [this, page = spec.page] { BuildClick(page); });
+    for (const FamilyPageSpec& entry : kFamilyPages) {
+        families_.push_back(BuildFamilyPage(PageControl1->Page(entry.page), entry));
+        Wire(Find<QPushButton>(PageControl1->Page(entry.page), entry.build_button),
+             &QPushButton::clicked, [this, page = entry.page] { BuildClick(page); });
     }
     BuildCalculationPage(PageControl1->Page(kCalculationPage.page));
 }
 
-TForm1::FamilyControls TForm1::BuildFamilyPage(QWidget* page, const FamilyPageSpec& spec) {
+TForm1::FamilyControls TForm1::BuildFamilyPage(QWidget* page, const FamilyPageSpec& entry) {
     const FamilyColumnLayout& column = kFamilyColumn;
-    Place(new Bevel(page), spec.bevel,
-          {column.bevel.x, column.bevel.y, column.bevel.width, spec.bevel_height});
-    for (const ShapeSpec& shape : spec.shapes) {
+    Place(new Bevel(page), entry.bevel,
+          {column.bevel.x, column.bevel.y, column.bevel.width, entry.bevel_height});
+    for (const ShapeSpec& shape : entry.shapes) {
         Place(new Shape(Qt::white, page), shape.name, shape.box);
     }
-    for (const LabelSpec& label : spec.formula) {
+    for (const LabelSpec& label : entry.formula) {
         MakeLabel(page, label);
     }
-    FamilyControls controls{spec.family, {}, nullptr, nullptr};
-    for (const RowSpec& row : spec.rows) {
+    FamilyControls controls{entry.family, {}, nullptr, nullptr};
+    for (const RowSpec& row : entry.rows) {
         MakeLabel(page,
                   {row.label,
                    {column.row_label.x, row.top, column.row_label.width, column.row_label.height},
@@ -201,16 +201,16 @@ TForm1::FamilyControls TForm1::BuildFamilyPage(QWidget* page, const FamilyPageSp
             {column.row_edit.x, row.top, column.row_edit.width, column.row_edit.height}, row.text));
     }
     QLabel* prompt =
-        MakeLabel(page, {spec.prompt, column.prompt.box, column.prompt.text, column.prompt.font});
+        MakeLabel(page, {entry.prompt, column.prompt.box, column.prompt.text, column.prompt.font});
     QPalette blue = prompt->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     prompt->setPalette(blue);
-    controls.colours = Place(new ColourBox(page), spec.colour_box, column.colour_box);
+    controls.colours = Place(new ColourBox(page), entry.colour_box, column.colour_box);
     auto* build = new QPushButton(BuildButtonIcon(), Text(column.build_caption), page);
     build->setIconSize(kBuildGlyphCell);
-    Place(build, spec.build_button, column.build_button);
+    Place(build, entry.build_button, column.build_button);
     controls.clear_before =
-        Place(new QCheckBox(Text(column.clear_caption), page), spec.clear_box, column.clear_box);
+        Place(new QCheckBox(Text(column.clear_caption), page), entry.clear_box, column.clear_box);
     return controls;
 }
 
@@ -246,11 +246,11 @@ void TForm1::BuildCalculationPage(QWidget* page) {
 }
 
 void TForm1::BuildMenu() {
-    for (const MenuSpec& spec : kMenus) {
-        QMenu* menu = menuBar()->addMenu(Text(spec.menu_caption));
-        menu->setObjectName(Text(spec.menu));
-        QAction* item = menu->addAction(Text(spec.item_caption));
-        item->setObjectName(Text(spec.item));
+    for (const MenuSpec& entry : kMenus) {
+        QMenu* menu = menuBar()->addMenu(Text(entry.menu_caption));
+        menu->setObjectName(Text(entry.menu));
+        QAction* item = menu->addAction(Text(entry.item_caption));
+        item->setObjectName(Text(entry.item));
     }
     Wire(findChild<QAction*>("N2"), &QAction::triggered, [this] { N2Click(); });
     Wire(findChild<QAction*>("N16"), &QAction::triggered, [this] { N16Click(); });
@@ -259,9 +259,9 @@ void TForm1::BuildMenu() {
 void TForm1::SetTabOrder() {
     std::vector<QWidget*> chain(range_fields_.begin(), range_fields_.end());
     chain.push_back(PageControl1->TabBar());
-    for (const FamilyPageSpec& spec : kFamilyPages) {
-        for (const char* name : spec.tab_order) {
-            chain.push_back(Find<QWidget>(PageControl1->Page(spec.page), name));
+    for (const FamilyPageSpec& entry : kFamilyPages) {
+        for (const char* name : entry.tab_order) {
+            chain.push_back(Find<QWidget>(PageControl1->Page(entry.page), name));
         }
     }
     QWidget* calculation = PageControl1->Page(kCalculationPage.page);

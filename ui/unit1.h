@@ -75,7 +75,7 @@ class TForm1 final : public QMainWindow {
     void BuildRangeFields(QWidget* client);
     void BuildPageControl(QWidget* client);
     void BuildPanels(QWidget* client);
-    FamilyControls BuildFamilyPage(QWidget* page, const FamilyPageSpec& spec);
+    FamilyControls BuildFamilyPage(QWidget* page, const FamilyPageSpec& entry);
     void BuildCalculationPage(QWidget* page);
     void BuildMenu();
     void SetTabOrder();

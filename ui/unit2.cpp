@@ -31,10 +31,10 @@ QSize FitInside(QSize picture, QSize box) {
     return {box.width(), picture.height() * box.width() / picture.width()};
 }
 
-QLabel* MakeColouredLabel(QWidget* parent, const ColouredLabelSpec& spec) {
-    QLabel* label = MakeLabel(parent, spec.label);
+QLabel* MakeColouredLabel(QWidget* parent, const ColouredLabelSpec& entry) {
+    QLabel* label = MakeLabel(parent, entry.label);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgb(spec.colour));
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(entry.colour));
     label->setPalette(palette);
     return label;
 }

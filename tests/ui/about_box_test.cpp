@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "tests/support/recording_dialogs.h"
+#include "tests/ui/find_control.h"
 #include "ui/page_control.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
@@ -31,11 +32,7 @@ class AboutBoxTest : public QObject {
 
     template <typename Widget = QWidget>
     Widget* Control(const QString& name) const {
-        auto* widget = box_->findChild<Widget*>(name);
-        if (!widget) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return widget;
+        return FindControl<Widget>(box_.get(), name);
     }
     QPlainTextEdit* Memo() const { return Control<QPlainTextEdit>("Memo1"); }
     PageControl* Pages() const { return form_->findChild<PageControl*>("PageControl1"); }

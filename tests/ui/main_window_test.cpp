@@ -13,6 +13,7 @@
 
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/separator_guard.h"
+#include "tests/ui/find_control.h"
 #include "ui/colour_box.h"
 #include "ui/glyphs.h"
 #include "ui/multi_row_tab_bar.h"
@@ -59,11 +60,7 @@ class MainWindowTest : public QObject {
 
     template <typename Widget = QWidget>
     Widget* Control(const QString& name) const {
-        auto* widget = form_->findChild<Widget*>(name);
-        if (!widget) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return widget;
+        return FindControl<Widget>(form_.get(), name);
     }
     const DrawingLayer& Layer() const { return form_->PlotState().layer; }
     void Open(int page) { Control<PageControl>("PageControl1")->SetCurrentIndex(page); }

@@ -18,6 +18,7 @@
 #include "calc/number_text.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/separator_guard.h"
+#include "tests/ui/find_control.h"
 #include "ui/colour_box.h"
 #include "ui/multi_row_tab_bar.h"
 #include "ui/page_control.h"
@@ -102,11 +103,7 @@ class MonkeyTest : public QObject {
 
     template <typename Widget = QWidget>
     Widget* Control(const QString& name) const {
-        auto* widget = form_->findChild<Widget*>(name);
-        if (!widget) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return widget;
+        return FindControl<Widget>(form_.get(), name);
     }
     const DrawingLayer& Layer() const { return form_->PlotState().layer; }
     PageControl* Pages() const { return Control<PageControl>("PageControl1"); }

@@ -7,7 +7,6 @@
 #include "calc/extended.h"
 #include "calc/number_text.h"
 #include "calc/operand_scans.h"
-#include "calc/text_edit.h"
 
 namespace {
 

@@ -87,10 +87,11 @@ ColourBox::ColourBox(QWidget* parent) : QComboBox(parent) {
         colours_.push_back(Colour::FromRgb(rgb));
         addItem(Swatch(QColor::fromRgb(rgb)), QString::fromUtf8(kFixedColourNames[i]));
     }
-    for (const SystemColourEntry& system : kSystemColours) {
-        colours_.push_back(Colour::FromSystem(system.id));
-        addItem(Swatch(PaletteColour(system.id)),
-                QString::fromUtf8(kSystemColourNames[int(system.id)]));
+    // The desktop elements follow in the order SystemColour lists them.
+    for (int i = 0; i < kSystemColourCount; ++i) {
+        const auto id = SystemColour(i);
+        colours_.push_back(Colour::FromSystem(id));
+        addItem(Swatch(PaletteColour(id)), QString::fromUtf8(kSystemColourNames[i]));
     }
     SelectColour(Colour::FromRgb(MakeRgb(255, 0, 0)));
 }

@@ -3,34 +3,6 @@
 #include <QApplication>
 #include <QPalette>
 
-const SystemColourEntry kSystemColours[kSystemColourCount] = {
-    {SystemColour::ScrollBar, "ScrollBar"},
-    {SystemColour::Background, "Background"},
-    {SystemColour::ActiveCaption, "ActiveCaption"},
-    {SystemColour::InactiveCaption, "InactiveCaption"},
-    {SystemColour::Menu, "Menu"},
-    {SystemColour::Window, "Window"},
-    {SystemColour::WindowFrame, "WindowFrame"},
-    {SystemColour::MenuText, "MenuText"},
-    {SystemColour::WindowText, "WindowText"},
-    {SystemColour::CaptionText, "CaptionText"},
-    {SystemColour::ActiveBorder, "ActiveBorder"},
-    {SystemColour::InactiveBorder, "InactiveBorder"},
-    {SystemColour::AppWorkSpace, "AppWorkSpace"},
-    {SystemColour::Highlight, "Highlight"},
-    {SystemColour::HighlightText, "HighlightText"},
-    {SystemColour::BtnFace, "BtnFace"},
-    {SystemColour::BtnShadow, "BtnShadow"},
-    {SystemColour::GrayText, "GrayText"},
-    {SystemColour::BtnText, "BtnText"},
-    {SystemColour::InactiveCaptionText, "InactiveCaptionText"},
-    {SystemColour::BtnHighlight, "BtnHighlight"},
-    {SystemColour::DarkShadow3D, "3DDkShadow"},
-    {SystemColour::Light3D, "3DLight"},
-    {SystemColour::InfoText, "InfoText"},
-    {SystemColour::InfoBk, "InfoBk"},
-};
-
 namespace {
 
 struct PaletteSlot {

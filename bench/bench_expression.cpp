@@ -9,8 +9,9 @@ namespace {
 
 void StartExpression(benchmark::State& state) {
     SetDecimalSeparator(',');
+    CalculatorState calculator;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(EvaluateExpression("2*x^2+3*x+4", 2));
+        benchmark::DoNotOptimize(EvaluateExpression(calculator, "2*x^2+3*x+4", 2));
     }
 }
 BENCHMARK(StartExpression);
@@ -46,8 +47,9 @@ std::string Generated(int operations) {
 void GeneratedExpression(benchmark::State& state) {
     SetDecimalSeparator(',');
     const std::string expression = Generated(int(state.range(0)));
+    CalculatorState calculator;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(EvaluateExpression(expression, 0));
+        benchmark::DoNotOptimize(EvaluateExpression(calculator, expression, 0));
     }
     state.SetComplexityN(state.range(0));
     state.counters["characters"] = double(expression.size());

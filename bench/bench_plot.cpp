@@ -39,7 +39,7 @@ BENCHMARK(BM_BuildFamily)->DenseRange(0, kFamilyCount - 1)->Unit(benchmark::kMic
 
 // From the centre to an endpoint 2^62 pixels away: only the visible part may cost anything.
 void BM_LineToFarEndpoint(benchmark::State& state) {
-    const std::int64_t far = std::int64_t(1) << 62;
+    const std::int64_t far = kFarCoordinate;
     const std::int64_t targets[][2] = {{200, -far}, {far, far / 3}, {-far, -far}};
     const auto& target = targets[state.range(0)];
     DrawingLayer layer;

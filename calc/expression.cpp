@@ -1,37 +1,15 @@
 #include "calc/expression.h"
 
-#include <string_view>
-
 #include "calc/dialogs.h"
 #include "calc/errors.h"
 #include "calc/extended.h"
 #include "calc/number_text.h"
 #include "calc/operand_scans.h"
+#include "calc/operators.h"
 
 namespace {
 
 const std::string kBracketMessage = "Неверное количество скобок.";
-
-// The operators with a rank of their own, highest first; '+' and '-' share the lowest.
-constexpr std::string_view kRankedOperators = "^@/*";
-
-struct BinaryOperation {
-    char symbol;
-    Extended (*apply)(Extended, Extended);
-};
-
-constexpr BinaryOperation kBinaryOperations[] = {
-    {'^', CheckedPower}, {'/', CheckedDiv}, {'*', CheckedMul}, {'+', CheckedAdd}, {'-', CheckedSub},
-};
-
-Extended Apply(char symbol, Extended left, Extended right) {
-    for (const BinaryOperation& operation : kBinaryOperations) {
-        if (operation.symbol == symbol) {
-            return operation.apply(left, right);
-        }
-    }
-    return 0;  // not reached: only operator positions are passed
-}
 
 std::string SubstituteArgument(const std::string& text, double x) {
     std::string argument;
@@ -96,8 +74,12 @@ Operation FindOperation(const std::string& group, bool& may_hold_two_signs) {
         }
         may_hold_two_signs = false;
     }
-    for (char symbol : kRankedOperators) {
-        if (const std::size_t at = group.find(symbol); at != std::string::npos) {
+    // '+' and '-' share the lowest rank, and only reading from the start tells them from signs.
+    for (const OperatorSpec& spec : Operators()) {
+        if (IsSign(spec.symbol)) {
+            break;
+        }
+        if (const std::size_t at = group.find(spec.symbol); at != std::string::npos) {
             return {int(at) + 1, false};
         }
     }
@@ -106,15 +88,15 @@ Operation FindOperation(const std::string& group, bool& may_hold_two_signs) {
 
 void PerformOperation(CalculatorState& state, bool folds_signs) {
     std::string& text = state.WorkText;
-    const char symbol = text[std::size_t(state.ScanPos - 1)];
     if (folds_signs) {
         FoldDoubleSign(text, state.ScanPos);
         return;
     }
-    if (symbol == '@') {
+    const OperatorSpec& spec = *FindOperator(text[std::size_t(state.ScanPos - 1)]);
+    if (spec.prefix) {
         const Operand operand = RightOperand(text, state.ScanPos);
         state.LeftValue = operand.value;
-        state.ResultValue = StoreDouble(CheckedSqrt(state.LeftValue));
+        state.ResultValue = StoreDouble(spec.apply(0, state.LeftValue));
         SpliceRoot(text, state.ScanPos, operand, state.ResultValue);
         return;
     }
@@ -122,7 +104,7 @@ void PerformOperation(CalculatorState& state, bool folds_signs) {
     const Operand right = RightOperand(text, state.ScanPos);
     state.LeftValue = left.value;
     state.RightValue = right.value;
-    state.ResultValue = StoreDouble(Apply(symbol, state.LeftValue, state.RightValue));
+    state.ResultValue = StoreDouble(spec.apply(state.LeftValue, state.RightValue));
     SpliceBinary(text, left, right, state.ResultValue);
 }
 
@@ -175,16 +157,8 @@ double EvaluateExpression(CalculatorState& state, const std::string& expression,
     return TextToNumber(text);
 }
 
-CalculatorState& CalculatorModuleState() {
-    static CalculatorState state;
-    return state;
-}
-
-double EvaluateExpression(const std::string& expression, double x) {
-    return EvaluateExpression(CalculatorModuleState(), expression, x);
-}
-
-std::string CalculateValueText(const std::string& expression, const std::string& argument) {
+std::string CalculateValueText(CalculatorState& state, const std::string& expression,
+                               const std::string& argument) {
     const double x = TextToNumber(argument);
-    return NumberToText(EvaluateExpression(expression, x));
+    return NumberToText(EvaluateExpression(state, expression, x));
 }

@@ -12,14 +12,11 @@
 // Unbalanced brackets show "Неверное количество скобок." in the message dialog and then throw
 // EConvertError for the whole text. Other failures throw EConvertError, EInvalidOp, EZeroDivide or
 // EOverflow (calc/errors.h).
+// The state is the caller's: the window, a command-line run, a table or a curve each own one.
 double EvaluateExpression(CalculatorState& state, const std::string& expression, double x);
-// The same on the calculator's own state.
-double EvaluateExpression(const std::string& expression, double x);
-
-// The state that the calculator keeps between evaluations.
-CalculatorState& CalculatorModuleState();
 
 // The function value page's calculation: the argument text is converted first, so an argument
 // that is no number fails before the expression is looked at. The value comes back as its number
 // text.
-std::string CalculateValueText(const std::string& expression, const std::string& argument);
+std::string CalculateValueText(CalculatorState& state, const std::string& expression,
+                               const std::string& argument);

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr Extended kTwoTo63 = 9223372036854775808.0L;
-
 // Turns a non-finite result of finite operands into the program's fault.
 Extended Checked(Extended result) {
     if (std::isnan(result)) {
@@ -144,12 +142,4 @@ Extended CheckedSin(Extended a) {
 }
 Extended CheckedCos(Extended a) {
     return QuarterTurnSine(a, 1);
-}
-
-std::int64_t RoundToInt64(Extended value) {
-    if (!(std::fabs(value) < kTwoTo63)) {
-        throw EInvalidOp();
-    }
-    // The default rounding mode is to nearest with ties to even.
-    return static_cast<std::int64_t>(std::nearbyint(value));
 }

@@ -7,6 +7,14 @@
 using Extended = long double;
 static_assert(std::numeric_limits<Extended>::digits == 64, "Extended needs a 64-bit significand");
 
+// The smallest magnitude that no 64-bit integer holds: rounding it to an integer is invalid.
+constexpr Extended kTwoTo63 = 9223372036854775808.0L;
+// A pixel coordinate far outside any layer, still with room to add and subtract in 64 bits.
+constexpr std::int64_t kTwoTo62 = std::int64_t(1) << 62;
+
+// Wide enough for the product of two 64-bit integers.
+__extension__ typedef __int128 WideInt;
+
 // Checked operations: each tests its operands and result and throws EInvalidOp, EZeroDivide or
 // EOverflow (calc/errors.h) instead of producing a NaN or an infinity. No FPU traps are used.
 
@@ -30,5 +38,3 @@ Extended CheckedPower(Extended base, Extended exponent);
 // Sine and cosine give 0 for arguments of magnitude 2^63 or more.
 Extended CheckedSin(Extended a);
 Extended CheckedCos(Extended a);
-// Nearest integer, ties to even; magnitude 2^63 or more throws EInvalidOp.
-std::int64_t RoundToInt64(Extended value);

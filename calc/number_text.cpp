@@ -15,10 +15,6 @@ char separator = '.';
 // Exponent digits are read only while the exponent so far is below this.
 constexpr int kExponentLimit = 500;
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // The C library's reader, made independent of the process locale that the toolkit sets.
 Extended ReadDecimal(const std::string& text) {
     static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));

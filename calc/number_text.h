@@ -10,6 +10,10 @@
 // two), an optional exponent ('E' or 'e', a sign, digits while the exponent is below 500), blanks.
 // Written: general format, at most 15 significant digits.
 
+constexpr bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 // The decimal separator of both conversions (the locale's; '.' until set).
 void SetDecimalSeparator(char separator);
 char DecimalSeparator();

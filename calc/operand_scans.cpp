@@ -3,17 +3,10 @@
 #include <string_view>
 
 #include "calc/number_text.h"
+#include "calc/operators.h"
 #include "calc/text_edit.h"
 
 namespace {
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool IsSign(char c) {
-    return c == '+' || c == '-';
-}
 
 // Both separators are read into the operand, so a number typed with the other locale's separator
 // is named whole in the conversion error instead of being split into two numbers.
@@ -23,10 +16,6 @@ bool IsMantissaChar(char c) {
 
 bool IsExponentLetter(char c) {
     return c == 'E' || c == 'e';
-}
-
-bool IsOperatorChar(char c) {
-    return c == '^' || c == '@' || c == '/' || c == '*' || IsSign(c);
 }
 
 // Length of the operand text that starts at index `at`, 0 when none does.
@@ -95,10 +84,7 @@ void ReadPieces(std::string_view text, Visit visit, std::size_t from = 0) {
 // Whether the character at `at` is an operator piece wherever the reading starts.
 bool IsAnchor(std::string_view text, std::size_t at) {
     const char c = text[at];
-    if (c == '^' || c == '@' || c == '/' || c == '*') {
-        return true;
-    }
-    return IsSign(c) && at > 0 && IsMantissaChar(text[at - 1]);
+    return IsRankedOperator(c) || (IsSign(c) && at > 0 && IsMantissaChar(text[at - 1]));
 }
 
 Operand ReadOperand(const std::string& text, std::size_t start, std::size_t length) {

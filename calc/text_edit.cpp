@@ -1,16 +1,5 @@
 #include "calc/text_edit.h"
 
-std::string CopyText(const std::string& text, std::ptrdiff_t position, std::ptrdiff_t count) {
-    const auto length = std::ptrdiff_t(text.size());
-    if (position < 1) {
-        position = 1;
-    }
-    if (text.empty() || position > length || count < 0) {
-        return {};
-    }
-    return text.substr(std::size_t(position - 1), std::size_t(count));
-}
-
 void DeleteText(std::string& text, std::ptrdiff_t position, std::ptrdiff_t count) {
     const auto length = std::ptrdiff_t(text.size());
     if (text.empty() || position < 1 || position > length || count < 1) {

@@ -5,10 +5,6 @@
 
 // Text routines with 1-based positions. The calculator's rewriting relies on their edge rules.
 
-// The empty text gives the empty text; position <= 0 is taken as 1 (the count is not reduced);
-// a position past the end or a negative count gives the empty text; a count past the end is cut.
-std::string CopyText(const std::string& text, std::ptrdiff_t position, std::ptrdiff_t count);
-
 // Nothing happens for the empty text, a position <= 0 or past the end, or a count <= 0;
 // a count past the end is cut.
 void DeleteText(std::string& text, std::ptrdiff_t position, std::ptrdiff_t count);

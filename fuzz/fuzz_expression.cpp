@@ -18,8 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         x = 2;
     }
     const std::string expression(reinterpret_cast<const char*>(data + 9), size - 9);
+    CalculatorState calculator;
     try {
-        EvaluateExpression(expression, x);
+        EvaluateExpression(calculator, expression, x);
     } catch (const ProgramError&) {
     }
     return 0;

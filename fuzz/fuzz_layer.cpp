@@ -44,7 +44,7 @@ class Reader {
     std::size_t size_;
 };
 
-constexpr std::int64_t kLimit = std::int64_t(1) << 62;
+constexpr std::int64_t kLimit = kFarCoordinate;
 
 std::int64_t Limited(std::int64_t value) {
     return std::clamp(value, -kLimit, kLimit);

@@ -3,27 +3,27 @@
 #include <array>
 #include <utility>
 
-const NamedColour kFixedColours[20] = {
-    {"clBlack", MakeRgb(0, 0, 0)},
-    {"clMaroon", MakeRgb(128, 0, 0)},
-    {"clGreen", MakeRgb(0, 128, 0)},
-    {"clOlive", MakeRgb(128, 128, 0)},
-    {"clNavy", MakeRgb(0, 0, 128)},
-    {"clPurple", MakeRgb(128, 0, 128)},
-    {"clTeal", MakeRgb(0, 128, 128)},
-    {"clGray", MakeRgb(128, 128, 128)},
-    {"clSilver", MakeRgb(192, 192, 192)},
-    {"clRed", MakeRgb(255, 0, 0)},
-    {"clLime", MakeRgb(0, 255, 0)},
-    {"clYellow", MakeRgb(255, 255, 0)},
-    {"clBlue", MakeRgb(0, 0, 255)},
-    {"clFuchsia", MakeRgb(255, 0, 255)},
-    {"clAqua", MakeRgb(0, 255, 255)},
-    {"clWhite", MakeRgb(255, 255, 255)},
-    {"clMoneyGreen", MakeRgb(192, 220, 192)},
-    {"clSkyBlue", MakeRgb(166, 202, 240)},
-    {"clCream", MakeRgb(255, 251, 240)},
-    {"clMedGray", MakeRgb(160, 160, 164)},
+const Rgb kFixedColours[20] = {
+    MakeRgb(0, 0, 0),        // Black
+    MakeRgb(128, 0, 0),      // Maroon
+    MakeRgb(0, 128, 0),      // Green
+    MakeRgb(128, 128, 0),    // Olive
+    MakeRgb(0, 0, 128),      // Navy
+    MakeRgb(128, 0, 128),    // Purple
+    MakeRgb(0, 128, 128),    // Teal
+    MakeRgb(128, 128, 128),  // Gray
+    MakeRgb(192, 192, 192),  // Silver
+    MakeRgb(255, 0, 0),      // Red
+    MakeRgb(0, 255, 0),      // Lime
+    MakeRgb(255, 255, 0),    // Yellow
+    MakeRgb(0, 0, 255),      // Blue
+    MakeRgb(255, 0, 255),    // Fuchsia
+    MakeRgb(0, 255, 255),    // Aqua
+    MakeRgb(255, 255, 255),  // White
+    MakeRgb(192, 220, 192),  // MoneyGreen
+    MakeRgb(166, 202, 240),  // SkyBlue
+    MakeRgb(255, 251, 240),  // Cream
+    MakeRgb(160, 160, 164),  // MedGray
 };
 
 namespace {

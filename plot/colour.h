@@ -48,17 +48,15 @@ struct Colour {
     Rgb rgb = kWhite;
     SystemColour system = SystemColour::Window;
 
-    static constexpr Colour FromRgb(Rgb value) { return Colour{false, value, SystemColour::Window}; }
+    static constexpr Colour FromRgb(Rgb value) {
+        return Colour{false, value, SystemColour::Window};
+    }
     static constexpr Colour FromSystem(SystemColour id) { return Colour{true, 0, id}; }
     friend bool operator==(const Colour&, const Colour&) = default;
 };
 
-// The 20 fixed colours at the head of every colour list, in list order.
-struct NamedColour {
-    const char* id;  // clBlack, clMaroon, ...
-    Rgb rgb;
-};
-extern const NamedColour kFixedColours[20];
+// The 20 fixed colours at the head of every colour list, in list order (black, maroon, ...).
+extern const Rgb kFixedColours[20];
 
 // The window shell installs a resolver reading the desktop palette; the default gives the
 // classic desktop colours.

@@ -15,48 +15,45 @@ constexpr char kLogarithmMessage[] = "Коэффициент k должен бы
 
 using CoefficientValues = std::array<double, 3>;
 
-const double* Values(const void* context) {
-    return static_cast<const CoefficientValues*>(context)->data();
-}
-
 // Products and sums of a few doubles stay far inside the extended range, so they cannot fault
 // and need no checked helpers.
-Extended ParabolaAt(const void* context, double x) {
-    const double* c = Values(context);
+Extended ParabolaAt(const CoefficientValues& c, double x) {
     return (Extended(c[0]) * x) * x + Extended(c[1]) * x + c[2];
 }
 
-Extended HyperbolaAt(const void* context, double x) {
-    return CheckedDiv(Values(context)[0], x);
+Extended HyperbolaAt(const CoefficientValues& c, double x) {
+    return CheckedDiv(c[0], x);
 }
 
-Extended SineAt(const void* context, double x) {
-    return CheckedSin(Extended(Values(context)[0]) * x);
+Extended SineAt(const CoefficientValues& c, double x) {
+    return CheckedSin(Extended(c[0]) * x);
 }
 
-Extended CosineAt(const void* context, double x) {
-    return CheckedCos(Extended(Values(context)[0]) * x);
+Extended CosineAt(const CoefficientValues& c, double x) {
+    return CheckedCos(Extended(c[0]) * x);
 }
 
-Extended LogarithmAt(const void* context, double x) {
-    return CheckedLn(Extended(Values(context)[0]) * x);
+Extended LogarithmAt(const CoefficientValues& c, double x) {
+    return CheckedLn(Extended(c[0]) * x);
 }
 
 // Past this argument the value is beyond the double range anyway, so it is simply out of range,
 // even where it would also overflow the extended range.
 constexpr Extended kExponentBeyondDouble = 710;
 
-Extended ExponentAt(const void* context, double x) {
-    const Extended argument = Extended(Values(context)[0]) * x;
+Extended ExponentAt(const CoefficientValues& c, double x) {
+    const Extended argument = Extended(c[0]) * x;
     if (argument > kExponentBeyondDouble) {
         return std::numeric_limits<Extended>::infinity();
     }
     return CheckedExp(argument);
 }
 
+using FamilyFunction = Extended (*)(const CoefficientValues& c, double x);
+
 struct FamilyDrawing {
     int coefficient_count;
-    CurveFunction f;  // nullptr: the straight line, one segment across the x range
+    FamilyFunction f;  // nullptr: the straight line, one segment across the x range
     bool starts_at_zero;
     int first_index;
 };
@@ -114,5 +111,7 @@ void BuildFamily(Plot& plot, Family family, const std::vector<std::string>& coef
         return;
     }
     const double start = drawing.starts_at_zero ? 0.0 : plot.frame.XMin;
-    TraceCurve(plot.tracer, plot.frame, plot.layer, drawing.f, &values, start, drawing.first_index);
+    TraceCurve(
+        plot.tracer, plot.frame, plot.layer, [&](double x) { return drawing.f(values, x); }, start,
+        drawing.first_index);
 }

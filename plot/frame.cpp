@@ -8,18 +8,13 @@
 
 namespace {
 
-// Room for a rounded product plus the origin's pixel.
-__extension__ typedef __int128 Wide;
-
-constexpr Extended kTwoTo63 = 9223372036854775808.0L;
-
 // R of the product, then the origin's pixel added with the given sign. A product too large to
 // round lands far out on its own side instead of failing, so a clipped line keeps its direction.
 std::int64_t MapToPixel(std::int32_t centre, int sign, Extended product) {
     if (std::isnan(product)) {
         throw EInvalidOp();
     }
-    Wide rounded;
+    WideInt rounded;
     if (std::fabs(product) < kTwoTo63) {
         // The default rounding mode is to nearest with ties to even; llrint, unlike nearbyint,
         // does not save and restore the floating-point environment on every call.
@@ -27,8 +22,8 @@ std::int64_t MapToPixel(std::int32_t centre, int sign, Extended product) {
     } else {
         rounded = product < 0 ? -kFarCoordinate : kFarCoordinate;
     }
-    const Wide pixel = centre + sign * rounded;
-    return std::int64_t(std::clamp<Wide>(pixel, -kFarCoordinate, kFarCoordinate));
+    const WideInt pixel = centre + sign * rounded;
+    return std::int64_t(std::clamp<WideInt>(pixel, -kFarCoordinate, kFarCoordinate));
 }
 
 }  // namespace

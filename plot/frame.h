@@ -35,7 +35,6 @@ void CentreOnLayer(PlotFrame& frame, int width, int height);
 
 // Extended products rounded to the nearest integer, ties to even. A product too large to round
 // saturates to +-kFarCoordinate, far outside the layer on the right side.
-constexpr std::int64_t kFarCoordinate = std::int64_t(1) << 62;
 std::int64_t PixelColumn(const PlotFrame& frame, Extended x);
 std::int64_t PixelRow(const PlotFrame& frame, Extended y);
 

@@ -4,16 +4,13 @@
 
 namespace {
 
-// Wide enough for the products of two coordinate differences of up to 2^63.
-__extension__ typedef __int128 Wide;
-
-// Coordinates beyond this are taken as this when drawing, which keeps every product in Wide.
-constexpr std::int64_t kCoordinateLimit = std::int64_t(1) << 62;
+// Coordinates beyond kFarCoordinate are taken as kFarCoordinate when drawing, which keeps every
+// product of two coordinate differences in WideInt.
 // Lines with all coordinates within this keep every product in 64 bits, which is much faster.
 constexpr std::int64_t kNarrowLimit = std::int64_t(1) << 29;
 
 std::int64_t Limited(std::int64_t value) {
-    return std::clamp(value, -kCoordinateLimit, kCoordinateLimit);
+    return std::clamp(value, -kFarCoordinate, kFarCoordinate);
 }
 
 // b > 0
@@ -123,7 +120,7 @@ void DrawingLayer::LineTo(std::int64_t column, std::int64_t row) {
         std::max({x0, y0, x1, y1}) < kNarrowLimit && std::min({x0, y0, x1, y1}) > -kNarrowLimit;
     const Rgb colour = ResolveColour(pen_);
     const bool drawn = narrow ? RasteriseLine<std::int64_t>(pixels_.data(), x0, y0, x1, y1, colour)
-                              : RasteriseLine<Wide>(pixels_.data(), x0, y0, x1, y1, colour);
+                              : RasteriseLine<WideInt>(pixels_.data(), x0, y0, x1, y1, colour);
     if (drawn) {
         ++generation_;
     }

@@ -3,7 +3,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "calc/extended.h"
 #include "plot/colour.h"
+
+// Where a coordinate too far out to matter is put: outside any layer, on its own side.
+constexpr std::int64_t kFarCoordinate = kTwoTo62;
 
 // The drawing layer: a 400 x 400 pixel buffer with one pen and one brush.
 // Coordinates are 64-bit; lines are clipped to the layer in exact integer arithmetic before they
@@ -11,7 +15,7 @@
 // exactly those the unclipped line would set.
 // Coordinates beyond +-2^62 (kFarCoordinate) are taken as +-2^62 when drawing.
 class DrawingLayer {
-public:
+  public:
     static constexpr int kWidth = 400;
     static constexpr int kHeight = 400;
 
@@ -36,7 +40,7 @@ public:
     // Grows by one on every change, so a view can tell when to repaint.
     std::uint64_t Generation() const { return generation_; }
 
-private:
+  private:
     std::vector<Rgb> pixels_;
     Colour pen_ = Colour::FromRgb(MakeRgb(0, 0, 0));
     Colour brush_ = Colour::FromRgb(kWhite);

@@ -31,8 +31,8 @@ double StoreSample(Extended value) {
 
 }  // namespace
 
-void TraceCurve(TracerState& tracer, const PlotFrame& frame, DrawingLayer& layer, CurveFunction f,
-                const void* context, double startX, int firstIndex) {
+void TraceCurve(TracerState& tracer, const PlotFrame& frame, DrawingLayer& layer,
+                const CurveFunction& f, double startX, int firstIndex) {
     const PenUpOnExit pen_up(tracer);
     tracer.SampleX = startX;
     tracer.StepIndex = firstIndex;
@@ -42,7 +42,7 @@ void TraceCurve(TracerState& tracer, const PlotFrame& frame, DrawingLayer& layer
         }
         ++tracer.StepIndex;
         tracer.SampleX = StoreDouble(tracer.SampleX + 1 / Extended(frame.ScaleX));
-        tracer.SampleY = StoreSample(f(context, tracer.SampleX));
+        tracer.SampleY = StoreSample(f(tracer.SampleX));
         if (tracer.SampleY > frame.YMax || tracer.SampleY < frame.YMin) {
             continue;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "calc/extended.h"
 #include "plot/frame.h"
@@ -16,9 +17,9 @@ struct TracerState {
 
 // f gives y for x in extended precision; it may throw the program's floating-point errors.
 // A value beyond the double range counts as out of range.
-using CurveFunction = Extended (*)(const void* context, double x);
+using CurveFunction = std::function<Extended(double x)>;
 
 // Samples f once per pixel column from startX + 1/ScaleX, firstIndex up to 400, joining in-range
 // samples under the pen-down rule. PenDown is false again afterwards, also after an error.
 void TraceCurve(TracerState& tracer, const PlotFrame& frame, DrawingLayer& layer,
-                CurveFunction f, const void* context, double startX, int firstIndex);
+                const CurveFunction& f, double startX, int firstIndex);

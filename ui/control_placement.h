@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QString>
 
-#include "ui/form_layout.h"
+#include "ui/main_window_layout.h"
 
 // Building a window from its tables: names, places, labels.
 

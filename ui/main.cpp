@@ -8,8 +8,8 @@
 #include "ui/glyphs.h"
 #include "ui/qt_dialogs.h"
 #include "ui/system_colours.h"
-#include "ui/unit1.h"
-#include "ui/unit2.h"
+#include "ui/main_window.h"
+#include "ui/about_box.h"
 
 namespace {
 

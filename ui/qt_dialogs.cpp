@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "ui/message_dialog.h"
+#include "ui/widgets/message_dialog.h"
 
 QString ErrorReportText(const std::string& message) {
     QString text = QString::fromStdString(message);

@@ -10,8 +10,8 @@
 
 #include "calc/number_text.h"
 #include "tests/support/recording_dialogs.h"
-#include "ui/page_control.h"
-#include "ui/unit1.h"
+#include "ui/widgets/page_control.h"
+#include "ui/main_window.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "tests/support/recording_dialogs.h"
 #include "ui/decimal_separator.h"
 #include "ui/system_colours.h"
-#include "ui/unit1.h"
+#include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -79,8 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"LargestIntegralExponent", [] { return CheckedPower(1, 2147483647.0L); },
                   Fault::None, 1},
         FaultCase{"PowerBeyondExtended", [] { return CheckedPower(10, 5000); }, Fault::Overflow, 0},
-        FaultCase{"PowerBeyondDoubleOnly", [] { return CheckedPower(10, 400); }, Fault::None,
-                  CheckedPower(10, 400)},
+        // Exact in extended, far beyond the double range: no fault until it is stored.
+        FaultCase{"PowerBeyondDoubleOnly", [] { return CheckedPower(2, 1100); }, Fault::None,
+                  std::ldexp(1.0L, 1100)},
         FaultCase{"SinHuge", [] { return CheckedSin(kTwo63); }, Fault::None, 0},
         FaultCase{"CosHuge", [] { return CheckedCos(-kTwo63); }, Fault::None, 0},
         FaultCase{"CosZero", [] { return CheckedCos(0); }, Fault::None, 1}),
@@ -91,33 +92,6 @@ TEST(StoreDouble, OverflowsOnlyBeyondTheDoubleRange) {
     EXPECT_THROW(StoreDouble(-std::ldexp(1.0L, 1024)), EOverflow);
     EXPECT_EQ(StoreDouble(DBL_MAX), DBL_MAX);
     EXPECT_EQ(StoreDouble(std::ldexp(1.0L, -1100)), 0.0);
-}
-
-struct RoundCase {
-    Extended value;
-    std::int64_t rounded;
-};
-
-void PrintTo(const RoundCase& c, std::ostream* out) {
-    *out << std::setprecision(21) << c.value;
-}
-
-class Rounding : public ::testing::TestWithParam<RoundCase> {};
-
-TEST_P(Rounding, GoesToTheNearestWithTiesToEven) {
-    EXPECT_EQ(RoundToInt64(GetParam().value), GetParam().rounded);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Ties, Rounding,
-    ::testing::Values(RoundCase{2.5L, 2}, RoundCase{3.5L, 4}, RoundCase{-2.5L, -2},
-                      RoundCase{-0.5L, 0}, RoundCase{2.4999L, 2}, RoundCase{-7.6L, -8},
-                      RoundCase{std::ldexp(1.0L, 63) - 1, std::int64_t(9223372036854775807)}));
-
-TEST(RoundingLimits, MagnitudeTwoTo63RaisesInvalidOp) {
-    EXPECT_THROW(RoundToInt64(std::ldexp(1.0L, 63)), EInvalidOp);
-    EXPECT_THROW(RoundToInt64(-std::ldexp(1.0L, 63)), EInvalidOp);
-    EXPECT_THROW(RoundToInt64(HUGE_VALL), EInvalidOp);
 }
 
 TEST(ErrorMessages, AreTheExactTexts) {

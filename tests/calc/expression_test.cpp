@@ -15,6 +15,12 @@
 
 namespace {
 
+// Each evaluation on a state of its own, as every caller in the program has.
+double Evaluate(const std::string& expression, double x) {
+    CalculatorState state;
+    return EvaluateExpression(state, expression, x);
+}
+
 const std::string kBracketMessage = "Неверное количество скобок.";
 
 struct ValueCase {
@@ -40,7 +46,7 @@ TEST_P(ExpressionValues, RewritesToTheValue) {
     SeparatorGuard guard(separator);
     RecordingDialogs dialogs;
     const std::string expression = WithSeparator(c.expression, separator);
-    EXPECT_EQ(NumberToText(EvaluateExpression(expression, c.x)), WithSeparator(c.value, separator))
+    EXPECT_EQ(NumberToText(Evaluate(expression, c.x)), WithSeparator(c.value, separator))
         << expression << " at x = " << c.x;
     EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -131,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Exponents, ExpressionValues,
 // The failure as "class: message".
 std::string Failure(const std::string& expression, double x) {
     try {
-        EvaluateExpression(expression, x);
+        Evaluate(expression, x);
         return "no failure";
     } catch (const EConvertError& e) {
         return std::string("EConvertError: ") + e.what();
@@ -203,7 +209,7 @@ TEST(ExpressionBrackets, ShowTheMessageBeforeTheConversionError) {
     for (const auto& [expression, message] : cases) {
         RecordingDialogs dialogs;
         try {
-            EvaluateExpression(expression, 2);
+            Evaluate(expression, 2);
             ADD_FAILURE() << expression;
         } catch (const EConvertError& e) {
             dialogs.shown.push_back(std::string("error: ") + e.what());
@@ -216,11 +222,12 @@ TEST(ExpressionBrackets, ShowTheMessageBeforeTheConversionError) {
 
 TEST(ExpressionValueText, ConvertsTheArgumentBeforeLookingAtTheExpression) {
     SeparatorGuard guard(',');
-    EXPECT_EQ(CalculateValueText("2*x^2+3*x+4", "2"), "18");
-    EXPECT_EQ(CalculateValueText("x/4", "1"), "0,25");
+    CalculatorState state;
+    EXPECT_EQ(CalculateValueText(state, "2*x^2+3*x+4", "2"), "18");
+    EXPECT_EQ(CalculateValueText(state, "x/4", "1"), "0,25");
     RecordingDialogs dialogs;
     try {
-        CalculateValueText("((x", "abc");
+        CalculateValueText(state, "((x", "abc");
         FAIL();
     } catch (const EConvertError& e) {
         EXPECT_STREQ(e.what(), "'abc' is not a valid floating point value");
@@ -231,7 +238,6 @@ TEST(ExpressionValueText, ConvertsTheArgumentBeforeLookingAtTheExpression) {
 TEST(ExpressionState, EvaluationWorksOnTheStateItIsGiven) {
     SeparatorGuard guard(',');
     CalculatorState state;
-    const CalculatorState before = CalculatorModuleState();
     EXPECT_EQ(EvaluateExpression(state, "3*(@4)", 0), 6);
     EXPECT_EQ(state.WorkText, "6");
     EXPECT_EQ(state.LeftValue, 3);
@@ -240,7 +246,6 @@ TEST(ExpressionState, EvaluationWorksOnTheStateItIsGiven) {
     EXPECT_FALSE(state.HasBrackets);
     EXPECT_EQ(state.GroupOpen, -1);
     EXPECT_EQ(state.GroupClose, 4);
-    EXPECT_EQ(CalculatorModuleState().WorkText, before.WorkText);
 }
 
 // An independent evaluation of the same text: recursive descent in extended precision. It also
@@ -350,7 +355,7 @@ TEST(ExpressionProperty, AgreesWithAnIndependentEvaluation) {
     for (int i = 0; i < 3000; ++i) {
         const std::string expression = generator.Expression(3);
         const Reference::Result expected = Reference(expression).Evaluate();
-        const double value = EvaluateExpression(expression, 0);
+        const double value = Evaluate(expression, 0);
         EXPECT_NEAR(value, double(expected.value), 1e-13 * double(expected.bound) + 1e-300)
             << expression;
     }

@@ -4,27 +4,6 @@
 
 namespace {
 
-struct CopyCase {
-    const char* text;
-    std::ptrdiff_t position;
-    std::ptrdiff_t count;
-    const char* expected;
-};
-
-class CopyEdges : public ::testing::TestWithParam<CopyCase> {};
-
-TEST_P(CopyEdges, FollowsTheEdgeRules) {
-    const CopyCase& c = GetParam();
-    EXPECT_EQ(CopyText(c.text, c.position, c.count), c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Rules, CopyEdges,
-    ::testing::Values(CopyCase{"", 1, 3, ""}, CopyCase{"abcdef", 2, 3, "bcd"},
-                      CopyCase{"abcdef", 0, 2, "ab"}, CopyCase{"abcdef", -3, 2, "ab"},
-                      CopyCase{"abcdef", 7, 1, ""}, CopyCase{"abcdef", 2, -1, ""},
-                      CopyCase{"abcdef", 5, 10, "ef"}, CopyCase{"abcdef", 6, 0, ""}));
-
 struct DeleteCase {
     const char* text;
     std::ptrdiff_t position;

@@ -16,7 +16,7 @@ namespace {
 
 constexpr Rgb kRed = MakeRgb(255, 0, 0);
 constexpr Rgb kBlue = MakeRgb(0, 0, 255);
-constexpr std::int64_t kFar = std::int64_t(1) << 62;
+constexpr std::int64_t kFar = kFarCoordinate;
 const char kLogarithmMessage[] = "Коэффициент k должен быть положительным";
 
 using Texts = std::vector<std::string>;
@@ -283,11 +283,10 @@ TEST_F(FamilyTest, SystemColourIsResolvedWhenDrawn) {
 }
 
 TEST(FixedColoursTest, RedIsTenthAndTheListEndsWithMedGray) {
-    EXPECT_STREQ(kFixedColours[9].id, "clRed");
-    EXPECT_EQ(kFixedColours[9].rgb, kRed);
-    EXPECT_STREQ(kFixedColours[15].id, "clWhite");
-    EXPECT_STREQ(kFixedColours[19].id, "clMedGray");
-    EXPECT_EQ(kFixedColours[19].rgb, MakeRgb(160, 160, 164));
+    EXPECT_EQ(kFixedColours[0], MakeRgb(0, 0, 0));
+    EXPECT_EQ(kFixedColours[9], kRed);
+    EXPECT_EQ(kFixedColours[15], kWhite);
+    EXPECT_EQ(kFixedColours[19], MakeRgb(160, 160, 164));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "calc/extended.h"
 #include "plot/layer.h"
 
 using PixelSet = std::set<std::pair<int, int>>;  // (column, row)
@@ -25,28 +26,27 @@ inline PixelSet PixelsOf(const DrawingLayer& layer, Rgb colour) {
 // that reaches it and the pixel that step sets, kept when it lies on the layer.
 inline PixelSet ExpectedLinePixels(std::int64_t x0, std::int64_t y0, std::int64_t x1,
                                    std::int64_t y1) {
-    __extension__ typedef __int128 Wide;
-    const Wide dx = Wide(x1) - x0;
-    const Wide dy = Wide(y1) - y0;
-    const Wide adx = dx < 0 ? -dx : dx;
-    const Wide ady = dy < 0 ? -dy : dy;
+    const WideInt dx = WideInt(x1) - x0;
+    const WideInt dy = WideInt(y1) - y0;
+    const WideInt adx = dx < 0 ? -dx : dx;
+    const WideInt ady = dy < 0 ? -dy : dy;
     const bool x_major = adx >= ady;
-    const Wide major = x_major ? adx : ady;
-    const Wide minor = x_major ? ady : adx;
+    const WideInt major = x_major ? adx : ady;
+    const WideInt minor = x_major ? ady : adx;
     const int major_sign = (x_major ? dx : dy) < 0 ? -1 : 1;
     const int minor_sign = (x_major ? dy : dx) < 0 ? -1 : 1;
-    const Wide major_start = x_major ? x0 : y0;
-    const Wide minor_start = x_major ? y0 : x0;
+    const WideInt major_start = x_major ? x0 : y0;
+    const WideInt minor_start = x_major ? y0 : x0;
     PixelSet pixels;
     if (major == 0) {
         return pixels;
     }
     for (int at = 0; at < 400; ++at) {
-        const Wide i = (at - major_start) * major_sign;
+        const WideInt i = (at - major_start) * major_sign;
         if (i < 0 || i >= major) {
             continue;
         }
-        const Wide minor_at = minor_start + minor_sign * ((2 * i * minor + major) / (2 * major));
+        const WideInt minor_at = minor_start + minor_sign * ((2 * i * minor + major) / (2 * major));
         if (minor_at < 0 || minor_at >= 400) {
             continue;
         }

@@ -11,7 +11,7 @@ namespace {
 
 constexpr Rgb kRed = MakeRgb(255, 0, 0);
 constexpr Rgb kBlue = MakeRgb(0, 0, 255);
-constexpr std::int64_t kFar = std::int64_t(1) << 62;
+constexpr std::int64_t kFar = kFarCoordinate;
 
 struct LineCase {
     const char* name;

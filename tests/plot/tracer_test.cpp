@@ -22,8 +22,7 @@ struct ScriptedCurve {
     mutable std::vector<double> xs{};
 };
 
-Extended Scripted(const void* context, double x) {
-    const auto& curve = *static_cast<const ScriptedCurve*>(context);
+Extended Scripted(const ScriptedCurve& curve, double x) {
     const int sample = curve.sample++;
     curve.xs.push_back(x);
     if (sample == curve.throw_at) {
@@ -40,7 +39,9 @@ class TracerTest : public PlotFixture, public testing::Test {
     TracerTest() { plot.layer.SetPenColour(Colour::FromRgb(kRed)); }
 
     void Trace(const ScriptedCurve& curve, double start = -10, int first_index = 0) {
-        TraceCurve(plot.tracer, plot.frame, plot.layer, Scripted, &curve, start, first_index);
+        TraceCurve(
+            plot.tracer, plot.frame, plot.layer, [&](double x) { return Scripted(curve, x); },
+            start, first_index);
     }
 };
 
@@ -95,10 +96,8 @@ TEST_F(TracerTest, ValuesBeyondTheDoubleRangeAreOutOfRange) {
 }
 
 TEST_F(TracerTest, ACurveComingBackFromFarAboveStartsAtTheTopEdge) {
-    struct Dip {
-        static Extended At(const void*, double x) { return x > -5.01 && x < -4.99 ? 1e400L : 5; }
-    };
-    TraceCurve(plot.tracer, plot.frame, plot.layer, Dip::At, nullptr, -10, 0);
+    const auto dip = [](double x) -> Extended { return x > -5.01 && x < -4.99 ? 1e400L : 5; };
+    TraceCurve(plot.tracer, plot.frame, plot.layer, dip, -10, 0);
     // The curve stops short of x = -5.05 (column 99); the segment from the far sample at x = -5
     // comes down column 101 from above the layer.
     EXPECT_NE(plot.layer.Pixel(99, 100), kRed);

@@ -11,9 +11,9 @@
 
 #include "tests/support/recording_dialogs.h"
 #include "tests/ui/find_control.h"
-#include "ui/page_control.h"
-#include "ui/unit1.h"
-#include "ui/unit2.h"
+#include "ui/widgets/page_control.h"
+#include "ui/main_window.h"
+#include "ui/about_box.h"
 
 class AboutBoxTest : public QObject {
     Q_OBJECT

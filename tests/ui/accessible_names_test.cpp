@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "tests/support/recording_dialogs.h"
-#include "ui/unit1.h"
-#include "ui/unit2.h"
+#include "ui/main_window.h"
+#include "ui/about_box.h"
 
 // What a screen reader hears for the controls that show only a picture, and that giving them
 // names added no tooltips.

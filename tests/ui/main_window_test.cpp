@@ -14,11 +14,11 @@
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/separator_guard.h"
 #include "tests/ui/find_control.h"
-#include "ui/colour_box.h"
+#include "ui/widgets/colour_box.h"
 #include "ui/glyphs.h"
-#include "ui/multi_row_tab_bar.h"
-#include "ui/page_control.h"
-#include "ui/unit1.h"
+#include "ui/widgets/multi_row_tab_bar.h"
+#include "ui/widgets/page_control.h"
+#include "ui/main_window.h"
 
 namespace {
 

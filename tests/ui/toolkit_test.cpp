@@ -13,9 +13,9 @@
 #include "tests/support/recording_dialogs.h"
 #include "ui/application_title.h"
 #include "ui/catcher.h"
-#include "ui/colour_box.h"
+#include "ui/widgets/colour_box.h"
 #include "ui/decimal_separator.h"
-#include "ui/message_dialog.h"
+#include "ui/widgets/message_dialog.h"
 #include "ui/plot_background.h"
 #include "ui/qt_dialogs.h"
 

@@ -1,4 +1,4 @@
-#include "ui/bevel.h"
+#include "ui/widgets/bevel.h"
 
 Bevel::Bevel(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Box | QFrame::Sunken);

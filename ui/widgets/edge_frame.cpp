@@ -1,4 +1,4 @@
-#include "ui/edge_frame.h"
+#include "ui/widgets/edge_frame.h"
 
 #include <qdrawutil.h>
 #include <QPainter>

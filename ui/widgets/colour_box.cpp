@@ -1,4 +1,4 @@
-#include "ui/colour_box.h"
+#include "ui/widgets/colour_box.h"
 
 #include <QHash>
 #include <QPainter>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "ui/system_colours.h"
+#include "ui/widgets/palette_colour.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ ColourBox::ColourBox(QWidget* parent) : QComboBox(parent) {
     setIconSize(kSwatchSize);
     setMaxVisibleItems(8);
     for (std::size_t i = 0; i < std::size(kFixedColours); ++i) {
-        const Rgb rgb = kFixedColours[i].rgb;
+        const Rgb rgb = kFixedColours[i];
         colours_.push_back(Colour::FromRgb(rgb));
         addItem(Swatch(QColor::fromRgb(rgb)), QString::fromUtf8(kFixedColourNames[i]));
     }

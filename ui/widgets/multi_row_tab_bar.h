@@ -20,7 +20,6 @@ class MultiRowTabBar final : public QWidget {
     void SetCurrentIndex(int index);
     // In the bar's own coordinates.
     QRect TabRect(int index) const { return tabs_.at(std::size_t(index)).rect; }
-    int RowCount() const { return row_count_; }
 
     // The height the rows need at this width.
     int heightForWidth(int width) const override;

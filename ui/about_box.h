@@ -1,5 +1,7 @@
 #pragma once
 
+// The about box, TAboutBox: photograph, title, version and description.
+
 #include <QDialog>
 
 class Bevel;

@@ -1,4 +1,4 @@
-#include "ui/page_control.h"
+#include "ui/widgets/page_control.h"
 
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
@@ -10,7 +10,6 @@ PageControl::PageControl(QWidget* parent)
     connect(tabs_, &MultiRowTabBar::CurrentChanged, this, [this](int index) {
         pages_->setCurrentIndex(index);
         Relayout();
-        emit CurrentChanged(index);
     });
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
+// The main window, TForm1: tool bar, plot area, range fields, family pages and menu.
+
 #include <QMainWindow>
 #include <type_traits>
 #include <vector>
 
+#include "calc/calculator_state.h"
 #include "plot/families.h"
 #include "ui/catcher.h"
-#include "ui/layer_view.h"
+#include "ui/widgets/layer_view.h"
 
 class ColourBox;
 class EdgeFrame;
@@ -81,6 +84,7 @@ class TForm1 final : public QMainWindow {
     void SetTabOrder();
 
     Plot plot_;
+    CalculatorState calculator_;
     QWidget* border_ = nullptr;  // the window colour around the client area
     QWidget* client_ = nullptr;
     std::vector<FamilyControls> families_;

@@ -1,4 +1,4 @@
-#include "ui/unit1.h"
+#include "ui/main_window.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -11,20 +11,20 @@
 
 #include "calc/expression.h"
 #include "calc/number_text.h"
-#include "ui/bevel.h"
-#include "ui/colour_box.h"
+#include "ui/about_box.h"
 #include "ui/control_placement.h"
 #include "ui/decimal_separator.h"
-#include "ui/edge_frame.h"
-#include "ui/flat_button.h"
-#include "ui/form_layout.h"
 #include "ui/glyphs.h"
-#include "ui/labeled_edit.h"
-#include "ui/page_control.h"
-#include "ui/panel.h"
+#include "ui/main_window_layout.h"
 #include "ui/plot_background.h"
-#include "ui/shape.h"
-#include "ui/unit2.h"
+#include "ui/widgets/bevel.h"
+#include "ui/widgets/colour_box.h"
+#include "ui/widgets/edge_frame.h"
+#include "ui/widgets/flat_button.h"
+#include "ui/widgets/labeled_edit.h"
+#include "ui/widgets/page_control.h"
+#include "ui/widgets/panel.h"
+#include "ui/widgets/shape.h"
 
 TForm1* Form1 = nullptr;
 
@@ -333,10 +333,8 @@ void TForm1::BuildClick(int page) {
 }
 
 void TForm1::SpeedButton2Click() {
-    // The argument first: when it is no number, the expression is not looked at.
-    const double x = TextToNumber(Edit12->text().toStdString());
-    const double value = EvaluateExpression(Edit11->text().toStdString(), x);
-    Edit13->setText(QString::fromStdString(NumberToText(value)));
+    Edit13->setText(QString::fromStdString(CalculateValueText(
+        calculator_, Edit11->text().toStdString(), Edit12->text().toStdString())));
 }
 
 void TForm1::N2Click() {

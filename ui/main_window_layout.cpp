@@ -1,4 +1,4 @@
-#include "ui/form_layout.h"
+#include "ui/main_window_layout.h"
 
 const FormLayout kFormLayout{
     .client_size = {0, 0, 784, 513},

@@ -3,7 +3,7 @@
 #include <QStackedWidget>
 #include <QWidget>
 
-#include "ui/multi_row_tab_bar.h"
+#include "ui/widgets/multi_row_tab_bar.h"
 
 // Pages under multi-row tabs; each page is the client area its controls are placed in.
 class PageControl final : public QWidget {
@@ -19,9 +19,6 @@ class PageControl final : public QWidget {
     int CurrentIndex() const { return pages_->currentIndex(); }
     void SetCurrentIndex(int index) { tabs_->SetCurrentIndex(index); }
     MultiRowTabBar* TabBar() const { return tabs_; }
-
-  signals:
-    void CurrentChanged(int index);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

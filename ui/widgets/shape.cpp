@@ -1,4 +1,4 @@
-#include "ui/shape.h"
+#include "ui/widgets/shape.h"
 
 #include <QPainter>
 

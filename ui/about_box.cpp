@@ -1,4 +1,4 @@
-#include "ui/unit2.h"
+#include "ui/about_box.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -6,10 +6,10 @@
 #include <QScreen>
 #include <QStringList>
 
-#include "ui/about_layout.h"
-#include "ui/bevel.h"
+#include "ui/about_box_layout.h"
+#include "ui/widgets/bevel.h"
 #include "ui/control_placement.h"
-#include "ui/flat_button.h"
+#include "ui/widgets/flat_button.h"
 #include "ui/fonts.h"
 #include "ui/glyphs.h"
 

@@ -1,4 +1,4 @@
-#include "ui/layer_view.h"
+#include "ui/widgets/layer_view.h"
 
 #include <QMouseEvent>
 #include <QPainter>

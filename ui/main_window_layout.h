@@ -1,5 +1,7 @@
 #pragma once
 
+// The main window's layout tables.
+
 #include <vector>
 
 #include "plot/families.h"

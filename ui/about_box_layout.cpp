@@ -1,4 +1,4 @@
-#include "ui/about_layout.h"
+#include "ui/about_box_layout.h"
 
 const AboutLayout kAboutLayout{
     .caption = "О программе",

@@ -1,4 +1,4 @@
-#include "ui/labeled_edit.h"
+#include "ui/widgets/labeled_edit.h"
 
 LabeledEdit::LabeledEdit(const QString& caption, QWidget* parent)
     : QLineEdit(parent), label_(new QLabel(caption, parent)) {

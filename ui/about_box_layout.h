@@ -1,9 +1,11 @@
 #pragma once
 
+// The about box's layout tables.
+
 #include <QRgb>
 #include <vector>
 
-#include "ui/form_layout.h"
+#include "ui/main_window_layout.h"
 
 // The about box as data, in 96-dpi pixels within its client area. The controls are listed in
 // stacking order from the bottom; the memo, a window of its own, lies above them all.

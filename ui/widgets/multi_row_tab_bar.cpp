@@ -1,4 +1,4 @@
-#include "ui/multi_row_tab_bar.h"
+#include "ui/widgets/multi_row_tab_bar.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -3,20 +3,32 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test package screenshot bench asan fuzz memcheck clean
+.PHONY: all deps deps-run configure configure-run build build-run run test package screenshot \
+	bench asan fuzz memcheck clean
 
 all: build
 
+# Everything building, running and testing need; `make run` installs only what the program needs.
 deps:
-	@scripts/install-deps
+	@scripts/install-deps test
+
+deps-run:
+	@scripts/install-deps run
 
 configure: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -DBUILD_TESTING=ON $(CMAKE_FLAGS) >/dev/null
+
+# Without the tests, which need packages that running does not.
+configure-run: deps-run
+	@cmake -S . -B $(BUILD) -DBUILD_TESTING=OFF $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+build-run: configure-run
+	@cmake --build $(BUILD) -j $(JOBS) --target krivella
+
+run: build-run
 	@scripts/run-app $(BUILD)/krivella
 
 test: build

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "calc/dialogs.h"
+#include "calc/errors.h"
 #include "calc/extended.h"
 #include "calc/number_text.h"
 
@@ -13,27 +14,25 @@ namespace {
 
 constexpr char kLogarithmMessage[] = "Коэффициент k должен быть положительным";
 
-using CoefficientValues = std::array<double, 3>;
-
 // Products and sums of a few doubles stay far inside the extended range, so they cannot fault
 // and need no checked helpers.
-Extended ParabolaAt(const CoefficientValues& c, double x) {
+Extended ParabolaAt(const Coefficients& c, double x) {
     return (Extended(c[0]) * x) * x + Extended(c[1]) * x + c[2];
 }
 
-Extended HyperbolaAt(const CoefficientValues& c, double x) {
+Extended HyperbolaAt(const Coefficients& c, double x) {
     return CheckedDiv(c[0], x);
 }
 
-Extended SineAt(const CoefficientValues& c, double x) {
+Extended SineAt(const Coefficients& c, double x) {
     return CheckedSin(Extended(c[0]) * x);
 }
 
-Extended CosineAt(const CoefficientValues& c, double x) {
+Extended CosineAt(const Coefficients& c, double x) {
     return CheckedCos(Extended(c[0]) * x);
 }
 
-Extended LogarithmAt(const CoefficientValues& c, double x) {
+Extended LogarithmAt(const Coefficients& c, double x) {
     return CheckedLn(Extended(c[0]) * x);
 }
 
@@ -41,7 +40,7 @@ Extended LogarithmAt(const CoefficientValues& c, double x) {
 // even where it would also overflow the extended range.
 constexpr Extended kExponentBeyondDouble = 710;
 
-Extended ExponentAt(const CoefficientValues& c, double x) {
+Extended ExponentAt(const Coefficients& c, double x) {
     const Extended argument = Extended(c[0]) * x;
     if (argument > kExponentBeyondDouble) {
         return std::numeric_limits<Extended>::infinity();
@@ -49,7 +48,7 @@ Extended ExponentAt(const CoefficientValues& c, double x) {
     return CheckedExp(argument);
 }
 
-using FamilyFunction = Extended (*)(const CoefficientValues& c, double x);
+using FamilyFunction = Extended (*)(const Coefficients& c, double x);
 
 struct FamilyDrawing {
     int coefficient_count;
@@ -69,7 +68,7 @@ constexpr FamilyDrawing kFamilies[kFamilyCount] = {
 };
 
 // k * x + b goes into the scaling unrounded; the layer clips the segment.
-void DrawLine(Plot& plot, const CoefficientValues& c) {
+void DrawLine(Plot& plot, const Coefficients& c) {
     const PlotFrame& frame = plot.frame;
     const auto y = [&c](double x) { return Extended(c[0]) * x + c[1]; };
     plot.layer.MoveTo(PixelColumn(frame, frame.XMin), PixelRow(frame, y(frame.XMin)));
@@ -79,14 +78,14 @@ void DrawLine(Plot& plot, const CoefficientValues& c) {
 }  // namespace
 
 int CoefficientCount(Family family) {
-    return kFamilies[int(family)].coefficient_count;
+    return family == Family::Expression ? 0 : kFamilies[int(family)].coefficient_count;
 }
 
 void BuildFamily(Plot& plot, Family family, const std::vector<std::string>& coefficient_texts,
                  bool clear_before, const Colour& colour) {
-    const FamilyDrawing& drawing = kFamilies[int(family)];
-    if (int(coefficient_texts.size()) != drawing.coefficient_count) {
-        throw std::invalid_argument("wrong number of coefficient texts");
+    if (family == Family::Expression ||
+        int(coefficient_texts.size()) != kFamilies[int(family)].coefficient_count) {
+        throw std::invalid_argument("wrong family or number of coefficient texts");
     }
     // The stored double is checked, so a k that rounds to 0 gets the message too.
     if (family == Family::Logarithm && !(TextToNumber(coefficient_texts[0]) > 0)) {
@@ -97,21 +96,52 @@ void BuildFamily(Plot& plot, Family family, const std::vector<std::string>& coef
                     [](const std::string& text) { return text.empty(); })) {
         return;
     }
-    CoefficientValues values{};
+    Curve curve;
+    curve.family = family;
     for (std::size_t i = 0; i < coefficient_texts.size(); ++i) {
-        values[i] = TextToNumber(coefficient_texts[i]);
+        curve.coefficients[i] = TextToNumber(coefficient_texts[i]);
     }
     if (clear_before) {
-        ClearPlot(plot.layer);
+        ClearCurves(plot);
     }
+    // A system colour is drawn as the desktop shows it now, and kept so.
+    curve.colour = ResolveColour(colour);
+    plot.curves.push_back(curve);
+    DrawCurve(plot, plot.curves.back());
+}
+
+void ClearCurves(Plot& plot) {
+    plot.curves.clear();
+    ClearPlot(plot.layer);
+}
+
+void DrawCurve(Plot& plot, const Curve& curve) {
     CentreOnLayer(plot.frame, DrawingLayer::kWidth, DrawingLayer::kHeight);
-    plot.layer.SetPenColour(colour);
+    plot.layer.SetPenColour(Colour::FromRgb(curve.colour));
+    if (curve.family == Family::Expression) {
+        return;
+    }
+    const FamilyDrawing& drawing = kFamilies[int(curve.family)];
     if (drawing.f == nullptr) {
-        DrawLine(plot, values);
+        DrawLine(plot, curve.coefficients);
         return;
     }
     const double start = drawing.starts_at_zero ? 0.0 : plot.frame.XMin;
     TraceCurve(
-        plot.tracer, plot.frame, plot.layer, [&](double x) { return drawing.f(values, x); }, start,
-        drawing.first_index);
+        plot.tracer, plot.frame, plot.layer,
+        [&](double x) { return drawing.f(curve.coefficients, x); }, start, drawing.first_index);
+}
+
+void Retrace(Plot& plot) {
+    ClearPlot(plot.layer);
+    for (const Curve& curve : plot.curves) {
+        if (!curve.visible) {
+            continue;
+        }
+        try {
+            DrawCurve(plot, curve);
+        } catch (const ProgramError&) {
+            // The part drawn before the failure stays, as it did when the curve was built.
+        }
+    }
 }

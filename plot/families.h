@@ -4,25 +4,34 @@
 #include <vector>
 
 #include "plot/colour.h"
+#include "plot/curve.h"
 #include "plot/frame.h"
 #include "plot/layer.h"
 #include "plot/tracer.h"
 
-enum class Family { Line, Parabola, Hyperbola, Sine, Cosine, Logarithm, Exponent };
-constexpr int kFamilyCount = 7;
-
-// Everything one build touches.
+// Everything one build touches. The layer always shows the visible curves of the list drawn one
+// after the other on a cleared layer.
 struct Plot {
     PlotFrame frame;
     TracerState tracer;
     DrawingLayer layer;
+    // Since the last clear, oldest first.
+    std::vector<Curve> curves;
 };
-
-// How many coefficient texts a family reads (k, b / a, b, c / k).
-int CoefficientCount(Family family);
 
 // The build operation of a family: the logarithm's positivity check (message dialog), the
 // empty-field silent stop, conversion of every text, the optional clear, centring, the pen colour
-// and the drawing. Throws the program's errors; what was drawn by then stays.
+// and the drawing. Once the texts have converted, the curve joins the list, also when drawing it
+// then fails part way. Throws the program's errors; what was drawn by then stays.
 void BuildFamily(Plot& plot, Family family, const std::vector<std::string>& coefficient_texts,
                  bool clear_before, const Colour& colour);
+
+// Empties the list and the layer.
+void ClearCurves(Plot& plot);
+
+// Draws one curve over the layer as its build drew it; throws where its build failed.
+void DrawCurve(Plot& plot, const Curve& curve);
+
+// Clears the layer and draws the visible curves of the list again, oldest first. A curve whose
+// build failed part way draws the same part again; nothing is reported.
+void Retrace(Plot& plot);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "plot/colour.h"
+
+// The seven families drawn from coefficients, and a typed expression in x.
+enum class Family { Line, Parabola, Hyperbola, Sine, Cosine, Logarithm, Exponent, Expression };
+// The families with a page of coefficients of their own; Expression is not one of them.
+constexpr int kFamilyCount = 7;
+
+using Coefficients = std::array<double, 3>;
+
+// One curve of the plot as it was drawn: the values its build converted (unused ones are 0), the
+// expression text for Family::Expression, and the colour resolved when it was built, so that it
+// is drawn again the same whatever the desktop's colours have become.
+struct Curve {
+    Family family = Family::Line;
+    Coefficients coefficients{};
+    std::string expression;
+    Rgb colour = kWhite;
+    bool visible = true;
+
+    friend bool operator==(const Curve&, const Curve&) = default;
+};
+
+// How many coefficients a family reads (k, b / a, b, c / k; none for an expression).
+int CoefficientCount(Family family);

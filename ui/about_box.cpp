@@ -7,11 +7,11 @@
 #include <QStringList>
 
 #include "ui/about_box_layout.h"
-#include "ui/widgets/bevel.h"
 #include "ui/control_placement.h"
-#include "ui/widgets/flat_button.h"
 #include "ui/fonts.h"
 #include "ui/glyphs.h"
+#include "ui/widgets/bevel.h"
+#include "ui/widgets/flat_button.h"
 
 TAboutBox* AboutBox = nullptr;
 

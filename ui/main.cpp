@@ -3,13 +3,13 @@
 #include <iostream>
 
 #include "calc/dialogs.h"
+#include "ui/about_box.h"
 #include "ui/application_title.h"
 #include "ui/decimal_separator.h"
 #include "ui/glyphs.h"
+#include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
 #include "ui/system_colours.h"
-#include "ui/main_window.h"
-#include "ui/about_box.h"
 
 namespace {
 

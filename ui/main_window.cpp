@@ -1,20 +1,34 @@
 #include "ui/main_window.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
+#include <QListView>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QShortcut>
+#include <QStandardPaths>
 #include <limits>
 
+#include "calc/dialogs.h"
 #include "calc/expression.h"
 #include "calc/number_text.h"
 #include "ui/about_box.h"
 #include "ui/control_placement.h"
+#include "ui/curve_list_model.h"
 #include "ui/decimal_separator.h"
+#include "ui/file_dialogs.h"
 #include "ui/glyphs.h"
+#include "ui/graphs_file.h"
 #include "ui/main_window_layout.h"
 #include "ui/plot_background.h"
 #include "ui/widgets/bevel.h"
@@ -33,6 +47,19 @@ namespace {
 constexpr int kBorderWidth = 5;
 constexpr QSize kBuildGlyphCell(16, 16);
 
+constexpr char kGraphsFilter[] = "Графики Кривеллы (*.krivella)";
+constexpr char kGraphsExtension[] = ".krivella";
+
+// A local file that a drop on the window would open, or an empty name.
+QString DroppedGraphsFile(const QMimeData* data) {
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile() && url.toLocalFile().endsWith(Text(kGraphsExtension))) {
+            return url.toLocalFile();
+        }
+    }
+    return {};
+}
+
 // A field keeps all that is typed or pasted into it: the line edit's own limit of 32767
 // characters would cut a long expression silently and change what it says.
 constexpr int kUnlimitedLength = std::numeric_limits<int>::max();
@@ -45,8 +72,11 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const Box& box, const cha
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent), qt_file_dialogs_(std::make_unique<QtFileDialogs>()) {
     Form1 = this;
+    file_dialogs_ = qt_file_dialogs_.get();
+    setAcceptDrops(true);
     setObjectName("Form1");
     setWindowTitle(Text(kWindowCaption));
     setWindowIcon(ApplicationIcon());
@@ -69,7 +99,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     BuildRangeFields(client_);
     BuildPageControl(client_);
     BuildPanels(client_);
+    BuildCurveList(client_);
     BuildMenu();
+    BuildCommands();
     SetTabOrder();
 
     adjustSize();
@@ -256,6 +288,65 @@ void TForm1::BuildMenu() {
     Wire(findChild<QAction*>("N16"), &QAction::triggered, [this] { N16Click(); });
 }
 
+void TForm1::BuildCommands() {
+    QList<QAction*> menus = menuBar()->actions();
+    for (const CommandSpec& entry : kCommands) {
+        auto* menu = menuBar()->findChild<QMenu*>(Text(entry.menu));
+        if (!menu) {
+            menu = new QMenu(Text(entry.menu_caption), menuBar());
+            menu->setObjectName(Text(entry.menu));
+            menuBar()->insertMenu(menus.constLast(), menu);
+        }
+        auto* action = new QAction(Text(entry.caption), menu);
+        action->setObjectName(Text(entry.name));
+        QList<QKeySequence> keys;
+        for (const char* shortcut : entry.shortcuts) {
+            keys.append(QKeySequence(Text(shortcut)));
+        }
+        action->setShortcuts(keys);
+        QAction* before = entry.before ? findChild<QAction*>(Text(entry.before)) : nullptr;
+        if (entry.separator_before) {
+            menu->insertSeparator(before);
+        }
+        menu->insertAction(before, action);
+    }
+    Action("N2")->setShortcut(QKeySequence(Text(kQuitShortcut)));
+    Wire(Action("OpenAction"), &QAction::triggered, [this] { OpenClick(); });
+    Wire(Action("SaveAction"), &QAction::triggered, [this] { SaveClick(); });
+    Wire(Action("SaveAsAction"), &QAction::triggered, [this] { SaveAsClick(); });
+    Wire(Action("RestoreSessionAction"), &QAction::triggered, [this] { RestoreSessionClick(); });
+    Wire(Action("UndoAction"), &QAction::triggered, [this] { UndoClick(); });
+    Wire(Action("RedoAction"), &QAction::triggered, [this] { RedoClick(); });
+    // Whether a session was kept is looked at each time the menu opens.
+    const auto look_for_session = [this] {
+        Action("RestoreSessionAction")->setEnabled(QFileInfo::exists(SessionFilePath()));
+    };
+    connect(findChild<QMenu*>("N1"), &QMenu::aboutToShow, this, look_for_session);
+    look_for_session();
+    CurvesChanged();
+}
+
+void TForm1::BuildCurveList(QWidget* client) {
+    curve_model_ = new CurveListModel(plot_.curves, this);
+    curve_view_ = Place(new QListView(client), "CurveList", kCurveList.list);
+    curve_view_->setModel(curve_model_);
+    curve_view_->setUniformItemSizes(true);
+    curve_view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    curve_view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    curve_view_->setAccessibleName(Text(kCurveList.list_name));
+    delete_button_ = Place(new QPushButton(Text(kCurveList.delete_caption), client),
+                           "DeleteCurveButton", kCurveList.delete_button);
+    delete_button_->setAutoDefault(false);
+    Wire(delete_button_, &QPushButton::clicked, [this] { DeleteCurveClick(); });
+    auto* delete_key = new QShortcut(QKeySequence::Delete, curve_view_);
+    delete_key->setContext(Qt::WidgetShortcut);
+    Wire(delete_key, &QShortcut::activated, [this] { DeleteCurveClick(); });
+    Wire(curve_view_, &QListView::doubleClicked,
+         [this](const QModelIndex& index) { CurveDoubleClick(index.row()); });
+    Wire(curve_model_, &CurveListModel::VisibilityRequested,
+         [this](int row, bool visible) { CurveVisibilityClick(row, visible); });
+}
+
 void TForm1::SetTabOrder() {
     std::vector<QWidget*> chain(range_fields_.begin(), range_fields_.end());
     chain.push_back(PageControl1->TabBar());
@@ -315,7 +406,7 @@ void TForm1::Image1MouseMove(int x, int y) {
 }
 
 void TForm1::SpeedButton1Click() {
-    ClearPlot(plot_.layer);
+    ChangeCurves([this] { ClearCurves(plot_); });
 }
 
 void TForm1::OpenPageClick(int page) {
@@ -328,8 +419,10 @@ void TForm1::BuildClick(int page) {
     for (const QLineEdit* edit : controls.coefficients) {
         texts.push_back(edit->text().toStdString());
     }
-    BuildFamily(plot_, controls.family, texts, controls.clear_before->isChecked(),
-                controls.colours->SelectedColour());
+    ChangeCurves([&] {
+        BuildFamily(plot_, controls.family, texts, controls.clear_before->isChecked(),
+                    controls.colours->SelectedColour());
+    });
 }
 
 void TForm1::SpeedButton2Click() {
@@ -343,4 +436,204 @@ void TForm1::N2Click() {
 
 void TForm1::N16Click() {
     AboutBox->ShowModal();
+}
+
+QAction* TForm1::Action(const char* name) const {
+    return findChild<QAction*>(Text(name));
+}
+
+void TForm1::SetFileDialogs(FileDialogs* dialogs) {
+    file_dialogs_ = dialogs ? dialogs : qt_file_dialogs_.get();
+}
+
+void TForm1::ChangeCurves(const std::function<void()>& change) {
+    std::vector<Curve> before = plot_.curves;
+    // Also when the change fails part way: what it drew by then is on the list.
+    const auto finish = qScopeGuard([&] {
+        if (plot_.curves != before) {
+            history_.Record(std::move(before));
+            CurvesChanged();
+        }
+    });
+    change();
+}
+
+void TForm1::ReplaceCurves(std::vector<Curve> curves) {
+    ChangeCurves([&] {
+        plot_.curves = std::move(curves);
+        Retrace(plot_);
+    });
+}
+
+void TForm1::CurvesChanged() {
+    const int before = curve_model_->rowCount();
+    const int selected = curve_view_->currentIndex().row();
+    curve_model_->Reload();
+    const int rows = curve_model_->rowCount();
+    // A new curve is selected, ready to be deleted at once; otherwise the row stays where it was.
+    const int current = rows > before ? rows - 1 : std::min(selected, rows - 1);
+    if (current >= 0) {
+        curve_view_->setCurrentIndex(curve_model_->index(current));
+        curve_view_->scrollTo(curve_view_->currentIndex());
+    }
+    // Nothing of the list shows until there is a curve, so the window is as it always was.
+    curve_view_->setVisible(rows > 0);
+    delete_button_->setVisible(rows > 0);
+    Action("UndoAction")->setEnabled(history_.CanUndo());
+    Action("RedoAction")->setEnabled(history_.CanRedo());
+}
+
+void TForm1::UndoClick() {
+    if (history_.Undo(plot_.curves)) {
+        Retrace(plot_);
+        CurvesChanged();
+    }
+}
+
+void TForm1::RedoClick() {
+    if (history_.Redo(plot_.curves)) {
+        Retrace(plot_);
+        CurvesChanged();
+    }
+}
+
+void TForm1::DeleteCurveClick() {
+    const int row = curve_view_->currentIndex().row();
+    if (row < 0 || row >= int(plot_.curves.size())) {
+        return;
+    }
+    std::vector<Curve> curves = plot_.curves;
+    curves.erase(curves.begin() + row);
+    ReplaceCurves(std::move(curves));
+}
+
+void TForm1::CurveVisibilityClick(int row, bool visible) {
+    if (row < 0 || row >= int(plot_.curves.size()) ||
+        plot_.curves[std::size_t(row)].visible == visible) {
+        return;
+    }
+    std::vector<Curve> curves = plot_.curves;
+    curves[std::size_t(row)].visible = visible;
+    ReplaceCurves(std::move(curves));
+}
+
+void TForm1::CurveDoubleClick(int row) {
+    if (row < 0 || row >= int(plot_.curves.size())) {
+        return;
+    }
+    const Curve& curve = plot_.curves[std::size_t(row)];
+    for (std::size_t page = 0; page < families_.size(); ++page) {
+        const FamilyControls& controls = families_[page];
+        if (controls.family != curve.family) {
+            continue;
+        }
+        for (std::size_t i = 0; i < controls.coefficients.size(); ++i) {
+            controls.coefficients[i]->setText(
+                QString::fromStdString(NumberToText(curve.coefficients[i])));
+        }
+        // The colour as a fixed colour, or else as the desktop element that shows it now.
+        if (!controls.colours->SelectColour(Colour::FromRgb(curve.colour))) {
+            for (int id = 0; id < kSystemColourCount; ++id) {
+                const Colour system = Colour::FromSystem(SystemColour(id));
+                if (ResolveColour(system) == curve.colour &&
+                    controls.colours->SelectColour(system)) {
+                    break;
+                }
+            }
+        }
+        PageControl1->SetCurrentIndex(int(page));
+        controls.coefficients.front()->setFocus();
+        return;
+    }
+}
+
+QString TForm1::SessionFilePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/last-session.krivella");
+}
+
+bool TForm1::OpenGraphsFile(const QString& path) {
+    GraphsReading reading = ReadGraphsFile(path);
+    if (!reading.message.isEmpty()) {
+        CurrentDialogs().ShowError(reading.message.toStdString());
+        return false;
+    }
+    ReplaceCurves(std::move(reading.curves));
+    SetGraphsFilePath(path);
+    Image1->Refresh();
+    return true;
+}
+
+void TForm1::OpenClick() {
+    const QString path =
+        file_dialogs_->OpenName(this, Text("Открыть графики"), Text(kGraphsFilter));
+    if (!path.isEmpty()) {
+        OpenGraphsFile(path);
+    }
+}
+
+void TForm1::SaveClick() {
+    if (file_path_.isEmpty()) {
+        SaveAsClick();
+    } else {
+        SaveTo(file_path_);
+    }
+}
+
+void TForm1::SaveAsClick() {
+    const QString suggested =
+        file_path_.isEmpty() ? QDir::homePath() + Text("/Графики.krivella") : file_path_;
+    const QString path =
+        file_dialogs_->SaveName(this, Text("Сохранить графики"), Text(kGraphsFilter), suggested);
+    if (!path.isEmpty()) {
+        SaveTo(path);
+    }
+}
+
+bool TForm1::SaveTo(const QString& path) {
+    if (const std::optional<QString> failure = WriteGraphsFile(path, plot_.curves)) {
+        CurrentDialogs().ShowError(failure->toStdString());
+        return false;
+    }
+    SetGraphsFilePath(path);
+    return true;
+}
+
+void TForm1::SetGraphsFilePath(const QString& path) {
+    file_path_ = path;
+    setWindowTitle(QFileInfo(path).fileName() + Text(" — ") + Text(kWindowCaption));
+}
+
+void TForm1::RestoreSessionClick() {
+    GraphsReading reading = ReadGraphsFile(SessionFilePath());
+    if (!reading.message.isEmpty()) {
+        CurrentDialogs().ShowError(reading.message.toStdString());
+        return;
+    }
+    ReplaceCurves(std::move(reading.curves));
+}
+
+// "Выход" and the close box end the program at once; the curves are kept for the next session.
+// An empty plot keeps what an earlier session left.
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (!plot_.curves.empty()) {
+        const QString path = SessionFilePath();
+        QDir().mkpath(QFileInfo(path).path());
+        WriteGraphsFile(path, plot_.curves);  // a failure must not keep the program open
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedGraphsFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const QString path = DroppedGraphsFile(event->mimeData());
+    if (!path.isEmpty()) {
+        event->acceptProposedAction();
+        RunCaught([&] { OpenGraphsFile(path); });
+    }
 }

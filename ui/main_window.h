@@ -3,15 +3,23 @@
 // The main window, TForm1: tool bar, plot area, range fields, family pages and menu.
 
 #include <QMainWindow>
+#include <functional>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
 #include "calc/calculator_state.h"
+#include "plot/curve_history.h"
 #include "plot/families.h"
 #include "ui/catcher.h"
 #include "ui/widgets/layer_view.h"
 
 class ColourBox;
+class CurveListModel;
+class FileDialogs;
+class QAction;
+class QListView;
+class QPushButton;
 class EdgeFrame;
 class LabeledEdit;
 class PageControl;
@@ -33,6 +41,16 @@ class TForm1 final : public QMainWindow {
     const Plot& PlotState() const { return plot_; }
     void ShowCentred();
 
+    // Opens a graphs file in place of the plot's curves (undoable); on failure the message names
+    // the file and what is wrong, and the plot stays as it was.
+    bool OpenGraphsFile(const QString& path);
+    // The file the plot was last opened from or saved to; empty before.
+    const QString& GraphsFilePath() const { return file_path_; }
+    // Where the curves on the plot are kept when the program ends.
+    static QString SessionFilePath();
+    // nullptr puts the toolkit's dialogs back.
+    void SetFileDialogs(FileDialogs* dialogs);
+
     // The handlers, named after their control and event.
     void FormCreate();
     void Image1MouseMove(int x, int y);
@@ -45,9 +63,23 @@ class TForm1 final : public QMainWindow {
     // BitBtn1Click, BitBtn3Click to BitBtn8Click: the build of the family on that page.
     void BuildClick(int page);
 
+    // The commands beyond the original window: graphs files, undo, the curve list.
+    void OpenClick();
+    void SaveClick();
+    void SaveAsClick();
+    void RestoreSessionClick();
+    void UndoClick();
+    void RedoClick();
+    void DeleteCurveClick();
+    void CurveDoubleClick(int row);
+    void CurveVisibilityClick(int row, bool visible);
+
   protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     struct FamilyControls {
@@ -81,10 +113,29 @@ class TForm1 final : public QMainWindow {
     FamilyControls BuildFamilyPage(QWidget* page, const FamilyPageSpec& entry);
     void BuildCalculationPage(QWidget* page);
     void BuildMenu();
+    void BuildCommands();
+    void BuildCurveList(QWidget* client);
     void SetTabOrder();
+
+    // Runs a change of the curve list; when the list changed, also part way through a failure,
+    // the change can be undone and the list on the window follows.
+    void ChangeCurves(const std::function<void()>& change);
+    // An undoable change to a whole new list, drawn afresh.
+    void ReplaceCurves(std::vector<Curve> curves);
+    void CurvesChanged();
+    bool SaveTo(const QString& path);
+    void SetGraphsFilePath(const QString& path);
+    QAction* Action(const char* name) const;
 
     Plot plot_;
     CalculatorState calculator_;
+    CurveHistory history_;
+    QString file_path_;
+    std::unique_ptr<FileDialogs> qt_file_dialogs_;
+    FileDialogs* file_dialogs_ = nullptr;
+    CurveListModel* curve_model_ = nullptr;
+    QListView* curve_view_ = nullptr;
+    QPushButton* delete_button_ = nullptr;
     QWidget* border_ = nullptr;  // the window colour around the client area
     QWidget* client_ = nullptr;
     std::vector<FamilyControls> families_;

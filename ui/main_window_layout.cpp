@@ -193,3 +193,19 @@ const std::vector<MenuSpec> kMenus = {
     {"N1", "Файл", "N2", "Выход"},
     {"N3", "О программе", "N16", "О программе"},
 };
+
+const std::vector<CommandSpec> kCommands = {
+    {"N1", "Файл", "OpenAction", "Открыть…", {"Ctrl+O"}, "N2"},
+    {"N1", "Файл", "SaveAction", "Сохранить", {"Ctrl+S"}, "N2"},
+    {"N1", "Файл", "SaveAsAction", "Сохранить как…", {"Ctrl+Shift+S"}, "N2"},
+    {"N1", "Файл", "RestoreSessionAction", "Восстановить графики прошлого сеанса", {}, "N2", true},
+    {"EditMenu", "Правка", "UndoAction", "Отменить", {"Ctrl+Z"}, nullptr},
+    {"EditMenu", "Правка", "RedoAction", "Повторить", {"Ctrl+Shift+Z", "Ctrl+Y"}, nullptr},
+};
+
+const CurveListLayout kCurveList = {
+    .list = {416, 280, 368, 202},
+    .delete_button = {694, 487, 90, 23},
+    .delete_caption = "Удалить",
+    .list_name = "Графики на поле",
+};

@@ -154,4 +154,29 @@ struct MenuSpec {
 };
 extern const std::vector<MenuSpec> kMenus;
 
+// Commands beyond the menus above, each an action named and captioned here. A menu that kMenus
+// does not have goes before the last menu, "О программе"; an item goes before the item named in
+// `before`, or at the end of its menu when that is nullptr.
+struct CommandSpec {
+    const char* menu;
+    const char* menu_caption;
+    const char* name;
+    const char* caption;
+    std::vector<const char*> shortcuts;  // in QKeySequence's portable text
+    const char* before = nullptr;
+    bool separator_before = false;
+};
+extern const std::vector<CommandSpec> kCommands;
+// "Выход" answers it too.
+inline constexpr const char* kQuitShortcut = "Ctrl+Q";
+
+// The list of the plot's curves, in the room below the pages; shown while it has curves.
+struct CurveListLayout {
+    Box list;
+    Box delete_button;
+    const char* delete_caption;
+    const char* list_name;  // what screen readers call it
+};
+extern const CurveListLayout kCurveList;
+
 inline constexpr const char* kWindowCaption = "Кривелла";

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Where the window asks for a file name. The program uses the toolkit's dialogs; tests install
+// their own answers, so that no test waits on a modal dialog.
+class FileDialogs {
+  public:
+    virtual ~FileDialogs() = default;
+    // An empty name when the user cancels.
+    virtual QString OpenName(QWidget* parent, const QString& caption, const QString& filter) = 0;
+    virtual QString SaveName(QWidget* parent, const QString& caption, const QString& filter,
+                             const QString& suggested) = 0;
+};
+
+class QtFileDialogs final : public FileDialogs {
+  public:
+    QString OpenName(QWidget* parent, const QString& caption, const QString& filter) override;
+    QString SaveName(QWidget* parent, const QString& caption, const QString& filter,
+                     const QString& suggested) override;
+};

@@ -1,0 +1,258 @@
+#include "ui/graphs_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <array>
+#include <cmath>
+
+namespace {
+
+struct FamilyKeys {
+    Family family;
+    const char* name;
+    std::array<const char*, 3> keys;  // nullptr past the family's coefficients
+};
+
+constexpr FamilyKeys kFamilyKeys[] = {
+    {Family::Line, "line", {"k", "b", nullptr}},
+    {Family::Parabola, "parabola", {"a", "b", "c"}},
+    {Family::Hyperbola, "hyperbola", {"k", nullptr, nullptr}},
+    {Family::Sine, "sine", {"k", nullptr, nullptr}},
+    {Family::Cosine, "cosine", {"k", nullptr, nullptr}},
+    {Family::Logarithm, "logarithm", {"k", nullptr, nullptr}},
+    {Family::Exponent, "exponent", {"k", nullptr, nullptr}},
+    {Family::Expression, "expression", {nullptr, nullptr, nullptr}},
+};
+
+const FamilyKeys& KeysOf(Family family) {
+    for (const FamilyKeys& entry : kFamilyKeys) {
+        if (entry.family == family) {
+            return entry;
+        }
+    }
+    return kFamilyKeys[0];
+}
+
+const FamilyKeys* KeysNamed(const QString& name) {
+    for (const FamilyKeys& entry : kFamilyKeys) {
+        if (name == QLatin1String(entry.name)) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+QString Quoted(const QString& text) {
+    return QStringLiteral("«%1»").arg(text);
+}
+
+// A JSON value as the toolkit writes it: numbers shortest and exact, strings escaped.
+QByteArray JsonText(const QJsonValue& value) {
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+QString ColourText(Rgb rgb) {
+    return QStringLiteral("#%1").arg(rgb & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
+}
+
+int HexDigit(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9') {
+        return u - '0';
+    }
+    if ((u | 0x20) >= 'a' && (u | 0x20) <= 'f') {
+        return (u | 0x20) - 'a' + 10;
+    }
+    return -1;
+}
+
+std::optional<Rgb> ParseColour(const QString& text) {
+    if (text.size() != 7 || text[0] != QLatin1Char('#')) {
+        return std::nullopt;
+    }
+    Rgb rgb = 0;
+    for (int i = 1; i < 7; ++i) {
+        const int digit = HexDigit(text[i]);
+        if (digit < 0) {
+            return std::nullopt;
+        }
+        rgb = rgb << 4 | Rgb(digit);
+    }
+    return 0xFF000000u | rgb;
+}
+
+// One curve of the list, or the message for what is wrong with it.
+std::optional<QString> ParseCurve(const QJsonValue& value, Curve& curve) {
+    if (!value.isObject()) {
+        return QStringLiteral("это не объект JSON");
+    }
+    const QJsonObject object = value.toObject();
+    const QJsonValue family = object.value(QLatin1String("family"));
+    if (!family.isString()) {
+        return QStringLiteral("не указано семейство (family)");
+    }
+    const FamilyKeys* keys = KeysNamed(family.toString());
+    if (!keys) {
+        return QStringLiteral("неизвестное семейство %1").arg(Quoted(family.toString()));
+    }
+    curve.family = keys->family;
+    for (std::size_t i = 0; i < keys->keys.size() && keys->keys[i]; ++i) {
+        const QString key = QLatin1String(keys->keys[i]);
+        const QJsonValue number = object.value(key);
+        if (number.isUndefined()) {
+            return QStringLiteral("нет коэффициента %1").arg(Quoted(key));
+        }
+        if (!number.isDouble()) {
+            return QStringLiteral("коэффициент %1 — не число").arg(Quoted(key));
+        }
+        if (!std::isfinite(number.toDouble())) {
+            return QStringLiteral("коэффициент %1 — не конечное число").arg(Quoted(key));
+        }
+        curve.coefficients[i] = number.toDouble();
+    }
+    if (curve.family == Family::Expression) {
+        const QJsonValue text = object.value(QLatin1String("text"));
+        if (!text.isString()) {
+            return QStringLiteral("нет текста выражения (text)");
+        }
+        curve.expression = text.toString().toStdString();
+    }
+    const QJsonValue colour = object.value(QLatin1String("colour"));
+    const std::optional<Rgb> rgb =
+        colour.isString() ? ParseColour(colour.toString()) : std::nullopt;
+    if (!rgb) {
+        return colour.isUndefined()
+                   ? QStringLiteral("не указан цвет (colour)")
+                   : QStringLiteral("неверный цвет %1: нужен вид #rrggbb")
+                         .arg(Quoted(colour.isString() ? colour.toString()
+                                                       : QString::fromUtf8(JsonText(colour))));
+    }
+    curve.colour = *rgb;
+    const QJsonValue visible = object.value(QLatin1String("visible"));
+    if (!visible.isUndefined() && !visible.isBool()) {
+        return QStringLiteral("visible должно быть true или false");
+    }
+    curve.visible = visible.toBool(true);
+    return std::nullopt;
+}
+
+GraphsReading Failure(QString message) {
+    return {{}, std::move(message)};
+}
+
+QString InFile(const QString& path, const QString& what) {
+    return QStringLiteral("Файл %1: %2.").arg(Quoted(QFileInfo(path).fileName()), what);
+}
+
+}  // namespace
+
+GraphsReading ParseGraphs(const QByteArray& contents) {
+    if (contents.size() > kGraphsFileMaxBytes) {
+        return Failure(QStringLiteral("файл больше 16 МБ"));
+    }
+    QByteArray text = contents;
+    if (text.startsWith("\xEF\xBB\xBF")) {
+        text.remove(0, 3);  // the byte order mark some editors write
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    (void)QString(utf8.decode(text));
+    if (utf8.hasError()) {
+        return Failure(QStringLiteral("это не текст в кодировке UTF-8"));
+    }
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError) {
+        return Failure(QStringLiteral("это не JSON (ошибка в знаке %1)").arg(error.offset + 1));
+    }
+    const QJsonObject root = document.object();
+    if (!document.isObject() || root.value(QLatin1String("format")) != QLatin1String("krivella")) {
+        return Failure(
+            QStringLiteral("это не файл графиков Кривеллы (нет \"format\": \"krivella\")"));
+    }
+    const QJsonValue version = root.value(QLatin1String("version"));
+    if (version.toDouble(-1) != 1) {
+        return Failure(
+            QStringLiteral("версия формата %1 не поддерживается, эта программа читает версию 1")
+                .arg(QString::fromUtf8(JsonText(version))));
+    }
+    const QJsonValue list = root.value(QLatin1String("curves"));
+    if (!list.isArray()) {
+        return Failure(QStringLiteral("нет списка графиков (curves)"));
+    }
+    const QJsonArray array = list.toArray();
+    if (array.size() > kGraphsFileMaxCurves) {
+        return Failure(QStringLiteral("графиков больше 100 000"));
+    }
+    GraphsReading reading;
+    reading.curves.reserve(std::size_t(array.size()));
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        Curve curve;
+        if (const std::optional<QString> fault = ParseCurve(array.at(i), curve)) {
+            return Failure(QStringLiteral("график %1: %2").arg(i + 1).arg(*fault));
+        }
+        reading.curves.push_back(std::move(curve));
+    }
+    return reading;
+}
+
+QByteArray FormatGraphs(const std::vector<Curve>& curves) {
+    QByteArray text = "{\"format\": \"krivella\", \"version\": 1, \"curves\": [";
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        const Curve& curve = curves[i];
+        const FamilyKeys& keys = KeysOf(curve.family);
+        text += i == 0 ? "\n  {" : ",\n  {";
+        text += "\"family\": \"" + QByteArray(keys.name) + '"';
+        for (std::size_t k = 0; k < keys.keys.size() && keys.keys[k]; ++k) {
+            text += ", \"" + QByteArray(keys.keys[k]) + "\": " + JsonText(curve.coefficients[k]);
+        }
+        if (curve.family == Family::Expression) {
+            text += ", \"text\": " + JsonText(QString::fromStdString(curve.expression));
+        }
+        text += ", \"colour\": \"" + ColourText(curve.colour).toLatin1() + '"';
+        if (!curve.visible) {
+            text += ", \"visible\": false";
+        }
+        text += '}';
+    }
+    text += "]}\n";
+    return text;
+}
+
+GraphsReading ReadGraphsFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return Failure(
+            InFile(path, QStringLiteral("не удалось открыть (%1)").arg(file.errorString())));
+    }
+    if (file.size() > kGraphsFileMaxBytes) {
+        return Failure(InFile(path, QStringLiteral("файл больше 16 МБ")));
+    }
+    // One byte more than allowed tells a file that grew meanwhile, or has no size, from one that
+    // fits.
+    const QByteArray contents = file.read(kGraphsFileMaxBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        return Failure(
+            InFile(path, QStringLiteral("не удалось прочитать (%1)").arg(file.errorString())));
+    }
+    GraphsReading reading = ParseGraphs(contents);
+    if (!reading.message.isEmpty()) {
+        reading.message = InFile(path, reading.message);
+    }
+    return reading;
+}
+
+std::optional<QString> WriteGraphsFile(const QString& path, const std::vector<Curve>& curves) {
+    QSaveFile file(path);
+    const QByteArray text = FormatGraphs(curves);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        return QStringLiteral("Не удалось сохранить файл %1: %2.")
+            .arg(Quoted(QFileInfo(path).fileName()), file.errorString());
+    }
+    return std::nullopt;
+}

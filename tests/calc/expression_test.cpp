@@ -12,6 +12,7 @@
 #include "calc/number_text.h"
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/separator_guard.h"
+#include "tests/support/test_name.h"
 
 namespace {
 
@@ -121,18 +122,29 @@ const ValueCase kExponentCases[] = {
     {"(x-1)*2", 1e-5, "-1,99998"}, {"2-x", 1e16, "-1E16"},      {"1/x-1", 1e-5, "99999"},
 };
 
+// The expression as it is evaluated, so the separator shows in the name wherever it is used.
+std::string ValueCaseName(const ::testing::TestParamInfo<ExpressionValues::ParamType>& info) {
+    const auto& [separator, c] = info.param;
+    return TestName(std::string(1, separator)) + "_" +
+           TestName(WithSeparator(c.expression, separator)) + "_At" + NumberName(c.x);
+}
+
 INSTANTIATE_TEST_SUITE_P(Page, ExpressionValues,
                          ::testing::Combine(::testing::Values(',', '.'),
-                                            ::testing::ValuesIn(kPageCases)));
+                                            ::testing::ValuesIn(kPageCases)),
+                         ValueCaseName);
 INSTANTIATE_TEST_SUITE_P(Signs, ExpressionValues,
                          ::testing::Combine(::testing::Values(',', '.'),
-                                            ::testing::ValuesIn(kSignCases)));
+                                            ::testing::ValuesIn(kSignCases)),
+                         ValueCaseName);
 INSTANTIATE_TEST_SUITE_P(TypedForms, ExpressionValues,
                          ::testing::Combine(::testing::Values(',', '.'),
-                                            ::testing::ValuesIn(kTypedFormCases)));
+                                            ::testing::ValuesIn(kTypedFormCases)),
+                         ValueCaseName);
 INSTANTIATE_TEST_SUITE_P(Exponents, ExpressionValues,
                          ::testing::Combine(::testing::Values(',', '.'),
-                                            ::testing::ValuesIn(kExponentCases)));
+                                            ::testing::ValuesIn(kExponentCases)),
+                         ValueCaseName);
 
 // The failure as "class: message".
 std::string Failure(const std::string& expression, double x) {
@@ -194,7 +206,10 @@ INSTANTIATE_TEST_SUITE_P(
         // nothing left to do and no number: the evaluation ends instead of repeating
         FailureCase{"sin(2)", 0, CONVERT("sin(2)")}, FailureCase{"()", 0, CONVERT("()")},
         FailureCase{"2y", 0, CONVERT("2y")}, FailureCase{"", 0, CONVERT("")},
-        FailureCase{"(2 3)+1", 0, CONVERT("(2 3)+1")}, FailureCase{"x y", 2, CONVERT("2 y")}));
+        FailureCase{"(2 3)+1", 0, CONVERT("(2 3)+1")}, FailureCase{"x y", 2, CONVERT("2 y")}),
+    [](const auto& info) {
+        return TestName(info.param.expression) + "_At" + NumberName(info.param.x);
+    });
 
 TEST(ExpressionBrackets, ShowTheMessageBeforeTheConversionError) {
     SeparatorGuard guard(',');

@@ -8,6 +8,7 @@
 
 #include "calc/errors.h"
 #include "tests/support/separator_guard.h"
+#include "tests/support/test_name.h"
 
 namespace {
 
@@ -52,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"+", false, 0}, ReadCase{"-", false, 0}, ReadCase{"E5", false, 0},
         ReadCase{"+-2", false, 0}, ReadCase{"2 3", false, 0}, ReadCase{"2x", false, 0},
         ReadCase{"1.5", false, 0}, ReadCase{"1,5,", false, 0}, ReadCase{"\t2", false, 0},
-        ReadCase{"2E5E", false, 0}, ReadCase{"0,1", true, 0.1}));
+        ReadCase{"2E5E", false, 0}, ReadCase{"0,1", true, 0.1}),
+    [](const auto& info) { return NotAnIndex(TestName(info.param.text)); });
 
 TEST(NumberTextRead, PointSeparatorSwapsWhichTextIsANumber) {
     SeparatorGuard guard('.');
@@ -86,6 +88,10 @@ struct WriteCase {
     const char* text;
 };
 
+void PrintTo(const WriteCase& c, std::ostream* out) {
+    *out << ShortestText(c.value) << " as \"" << c.text << '"';
+}
+
 class WriteWithComma : public ::testing::TestWithParam<WriteCase> {
   protected:
     SeparatorGuard guard_{','};
@@ -110,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteCase{999999999999999.9, "1E15"},
                       WriteCase{0.00099999999999999999, "0,001"},
                       WriteCase{1.7976931348623157e308, "1,79769313486232E308"},
-                      WriteCase{4.9406564584124654e-324, "4,94065645841247E-324"}));
+                      WriteCase{4.9406564584124654e-324, "4,94065645841247E-324"}),
+    [](const auto& info) { return NotAnIndex(NumberName(info.param.value)); });
 
 TEST(NumberTextWrite, RoundsToEighteenDigitsBeforeFifteen) {
     SeparatorGuard guard(',');

@@ -4,6 +4,7 @@
 
 #include "calc/errors.h"
 #include "tests/support/separator_guard.h"
+#include "tests/support/test_name.h"
 
 namespace {
 
@@ -17,6 +18,12 @@ struct ScanCase {
 
 void PrintTo(const ScanCase& c, std::ostream* out) {
     *out << '"' << c.text << "\" at " << c.pos;
+}
+
+// No table holds the same text and operator position twice.
+template <typename Case>
+std::string TextAtPos(const ::testing::TestParamInfo<Case>& info) {
+    return TestName(info.param.text) + "_At" + NumberName(info.param.pos);
 }
 
 class OperandLeft : public ::testing::TestWithParam<ScanCase> {
@@ -43,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // typed forms are read whole, exponent included
                       ScanCase{"1E-6*3", 5, 1e-6, 1, 4}, ScanCase{"1,50*2", 5, 1.5, 1, 4},
                       ScanCase{"03*2", 3, 3, 1, 2}, ScanCase{",5*2", 3, 0.5, 1, 2},
-                      ScanCase{"2+1E+3*2", 7, 1000, 3, 4}, ScanCase{" 2+3", 3, 2, 1, 2}));
+                      ScanCase{"2+1E+3*2", 7, 1000, 3, 4}, ScanCase{" 2+3", 3, 2, 1, 2}),
+    TextAtPos<ScanCase>);
 
 class OperandRight : public OperandLeft {};
 
@@ -59,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, OperandRight,
     ::testing::Values(ScanCase{"2*4+3", 2, 4, 3, 1}, ScanCase{"2^-1", 2, -1, 3, 2},
                       ScanCase{"3*-2", 2, -2, 3, 2}, ScanCase{"1+1E-5-1", 2, 1e-5, 3, 4},
-                      ScanCase{"2*2,5E1/5", 2, 25, 3, 5}, ScanCase{"2+3 ", 2, 3, 3, 2}));
+                      ScanCase{"2*2,5E1/5", 2, 25, 3, 5}, ScanCase{"2+3 ", 2, 3, 3, 2}),
+    TextAtPos<ScanCase>);
 
 struct FailureCase {
     bool left;
@@ -69,7 +78,7 @@ struct FailureCase {
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) {
-    *out << '"' << c.text << "\" at " << c.pos;
+    *out << '"' << c.text << "\" at " << c.pos << (c.left ? ", left" : ", right");
 }
 
 class OperandScanFailure : public ::testing::TestWithParam<FailureCase> {
@@ -99,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{false, "2*-", 2, "'-' is not a valid floating point value"},
         FailureCase{true, "1.5*2", 4, "'1.5' is not a valid floating point value"},
         FailureCase{true, "1E5,5*2", 6, "'1E5,5' is not a valid floating point value"},
-        FailureCase{false, "2*1,2,3", 2, "'1,2,3' is not a valid floating point value"}));
+        FailureCase{false, "2*1,2,3", 2, "'1,2,3' is not a valid floating point value"}),
+    [](const auto& info) { return TextAtPos(info) + (info.param.left ? "_Left" : "_Right"); });
 
 TEST(OperandRightOverflow, OperandBeyondTheDoubleRangeOverflows) {
     EXPECT_THROW(RightOperand("2*1E400", 2), EOverflow);
@@ -148,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SpliceCase{"14+4", 3, 18, "18"}, SpliceCase{"6-2*-3", 4, -6, "6--6"},
                       SpliceCase{"1,50*2", 5, 3, "3"}, SpliceCase{"03*2", 3, 6, "6"},
                       SpliceCase{"1E3*2+1", 4, 2000, "2000+1"},
-                      SpliceCase{"1-1E-6*3", 7, 3e-6, "1-3E-6"}, SpliceCase{" 2+3 ", 3, 5, "5"}));
+                      SpliceCase{"1-1E-6*3", 7, 3e-6, "1-3E-6"}, SpliceCase{" 2+3 ", 3, 5, "5"}),
+    TextAtPos<SpliceCase>);
 
 TEST(OperandSpliceRoot, ReplacesTheRootAndItsOperand) {
     SeparatorGuard guard(',');

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "tests/support/test_name.h"
+
 namespace {
 
 struct DeleteCase {
@@ -10,6 +14,10 @@ struct DeleteCase {
     std::ptrdiff_t count;
     const char* expected;
 };
+
+void PrintTo(const DeleteCase& c, std::ostream* out) {
+    *out << '"' << c.text << "\" at " << c.position << ", delete " << c.count;
+}
 
 class DeleteEdges : public ::testing::TestWithParam<DeleteCase> {};
 
@@ -25,7 +33,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DeleteCase{"", 1, 1, ""}, DeleteCase{"abcdef", 2, 2, "adef"},
                       DeleteCase{"abcdef", 0, 2, "abcdef"}, DeleteCase{"abcdef", 7, 1, "abcdef"},
                       DeleteCase{"abcdef", 2, 0, "abcdef"}, DeleteCase{"abcdef", 2, -2, "abcdef"},
-                      DeleteCase{"abcdef", 4, 100, "abc"}));
+                      DeleteCase{"abcdef", 4, 100, "abc"}),
+    [](const auto& info) {
+        return TestName(info.param.text) + "_At" + NumberName(info.param.position) + "_Delete" +
+               NumberName(info.param.count);
+    });
 
 struct InsertCase {
     const char* source;
@@ -33,6 +45,10 @@ struct InsertCase {
     std::ptrdiff_t position;
     const char* expected;
 };
+
+void PrintTo(const InsertCase& c, std::ostream* out) {
+    *out << '"' << c.text << "\" at " << c.position << ", insert \"" << c.source << '"';
+}
 
 class InsertEdges : public ::testing::TestWithParam<InsertCase> {};
 
@@ -48,6 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(InsertCase{"", "abc", 2, "abc"}, InsertCase{"XY", "abc", 2, "aXYbc"},
                       InsertCase{"XY", "abc", 0, "XYabc"}, InsertCase{"XY", "abc", -5, "XYabc"},
                       InsertCase{"XY", "abc", 4, "abcXY"}, InsertCase{"XY", "abc", 40, "abcXY"},
-                      InsertCase{"XY", "", 1, "XY"}));
+                      InsertCase{"XY", "", 1, "XY"}),
+    [](const auto& info) {
+        return TestName(info.param.text) + "_At" + NumberName(info.param.position) + "_Insert_" +
+               TestName(info.param.source);
+    });
 
 }  // namespace

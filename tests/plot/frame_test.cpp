@@ -7,6 +7,7 @@
 
 #include "calc/errors.h"
 #include "tests/plot/plot_fixture.h"
+#include "tests/support/test_name.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ TEST_P(SeparatorTest, RangesWithFractionsUseTheDecimalSeparator) {
     EXPECT_THROW(SetupPlotFrame(plot.frame, {wrong, "10", "-10", "10"}, 400, 400), EConvertError);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothSeparators, SeparatorTest, testing::Values('.', ','));
+INSTANTIATE_TEST_SUITE_P(BothSeparators, SeparatorTest, testing::Values('.', ','),
+                         [](const auto& info) { return TestName(std::string(1, info.param)); });
 
 struct MappingCase {
     Extended value;
@@ -77,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MappingCase{-kInfinity, kNearFar, kFarCoordinate},
                     // rounds, but lies beyond the far coordinate
                     MappingCase{4.6e17L, kFarCoordinate, -kFarCoordinate}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) { return NotAnIndex(NumberName(info.param.value)); });
 
 struct PointerCase {
     int column;
@@ -85,6 +87,10 @@ struct PointerCase {
     double x;
     double y;
 };
+
+void PrintTo(const PointerCase& c, std::ostream* out) {
+    *out << "column " << c.column << ", row " << c.row;
+}
 
 class PointerTest : public PlotFixture, public testing::TestWithParam<PointerCase> {};
 
@@ -97,7 +103,10 @@ TEST_P(PointerTest, ReadsPlotUnits) {
 INSTANTIATE_TEST_SUITE_P(Examples, PointerTest,
                          testing::Values(PointerCase{0, 0, -10, 10}, PointerCase{200, 200, 0, 0},
                                          PointerCase{399, 399, 9.95, -9.95}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& info) {
+                             return "Column" + std::to_string(info.param.column) + "Row" +
+                                    std::to_string(info.param.row);
+                         });
 
 TEST_F(FrameTest, ClearPlotWhitensEveryPixelAndLeavesThePenWhite) {
     plot.layer.SetPenColour(Colour::FromRgb(MakeRgb(255, 0, 0)));

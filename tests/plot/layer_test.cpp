@@ -18,6 +18,10 @@ struct LineCase {
     std::int64_t x0, y0, x1, y1;
 };
 
+void PrintTo(const LineCase& line, std::ostream* out) {
+    *out << '(' << line.x0 << ", " << line.y0 << ") to (" << line.x1 << ", " << line.y1 << ')';
+}
+
 class LineTest : public testing::TestWithParam<LineCase> {};
 
 TEST_P(LineTest, SetsTheRulesPixelsAndLeavesThePenAtTheTarget) {

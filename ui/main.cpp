@@ -5,6 +5,7 @@
 #include "calc/dialogs.h"
 #include "ui/about_box.h"
 #include "ui/application_title.h"
+#include "ui/command_line.h"
 #include "ui/decimal_separator.h"
 #include "ui/glyphs.h"
 #include "ui/main_window.h"
@@ -23,9 +24,32 @@ bool HasDisplay() {
     return false;
 }
 
+QStringList Arguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    return arguments;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    const CommandLine command = ParseCommandLine(Arguments(argc, argv));
+    switch (command.mode) {
+        case CommandLine::Mode::Help:
+            std::cout << UsageText().toStdString();
+            return 0;
+        case CommandLine::Mode::Version:
+            std::cout << "krivella " KRIVELLA_VERSION "\n";
+            return 0;
+        case CommandLine::Mode::WrongUse:
+            std::cerr << "krivella: " << command.error.toStdString() << "\n"
+                      << UsageText().toStdString();
+            return kExitWrongUse;
+        default:
+            break;
+    }
     // Said before Qt starts, which would otherwise fail with a screenful of plugin errors.
     if (!HasDisplay()) {
         std::cerr << "krivella: no display to open a window on (DISPLAY is not set); "
@@ -46,6 +70,9 @@ int main(int argc, char* argv[]) {
     {
         TForm1 form;
         form.ShowCentred();
+        if (!command.file.isEmpty()) {
+            form.OpenGraphsFile(command.file);
+        }
         // Declared after the main window, its parent, so that it is destroyed first.
         TAboutBox about_box(&form);
         exit_code = application.exec();

@@ -1,0 +1,127 @@
+#include "ui/command_line.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kMaxScale = 8;
+
+// The picture formats --export writes, by the output's extension.
+bool IsPictureName(const QString& name) {
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    return suffix == QLatin1String("png") || suffix == QLatin1String("svg") ||
+           suffix == QLatin1String("pdf");
+}
+
+CommandLine WrongUse(const QString& error) {
+    CommandLine command;
+    command.mode = CommandLine::Mode::WrongUse;
+    command.error = error;
+    return command;
+}
+
+}  // namespace
+
+QString UsageText() {
+    return QStringLiteral(
+        "Использование:\n"
+        "  krivella [ФАЙЛ]\n"
+        "      окно; ФАЙЛ графиков (.krivella) открывается сразу\n"
+        "  krivella --export РИСУНОК [--scale N] ФАЙЛ\n"
+        "      рисунок графиков из ФАЙЛА: .png, .svg или .pdf; N от 1 до 8, только для PNG\n"
+        "  krivella --eval ВЫРАЖЕНИЕ --x АРГУМЕНТ\n"
+        "      значение выражения при x, равном АРГУМЕНТУ\n"
+        "  krivella --steps ВЫРАЖЕНИЕ --x АРГУМЕНТ\n"
+        "      ход вычисления, по шагу в строке\n"
+        "  krivella --help | --version\n");
+}
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, {});
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, {});
+    const QCommandLineOption exporting(QStringLiteral("export"), {}, QStringLiteral("OUT"));
+    const QCommandLineOption scale(QStringLiteral("scale"), {}, QStringLiteral("N"));
+    const QCommandLineOption eval(QStringLiteral("eval"), {}, QStringLiteral("EXPRESSION"));
+    const QCommandLineOption steps(QStringLiteral("steps"), {}, QStringLiteral("EXPRESSION"));
+    const QCommandLineOption x(QStringLiteral("x"), {}, QStringLiteral("ARGUMENT"));
+    for (const QCommandLineOption* option :
+         {&help, &version, &exporting, &scale, &eval, &steps, &x}) {
+        parser.addOption(*option);
+    }
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty()) {
+            const QString& name = unknown.constFirst();
+            return WrongUse(
+                QStringLiteral("неизвестный ключ «%1%2»")
+                    .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
+        }
+        // The only other fault the parser finds: an option given without its value. Its text
+        // names the option between quotes.
+        const QString option = parser.errorText().section(QLatin1Char('\''), 1, 1);
+        return WrongUse(QStringLiteral("у ключа «%1» нет значения").arg(option));
+    }
+    const QStringList files = parser.positionalArguments();
+    CommandLine command;
+    if (parser.isSet(help)) {
+        command.mode = CommandLine::Mode::Help;
+        return command;
+    }
+    if (parser.isSet(version)) {
+        command.mode = CommandLine::Mode::Version;
+        return command;
+    }
+    const int modes =
+        int(parser.isSet(exporting)) + int(parser.isSet(eval)) + int(parser.isSet(steps));
+    if (modes > 1) {
+        return WrongUse(
+            QStringLiteral("можно указать только один из ключей --export, --eval, --steps"));
+    }
+    if (parser.isSet(exporting)) {
+        command.mode = CommandLine::Mode::Export;
+        command.output = parser.value(exporting);
+        if (files.size() != 1) {
+            return WrongUse(QStringLiteral("для --export нужен один файл графиков"));
+        }
+        if (!IsPictureName(command.output)) {
+            return WrongUse(
+                QStringLiteral("рисунок «%1»: расширение должно быть .png, .svg или .pdf")
+                    .arg(command.output));
+        }
+        if (parser.isSet(scale)) {
+            bool number = false;
+            command.scale = parser.value(scale).toInt(&number);
+            if (!number || command.scale < 1 || command.scale > kMaxScale) {
+                return WrongUse(QStringLiteral("масштаб «%1»: нужно целое число от 1 до 8")
+                                    .arg(parser.value(scale)));
+            }
+            if (QFileInfo(command.output).suffix().toLower() != QLatin1String("png") &&
+                command.scale != 1) {
+                return WrongUse(QStringLiteral("масштаб задаётся только для PNG"));
+            }
+        }
+        command.file = files.constFirst();
+    } else if (parser.isSet(eval) || parser.isSet(steps)) {
+        command.mode = parser.isSet(eval) ? CommandLine::Mode::Eval : CommandLine::Mode::Steps;
+        command.expression = parser.value(parser.isSet(eval) ? eval : steps);
+        if (!parser.isSet(x)) {
+            return WrongUse(QStringLiteral("не указан аргумент --x"));
+        }
+        if (!files.isEmpty()) {
+            return WrongUse(QStringLiteral("лишний аргумент «%1»").arg(files.constFirst()));
+        }
+        command.argument = parser.value(x);
+    } else {
+        if (parser.isSet(scale) || parser.isSet(x)) {
+            return WrongUse(
+                QStringLiteral("ключи --scale и --x нужны только с --export, --eval, --steps"));
+        }
+        if (files.size() > 1) {
+            return WrongUse(QStringLiteral("можно открыть только один файл"));
+        }
+        command.file = files.value(0);
+    }
+    return command;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the command line asks for. It is read before any application object exists, so that the
+// modes without a window can start without a display.
+struct CommandLine {
+    enum class Mode { Window, Help, Version, WrongUse, Export, Eval, Steps };
+    Mode mode = Mode::Window;
+    QString file;        // the graphs file to open, or to export
+    QString output;      // --export
+    int scale = 1;       // --scale
+    QString expression;  // --eval, --steps
+    QString argument;    // --x
+    QString error;       // for WrongUse
+};
+
+// arguments[0] is the program's name. Values that start with '-' are taken as values
+// ("--eval -x^2 --x -3").
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+// The short usage text printed for --help and after a wrong use.
+QString UsageText();
+
+inline constexpr int kExitWrongUse = 2;

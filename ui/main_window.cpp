@@ -466,10 +466,11 @@ void TForm1::ReplaceCurves(std::vector<Curve> curves) {
 }
 
 void TForm1::CurvesChanged() {
-    const int before = curve_model_->rowCount();
+    const int before = shown_rows_;
     const int selected = curve_view_->currentIndex().row();
     curve_model_->Reload();
     const int rows = curve_model_->rowCount();
+    shown_rows_ = rows;
     // A new curve is selected, ready to be deleted at once; otherwise the row stays where it was.
     const int current = rows > before ? rows - 1 : std::min(selected, rows - 1);
     if (current >= 0) {

@@ -1,0 +1,339 @@
+// The plot's curve list on the window: rows and formulas, hiding, deleting, double click, undo
+// and redo, graphs files through the menu, the last session kept on leaving.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListView>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+
+#include "tests/support/recording_dialogs.h"
+#include "tests/support/separator_guard.h"
+#include "tests/ui/find_control.h"
+#include "ui/file_dialogs.h"
+#include "ui/main_window.h"
+#include "ui/widgets/colour_box.h"
+#include "ui/widgets/page_control.h"
+
+namespace {
+
+constexpr Rgb kRed = MakeRgb(255, 0, 0);
+constexpr Rgb kBlue = MakeRgb(0, 0, 255);
+
+// Answers the file dialogs with names set beforehand; an empty name is a cancel.
+class ScriptedFileDialogs final : public FileDialogs {
+  public:
+    QString OpenName(QWidget*, const QString&, const QString&) override { return open_name; }
+    QString SaveName(QWidget*, const QString&, const QString&, const QString&) override {
+        ++save_questions;
+        return save_name;
+    }
+    QString open_name;
+    QString save_name;
+    int save_questions = 0;
+};
+
+std::vector<Rgb> LayerPixels(const DrawingLayer& layer) {
+    return {layer.Bits(), layer.Bits() + DrawingLayer::kWidth * DrawingLayer::kHeight};
+}
+
+}  // namespace
+
+class CurveListWindowTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<RecordingDialogs> dialogs_;
+    std::unique_ptr<SeparatorGuard> separator_;
+    std::unique_ptr<TForm1> form_;
+    ScriptedFileDialogs files_;
+
+    template <typename Widget = QWidget>
+    Widget* Control(const QString& name) const {
+        return FindControl<Widget>(form_.get(), name);
+    }
+    QListView* List() const { return Control<QListView>("CurveList"); }
+    const Plot& PlotState() const { return form_->PlotState(); }
+    void Trigger(const char* action) { Control<QAction>(action)->trigger(); }
+    void Click(const QString& button) {
+        QTest::mouseClick(Control<QAbstractButton>(button), Qt::LeftButton);
+    }
+    // Types the coefficients on a family page and presses its build button.
+    void Build(int page, const QStringList& texts, Rgb colour = kRed) {
+        static const char* const kButtons[] = {"BitBtn1", "BitBtn3", "BitBtn4", "BitBtn5",
+                                               "BitBtn6", "BitBtn7", "BitBtn8"};
+        static const std::vector<QStringList> kEdits = {
+            {"Edit1", "Edit2"}, {"Edit3", "Edit4", "Edit5"},
+            {"Edit6"},          {"Edit8"},
+            {"Edit7"},          {"Edit9"},
+            {"Edit10"}};
+        Control<PageControl>("PageControl1")->SetCurrentIndex(page);
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            Control<QLineEdit>(kEdits[std::size_t(page)][i])->setText(texts[i]);
+        }
+        QVERIFY(Control<ColourBox>(QString("ColorBox%1").arg(page + 1))
+                    ->SelectColour(Colour::FromRgb(colour)));
+        Click(kButtons[page]);
+    }
+    QStringList Rows() const {
+        QStringList rows;
+        for (int row = 0; row < List()->model()->rowCount(); ++row) {
+            rows << List()->model()->index(row, 0).data().toString();
+        }
+        return rows;
+    }
+    void SelectRow(int row) { List()->setCurrentIndex(List()->model()->index(row, 0)); }
+
+  private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() {
+        QFile::remove(TForm1::SessionFilePath());
+        dialogs_ = std::make_unique<RecordingDialogs>();
+        separator_ = std::make_unique<SeparatorGuard>(',');
+        form_ = std::make_unique<TForm1>();
+        form_->SetFileDialogs(&files_);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+    void cleanup() {
+        form_.reset();
+        separator_.reset();
+        dialogs_.reset();
+    }
+
+    // Until something is drawn the window is the one it always was.
+    void listHiddenWhileEmpty() {
+        QVERIFY(!List()->isVisible());
+        QVERIFY(!Control("DeleteCurveButton")->isVisible());
+        QVERIFY(!Control<QAction>("UndoAction")->isEnabled());
+        QVERIFY(!Control<QAction>("RedoAction")->isEnabled());
+        Build(0, {"1", "0"});
+        QVERIFY(List()->isVisible());
+        QVERIFY(Control("DeleteCurveButton")->isVisible());
+        QCOMPARE(List()->geometry(), QRect(416, 280, 368, 202));
+    }
+
+    void formulas_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("comma");
+        QTest::addColumn<QString>("point");
+        const auto row = [](const char* name, int page, QStringList texts, const char* comma,
+                            const char* point) {
+            QTest::newRow(name) << page << texts << QString::fromUtf8(comma)
+                                << QString::fromUtf8(point);
+        };
+        row("line", 0, {"2", "1"}, "y=2x+1", "y=2x+1");
+        row("line negative", 0, {"-1", "-2,5"}, "y=-x-2,5", "y=-x-2.5");
+        row("line flat", 0, {"0", "3"}, "y=3", "y=3");
+        row("parabola", 1, {"0,5", "0", "-6"}, "y=0,5x²-6", "y=0.5x²-6");
+        row("parabola one", 1, {"1", "-1", "0"}, "y=x²-x", "y=x²-x");
+        row("hyperbola", 2, {"-3"}, "y=-3/x", "y=-3/x");
+        row("sine", 3, {"3"}, "y=sin(3x)", "y=sin(3x)");
+        row("cosine", 4, {"0,25"}, "y=cos(0,25x)", "y=cos(0.25x)");
+        row("logarithm", 5, {"2"}, "y=ln(2x)", "y=ln(2x)");
+        row("exponent", 6, {"-1"}, "y=exp(-x)", "y=exp(-x)");
+    }
+    void formulas() {
+        QFETCH(int, page);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, comma);
+        QFETCH(QString, point);
+        Build(page, texts);
+        QCOMPARE(Rows(), QStringList{comma});
+        // The separator of the moment: the list follows a change of locale.
+        SeparatorGuard point_separator('.');
+        QCOMPARE(Rows(), QStringList{point});
+    }
+
+    void newestLastAndSelected() {
+        Build(0, {"1", "0"});
+        Build(3, {"1"}, kBlue);
+        QCOMPARE(Rows(), (QStringList{"y=x", "y=sin(x)"}));
+        QCOMPARE(List()->currentIndex().row(), 1);
+        QCOMPARE(List()
+                     ->model()
+                     ->index(1, 0)
+                     .data(Qt::DecorationRole)
+                     .value<QIcon>()
+                     .pixmap(12)
+                     .toImage()
+                     .pixel(5, 5),
+                 QRgb(kBlue));
+    }
+
+    void hideAndShow() {
+        Build(0, {"0", "5"});
+        Build(0, {"0", "-5"}, kBlue);
+        QCOMPARE(PlotState().layer.Pixel(300, 100), kRed);
+        List()->model()->setData(List()->model()->index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
+        QVERIFY(!PlotState().curves[0].visible);
+        QCOMPARE(PlotState().layer.Pixel(300, 100), kWhite);
+        QCOMPARE(PlotState().layer.Pixel(300, 300), kBlue);
+        QCOMPARE(List()->model()->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        Trigger("UndoAction");
+        QCOMPARE(PlotState().layer.Pixel(300, 100), kRed);
+        QVERIFY(PlotState().curves[0].visible);
+    }
+
+    void deleteByButtonAndKey() {
+        Build(0, {"0", "5"});
+        Build(0, {"0", "0"});
+        Build(0, {"0", "-5"});
+        SelectRow(1);
+        Click("DeleteCurveButton");
+        QCOMPARE(Rows(), (QStringList{"y=5", "y=-5"}));
+        QCOMPARE(PlotState().layer.Pixel(300, 200), kWhite);
+        QCOMPARE(PlotState().layer.Pixel(300, 100), kRed);
+        // The row below moved up into the selection; Delete on the list removes it.
+        QCOMPARE(List()->currentIndex().row(), 1);
+        List()->setFocus();
+        QTest::keyClick(List(), Qt::Key_Delete);
+        QCOMPARE(Rows(), QStringList{"y=5"});
+        QCOMPARE(PlotState().layer.Pixel(300, 300), kWhite);
+        Trigger("UndoAction");
+        Trigger("UndoAction");
+        QCOMPARE(Rows(), (QStringList{"y=5", "y=0", "y=-5"}));
+        Trigger("RedoAction");
+        QCOMPARE(Rows(), (QStringList{"y=5", "y=-5"}));
+    }
+
+    void doubleClickOpensThePageReadyToBuildAgain() {
+        Build(1, {"0,5", "-1", "2"}, kBlue);
+        Build(0, {"1", "0"});
+        const QRect row = List()->visualRect(List()->model()->index(0, 0));
+        // A double click is a press, a release, then the second press.
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, row.center());
+        QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, row.center());
+        QCOMPARE(Control<PageControl>("PageControl1")->CurrentIndex(), 1);
+        QCOMPARE(Control<QLineEdit>("Edit3")->text(), QString("0,5"));
+        QCOMPARE(Control<QLineEdit>("Edit4")->text(), QString("-1"));
+        QCOMPARE(Control<QLineEdit>("Edit5")->text(), QString("2"));
+        QCOMPARE(Control<ColourBox>("ColorBox2")->SelectedColour(), Colour::FromRgb(kBlue));
+        QCOMPARE(PlotState().curves.size(), std::size_t(2));  // only opened, nothing drawn
+    }
+
+    void undoOfAClearBringsEveryCurveBack() {
+        Build(0, {"0", "5"});
+        Build(3, {"1"}, kBlue);
+        const std::vector<Rgb> drawn = LayerPixels(PlotState().layer);
+        Click("SpeedButton1");
+        QVERIFY(PlotState().curves.empty());
+        QVERIFY(!List()->isVisible());
+        Trigger("UndoAction");
+        QCOMPARE(Rows(), (QStringList{"y=5", "y=sin(x)"}));
+        QVERIFY(LayerPixels(PlotState().layer) == drawn);
+        QVERIFY(Control<QAction>("RedoAction")->isEnabled());
+        // A clear-before box is a clear too.
+        Control<QCheckBox>("CheckBox2")->setChecked(true);
+        Build(0, {"0", "-5"});
+        QCOMPARE(Rows(), QStringList{"y=-5"});
+        QVERIFY(!Control<QAction>("RedoAction")->isEnabled());
+        Trigger("UndoAction");
+        QCOMPARE(Rows(), (QStringList{"y=5", "y=sin(x)"}));
+    }
+
+    // A press that stops before drawing is nothing to undo.
+    void rejectedPressLeavesNoStep() {
+        Build(0, {"1", "abc"});
+        QCOMPARE(dialogs_->errors.size(), std::size_t(1));
+        QVERIFY(!Control<QAction>("UndoAction")->isEnabled());
+        QVERIFY(Rows().isEmpty());
+    }
+
+    void saveAndOpenThroughTheMenu() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("урок.krivella");
+        Build(1, {"0,5", "0", "-6"}, kBlue);
+        Build(5, {"2"});
+        List()->model()->setData(List()->model()->index(1, 0), Qt::Unchecked, Qt::CheckStateRole);
+        const std::vector<Curve> saved = PlotState().curves;
+        const std::vector<Rgb> drawn = LayerPixels(PlotState().layer);
+
+        files_.save_name = path;
+        Trigger("SaveAction");  // no file yet: asks for a name
+        QCOMPARE(files_.save_questions, 1);
+        QCOMPARE(form_->windowTitle(), QString("урок.krivella — Кривелла"));
+        Trigger("SaveAction");  // saves to the same file without asking
+        QCOMPARE(files_.save_questions, 1);
+
+        Click("SpeedButton1");
+        files_.open_name = path;
+        Trigger("OpenAction");
+        QVERIFY(dialogs_->shown.empty());
+        QVERIFY(PlotState().curves == saved);
+        QVERIFY(LayerPixels(PlotState().layer) == drawn);
+        // Opening is undoable like any other change.
+        Trigger("UndoAction");
+        QVERIFY(PlotState().curves.empty());
+    }
+
+    void badFileLeavesThePlotAsItWas() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("plохой.krivella");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            "{\"format\": \"krivella\", \"version\": 1, \"curves\": ["
+            "{\"family\": \"line\", \"k\": 1, \"b\": 0, \"colour\": \"#ff0000\"},"
+            "{\"family\": \"spiral\", \"k\": 1, \"colour\": \"#ff0000\"}]}");
+        file.close();
+        Build(3, {"1"});
+        const std::vector<Curve> before = PlotState().curves;
+        files_.open_name = path;
+        Trigger("OpenAction");
+        QCOMPARE(dialogs_->errors.size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(dialogs_->errors[0]).contains("plохой.krivella"));
+        QVERIFY(QString::fromStdString(dialogs_->errors[0]).contains("график 2"));
+        QVERIFY(PlotState().curves == before);
+        QCOMPARE(form_->windowTitle(), QString("Кривелла"));
+    }
+
+    void sessionKeptOnLeavingAndRestored() {
+        QVERIFY(!QFile::exists(TForm1::SessionFilePath()));
+        Build(4, {"2"}, kBlue);
+        const std::vector<Curve> drawn = PlotState().curves;
+        form_->close();
+        QVERIFY(QFile::exists(TForm1::SessionFilePath()));
+
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        QVERIFY(PlotState().curves.empty());  // the program still starts with an empty plot
+        Trigger("RestoreSessionAction");
+        QVERIFY(PlotState().curves == drawn);
+        // Leaving with an empty plot keeps what the session before left.
+        Click("SpeedButton1");
+        form_->close();
+        form_ = std::make_unique<TForm1>();
+        Trigger("RestoreSessionAction");
+        QVERIFY(PlotState().curves == drawn);
+    }
+
+    void dropOfAGraphsFileOpensIt() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("d.krivella");
+        Build(0, {"1", "0"});
+        files_.save_name = path;
+        Trigger("SaveAsAction");
+        Click("SpeedButton1");
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(form_.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(form_.get(), &drop);
+        QCOMPARE(Rows(), QStringList{"y=x"});
+    }
+};
+
+QTEST_MAIN(CurveListWindowTest)
+#include "curve_list_window_test.moc"

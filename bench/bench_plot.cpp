@@ -33,6 +33,7 @@ void BM_BuildFamily(benchmark::State& state) {
     for (auto _ : state) {
         BuildFamily(plot, build.family, build.texts, false, red);
         benchmark::DoNotOptimize(plot.layer.Bits());
+        plot.curves.clear();  // the list would otherwise grow by one a press
     }
 }
 BENCHMARK(BM_BuildFamily)->DenseRange(0, kFamilyCount - 1)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,48 @@
+// The curve list: a retrace must fit in one 60 Hz frame (16 ms) for 100 curves of every family.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "plot/curve_history.h"
+#include "plot/families.h"
+
+namespace {
+
+Plot PlotWithCurves(int count) {
+    Plot plot;
+    SetupPlotFrame(plot.frame, {"-10", "10", "-10", "10"}, DrawingLayer::kWidth,
+                   DrawingLayer::kHeight);
+    const std::vector<std::pair<Family, std::vector<std::string>>> builds = {
+        {Family::Line, {"1", "0"}},  {Family::Parabola, {"0.5", "1", "-3"}},
+        {Family::Hyperbola, {"2"}},  {Family::Sine, {"3"}},
+        {Family::Cosine, {"-2"}},    {Family::Logarithm, {"1.5"}},
+        {Family::Exponent, {"0.4"}},
+    };
+    for (int i = 0; i < count; ++i) {
+        const auto& [family, texts] = builds[std::size_t(i) % builds.size()];
+        BuildFamily(plot, family, texts, false, Colour::FromRgb(MakeRgb(i % 256, 0, 255)));
+    }
+    return plot;
+}
+
+void BM_Retrace(benchmark::State& state) {
+    Plot plot = PlotWithCurves(int(state.range(0)));
+    for (auto _ : state) {
+        Retrace(plot);
+        benchmark::DoNotOptimize(plot.layer.Bits());
+    }
+}
+BENCHMARK(BM_Retrace)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// What every build, clear, delete or hide costs on top of drawing, with a long list.
+void BM_RecordStep(benchmark::State& state) {
+    const std::vector<Curve> curves = PlotWithCurves(int(state.range(0))).curves;
+    CurveHistory history;
+    for (auto _ : state) {
+        history.Record(curves);
+    }
+}
+BENCHMARK(BM_RecordStep)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

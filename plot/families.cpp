@@ -54,7 +54,7 @@ struct FamilyDrawing {
     int coefficient_count;
     FamilyFunction f;  // nullptr: the straight line, one segment across the x range
     bool starts_at_zero;
-    int first_index;
+    int first_index;  // on the window's layer; in proportion on a finer one
 };
 
 constexpr FamilyDrawing kFamilies[kFamilyCount] = {
@@ -110,13 +110,20 @@ void BuildFamily(Plot& plot, Family family, const std::vector<std::string>& coef
     DrawCurve(plot, plot.curves.back());
 }
 
+Plot MakePlot(int side) {
+    Plot plot{{}, {}, DrawingLayer(side, side), {}};
+    SetupPlotFrame(plot.frame, {"-10", "10", "-10", "10"}, side, side);
+    CentreOnLayer(plot.frame, side, side);
+    return plot;
+}
+
 void ClearCurves(Plot& plot) {
     plot.curves.clear();
     ClearPlot(plot.layer);
 }
 
 void DrawCurve(Plot& plot, const Curve& curve) {
-    CentreOnLayer(plot.frame, DrawingLayer::kWidth, DrawingLayer::kHeight);
+    CentreOnLayer(plot.frame, plot.layer.Width(), plot.layer.Height());
     plot.layer.SetPenColour(Colour::FromRgb(curve.colour));
     if (curve.family == Family::Expression) {
         return;
@@ -129,7 +136,8 @@ void DrawCurve(Plot& plot, const Curve& curve) {
     const double start = drawing.starts_at_zero ? 0.0 : plot.frame.XMin;
     TraceCurve(
         plot.tracer, plot.frame, plot.layer,
-        [&](double x) { return drawing.f(curve.coefficients, x); }, start, drawing.first_index);
+        [&](double x) { return drawing.f(curve.coefficients, x); }, start,
+        drawing.first_index * plot.layer.Width() / DrawingLayer::kWidth);
 }
 
 void Retrace(Plot& plot) {

@@ -14,10 +14,14 @@
 struct Plot {
     PlotFrame frame;
     TracerState tracer;
-    DrawingLayer layer;
+    DrawingLayer layer{};
     // Since the last clear, oldest first.
     std::vector<Curve> curves;
 };
+
+// The plot's fixed frame, from -10 to 10 both ways, on a layer of side x side pixels: the
+// window's at 400, a finer picture's at 400·s. Its layer is white and its list empty.
+Plot MakePlot(int side = DrawingLayer::kWidth);
 
 // The build operation of a family: the logarithm's positivity check (message dialog), the
 // empty-field silent stop, conversion of every text, the optional clear, centring, the pen colour

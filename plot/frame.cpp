@@ -59,5 +59,5 @@ PlotPoint PointerPosition(const PlotFrame& frame, int column, int row) {
 void ClearPlot(DrawingLayer& layer) {
     layer.SetPenColour(Colour::FromRgb(kWhite));
     layer.SetBrushColour(Colour::FromRgb(kWhite));
-    layer.Rectangle(0, 0, DrawingLayer::kWidth, DrawingLayer::kHeight);
+    layer.Rectangle(0, 0, layer.Width(), layer.Height());
 }

@@ -43,9 +43,7 @@ StepRange<Int> StepsInside(Int start, int sign, int size) {
 // range found by division, so the far end of a line costs nothing. Returns whether any pixel
 // was set.
 template <typename Int>
-bool RasteriseLine(Rgb* pixels, Int x0, Int y0, Int x1, Int y1, Rgb colour) {
-    constexpr int kWidth = DrawingLayer::kWidth;
-    constexpr int kHeight = DrawingLayer::kHeight;
+bool RasteriseLine(Rgb* pixels, int width, int height, Int x0, Int y0, Int x1, Int y1, Rgb colour) {
     const Int dx = x1 - x0;
     const Int dy = y1 - y0;
     const bool x_major = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
@@ -61,10 +59,10 @@ bool RasteriseLine(Rgb* pixels, Int x0, Int y0, Int x1, Int y1, Rgb colour) {
         return false;
     }
 
-    const auto along = StepsInside<Int>(major_start, major_sign, x_major ? kWidth : kHeight);
+    const auto along = StepsInside<Int>(major_start, major_sign, x_major ? width : height);
     Int first = std::max<Int>(0, along.first);
     Int last = std::min<Int>(major - 1, along.last);
-    const auto across = StepsInside<Int>(minor_start, minor_sign, x_major ? kHeight : kWidth);
+    const auto across = StepsInside<Int>(minor_start, minor_sign, x_major ? height : width);
     if (minor == 0) {
         if (across.first > 0 || across.last < 0) {
             return false;
@@ -89,7 +87,7 @@ bool RasteriseLine(Rgb* pixels, Int x0, Int y0, Int x1, Int y1, Rgb colour) {
     for (Int i = first; i <= last; ++i) {
         const int x = x_major ? major_at : minor_at;
         const int y = x_major ? minor_at : major_at;
-        pixels[y * kWidth + x] = colour;
+        pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] = colour;
         major_at += x_step + y_step;
         remainder += 2 * minor;
         if (remainder >= denominator) {
@@ -102,7 +100,8 @@ bool RasteriseLine(Rgb* pixels, Int x0, Int y0, Int x1, Int y1, Rgb colour) {
 
 }  // namespace
 
-DrawingLayer::DrawingLayer() : pixels_(std::size_t(kWidth) * kHeight, kWhite) {}
+DrawingLayer::DrawingLayer(int width, int height)
+    : width_(width), height_(height), pixels_(std::size_t(width) * std::size_t(height), kWhite) {}
 
 void DrawingLayer::MoveTo(std::int64_t column, std::int64_t row) {
     pen_column_ = column;
@@ -119,8 +118,13 @@ void DrawingLayer::LineTo(std::int64_t column, std::int64_t row) {
     const bool narrow =
         std::max({x0, y0, x1, y1}) < kNarrowLimit && std::min({x0, y0, x1, y1}) > -kNarrowLimit;
     const Rgb colour = ResolveColour(pen_);
-    const bool drawn = narrow ? RasteriseLine<std::int64_t>(pixels_.data(), x0, y0, x1, y1, colour)
-                              : RasteriseLine<WideInt>(pixels_.data(), x0, y0, x1, y1, colour);
+    if (recorder_) {
+        recorder_(x0, y0, x1, y1, colour);
+    }
+    const bool drawn =
+        narrow
+            ? RasteriseLine<std::int64_t>(pixels_.data(), width_, height_, x0, y0, x1, y1, colour)
+            : RasteriseLine<WideInt>(pixels_.data(), width_, height_, x0, y0, x1, y1, colour);
     if (drawn) {
         ++generation_;
     }
@@ -134,14 +138,14 @@ void DrawingLayer::Rectangle(std::int64_t left, std::int64_t top, std::int64_t r
     const auto fill = [this](std::int64_t left, std::int64_t top, std::int64_t right,
                              std::int64_t bottom, Rgb colour) {
         const auto x0 = std::max<std::int64_t>(left, 0);
-        const auto x1 = std::min<std::int64_t>(right, kWidth);
+        const auto x1 = std::min<std::int64_t>(right, width_);
         const auto y0 = std::max<std::int64_t>(top, 0);
-        const auto y1 = std::min<std::int64_t>(bottom, kHeight);
+        const auto y1 = std::min<std::int64_t>(bottom, height_);
         if (x1 <= x0) {
             return;
         }
         for (auto y = y0; y < y1; ++y) {
-            std::fill(pixels_.begin() + y * kWidth + x0, pixels_.begin() + y * kWidth + x1, colour);
+            std::fill(pixels_.begin() + y * width_ + x0, pixels_.begin() + y * width_ + x1, colour);
         }
     };
     fill(left, top, right, bottom, ResolveColour(brush_));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "calc/extended.h"
@@ -9,17 +10,27 @@
 // Where a coordinate too far out to matter is put: outside any layer, on its own side.
 constexpr std::int64_t kFarCoordinate = kTwoTo62;
 
-// The drawing layer: a 400 x 400 pixel buffer with one pen and one brush.
+// The drawing layer: a pixel buffer with one pen and one brush, 400 x 400 on the window at 100 %
+// and 400·s square for a picture at scale s.
 // Coordinates are 64-bit; lines are clipped to the layer in exact integer arithmetic before they
 // are rasterised, so a far endpoint costs no more than a near one and the pixels on the layer are
 // exactly those the unclipped line would set.
 // Coordinates beyond +-2^62 (kFarCoordinate) are taken as +-2^62 when drawing.
 class DrawingLayer {
   public:
+    // The window's layer at 100 %.
     static constexpr int kWidth = 400;
     static constexpr int kHeight = 400;
 
-    DrawingLayer();
+    explicit DrawingLayer(int width = kWidth, int height = kHeight);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    // Called with the unclipped ends of every line drawn, for pictures that keep lines as lines.
+    using LineRecorder = std::function<void(std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                                            std::int64_t y1, Rgb colour)>;
+    void SetLineRecorder(LineRecorder recorder) { recorder_ = std::move(recorder); }
 
     void SetPenColour(const Colour& colour) { pen_ = colour; }
     void SetBrushColour(const Colour& colour) { brush_ = colour; }
@@ -34,14 +45,17 @@ class DrawingLayer {
     std::int64_t PenColumn() const { return pen_column_; }
     std::int64_t PenRow() const { return pen_row_; }
 
-    Rgb Pixel(int column, int row) const { return pixels_[std::size_t(row) * kWidth + column]; }
-    // Row-major, kWidth pixels a row, 0xFFRRGGBB each.
+    Rgb Pixel(int column, int row) const { return pixels_[std::size_t(row) * width_ + column]; }
+    // Row-major, Width() pixels a row, 0xFFRRGGBB each.
     const Rgb* Bits() const { return pixels_.data(); }
     // Grows by one on every change, so a view can tell when to repaint.
     std::uint64_t Generation() const { return generation_; }
 
   private:
+    int width_;
+    int height_;
     std::vector<Rgb> pixels_;
+    LineRecorder recorder_;
     Colour pen_ = Colour::FromRgb(MakeRgb(0, 0, 0));
     Colour brush_ = Colour::FromRgb(kWhite);
     std::int64_t pen_column_ = 0;

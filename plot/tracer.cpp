@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kLastIndex = 400;
-
 // PenDown is false whenever no trace runs, also when an error ends one.
 class PenUpOnExit {
   public:
@@ -36,7 +34,9 @@ void TraceCurve(TracerState& tracer, const PlotFrame& frame, DrawingLayer& layer
     const PenUpOnExit pen_up(tracer);
     tracer.SampleX = startX;
     tracer.StepIndex = firstIndex;
-    while (tracer.StepIndex < kLastIndex) {
+    // One sample a pixel column: 400 on the window's layer.
+    const int last_index = layer.Width();
+    while (tracer.StepIndex < last_index) {
         if (tracer.PenDown) {
             layer.MoveTo(PixelColumn(frame, tracer.SampleX), PixelRow(frame, tracer.SampleY));
         }

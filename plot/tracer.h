@@ -19,7 +19,8 @@ struct TracerState {
 // A value beyond the double range counts as out of range.
 using CurveFunction = std::function<Extended(double x)>;
 
-// Samples f once per pixel column from startX + 1/ScaleX, firstIndex up to 400, joining in-range
-// samples under the pen-down rule. PenDown is false again afterwards, also after an error.
+// Samples f once per pixel column from startX + 1/ScaleX, firstIndex up to the layer's width (400
+// on the window), joining in-range samples under the pen-down rule. PenDown is false again
+// afterwards, also after an error.
 void TraceCurve(TracerState& tracer, const PlotFrame& frame, DrawingLayer& layer,
                 const CurveFunction& f, double startX, int firstIndex);

@@ -8,6 +8,7 @@
 #include "ui/command_line.h"
 #include "ui/decimal_separator.h"
 #include "ui/glyphs.h"
+#include "ui/headless.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
 #include "ui/system_colours.h"
@@ -47,7 +48,11 @@ int main(int argc, char* argv[]) {
             std::cerr << "krivella: " << command.error.toStdString() << "\n"
                       << UsageText().toStdString();
             return kExitWrongUse;
-        default:
+        case CommandLine::Mode::Export:
+        case CommandLine::Mode::Eval:
+        case CommandLine::Mode::Steps:
+            return RunHeadless(command, argc, argv);
+        case CommandLine::Mode::Window:
             break;
     }
     // Said before Qt starts, which would otherwise fail with a screenful of plugin errors.

@@ -387,10 +387,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::FormCreate() {
     ClearPlot(plot_.layer);
     // The range texts go to the axis end labels unchanged, then become the plot frame.
-    Panel3->setText(range_fields_[0]->text());
-    Panel4->setText(range_fields_[1]->text());
-    Panel1->setText(range_fields_[2]->text());
-    Panel2->setText(range_fields_[3]->text());
+    for (const PanelSpec& entry : kPanels) {
+        Find<Panel>(client_, entry.name)
+            ->setText(range_fields_[std::size_t(entry.range_field)]->text());
+    }
     SetupPlotFrame(plot_.frame,
                    {range_fields_[0]->text().toStdString(), range_fields_[1]->text().toStdString(),
                     range_fields_[2]->text().toStdString(), range_fields_[3]->text().toStdString()},

@@ -136,7 +136,7 @@ class TForm1 final : public QMainWindow {
     CurveListModel* curve_model_ = nullptr;
     QListView* curve_view_ = nullptr;
     QPushButton* delete_button_ = nullptr;
-    int shown_rows_ = 0;  // rows the list showed before its last reload
+    int shown_rows_ = 0;         // rows the list showed before its last reload
     QWidget* border_ = nullptr;  // the window colour around the client area
     QWidget* client_ = nullptr;
     std::vector<FamilyControls> families_;

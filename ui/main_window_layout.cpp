@@ -24,10 +24,10 @@ const std::vector<RangeFieldSpec> kRangeFields = {
 };
 
 const std::vector<PanelSpec> kPanels = {
-    {"Panel2", {192, 56, 33, 17}},   // top end of the y axis
-    {"Panel3", {8, 248, 33, 17}},    // left end of the x axis
-    {"Panel4", {376, 248, 33, 17}},  // right end of the x axis
-    {"Panel1", {192, 448, 33, 17}},  // bottom end of the y axis
+    {"Panel2", {192, 56, 33, 17}, 3},   // top end of the y axis: ymaxlabel
+    {"Panel3", {8, 248, 33, 17}, 0},    // left end of the x axis: xminlabel
+    {"Panel4", {376, 248, 33, 17}, 1},  // right end of the x axis: xmaxlabel
+    {"Panel1", {192, 448, 33, 17}, 2},  // bottom end of the y axis: yminlabel
 };
 
 const std::vector<StripSpec> kStrips = {

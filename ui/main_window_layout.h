@@ -52,6 +52,7 @@ extern const std::vector<RangeFieldSpec> kRangeFields;
 struct PanelSpec {
     const char* name;
     Box box;
+    int range_field;  // the index in kRangeFields of the field whose text it shows
 };
 extern const std::vector<PanelSpec> kPanels;
 

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "ui/command_line.h"
+
+// The modes that open no window: --export, --eval and --steps. They create no widget and need no
+// display. Each returns the process's exit code: 0 on success, 1 when the file, the expression
+// or the argument fails (with the window's messages on standard error).
+int RunHeadless(const CommandLine& command, int argc, char* argv[]);

@@ -17,9 +17,11 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <cmath>
 #include <limits>
 
 #include "calc/dialogs.h"
+#include "calc/errors.h"
 #include "calc/expression.h"
 #include "calc/number_text.h"
 #include "ui/about_box.h"
@@ -31,6 +33,7 @@
 #include "ui/graphs_file.h"
 #include "ui/main_window_layout.h"
 #include "ui/plot_background.h"
+#include "ui/plot_picture.h"
 #include "ui/widgets/bevel.h"
 #include "ui/widgets/colour_box.h"
 #include "ui/widgets/edge_frame.h"
@@ -130,7 +133,16 @@ void TForm1::ShowCentred() {
 void TForm1::BuildPlotArea(QWidget* client) {
     const Box& area = kFormLayout.plot_area;
     auto* background = new QLabel(client);
-    background->setPixmap(QPixmap::fromImage(PlotBackground({area.width, area.height})));
+    // At a device pixel ratio of 2 or more the axes are drawn at the device's pixels, one wide,
+    // not enlarged from 400 pixels.
+    const int scale = int(std::lround(client->devicePixelRatioF()));
+    if (scale > 1) {
+        QPixmap axes = QPixmap::fromImage(PlotAxes(area.width * scale));
+        axes.setDevicePixelRatio(scale);
+        background->setPixmap(axes);
+    } else {
+        background->setPixmap(QPixmap::fromImage(PlotBackground({area.width, area.height})));
+    }
     background->setAccessibleName(Text(kFormLayout.background_name));
     Place(background, "Image2", area);
     Place(new Bevel(client), "Bevel16", area);
@@ -140,6 +152,8 @@ void TForm1::BuildPlotArea(QWidget* client) {
     Label32 = Find<QLabel>(client, "Label32");
     Label33 = Find<QLabel>(client, "Label33");
     Image1 = Place(new LayerView(plot_.layer, client), "Image1", area);
+    Image1->SetFineLayerSource(
+        [this](int scale) -> const DrawingLayer& { return FineLayer(scale); });
     Image1->setAccessibleName(Text(kFormLayout.plot_name));
     Wire(Image1, &LayerView::PointerMoved, [this](int x, int y) { Image1MouseMove(x, y); });
 }
@@ -637,4 +651,37 @@ void TForm1::dropEvent(QDropEvent* event) {
         event->acceptProposedAction();
         RunCaught([&] { OpenGraphsFile(path); });
     }
+}
+
+const DrawingLayer& TForm1::FineLayer(int scale) {
+    const int side = DrawingLayer::kWidth * scale;
+    if (!fine_plot_ || fine_plot_->layer.Width() != side) {
+        fine_plot_ = std::make_unique<Plot>(MakePlot(side));
+        fine_generation_ = plot_.layer.Generation() - 1;
+    }
+    if (fine_generation_ == plot_.layer.Generation()) {
+        return fine_plot_->layer;
+    }
+    Plot& fine = *fine_plot_;
+    const bool only_added =
+        fine.curves.size() <= plot_.curves.size() &&
+        std::equal(fine.curves.begin(), fine.curves.end(), plot_.curves.begin());
+    if (only_added) {
+        // A build draws its curve over the others, as on the window's own layer.
+        for (std::size_t i = fine.curves.size(); i < plot_.curves.size(); ++i) {
+            fine.curves.push_back(plot_.curves[i]);
+            if (fine.curves.back().visible) {
+                try {
+                    DrawCurve(fine, fine.curves.back());
+                } catch (const ProgramError&) {
+                    // Reported when the build ran; the part drawn stays.
+                }
+            }
+        }
+    } else {
+        fine.curves = plot_.curves;
+        Retrace(fine);
+    }
+    fine_generation_ = plot_.layer.Generation();
+    return fine.layer;
 }

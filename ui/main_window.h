@@ -126,6 +126,8 @@ class TForm1 final : public QMainWindow {
     bool SaveTo(const QString& path);
     void SetGraphsFilePath(const QString& path);
     QAction* Action(const char* name) const;
+    // The curves traced `scale` times finer, for a screen of that many device pixels a pixel.
+    const DrawingLayer& FineLayer(int scale);
 
     Plot plot_;
     CalculatorState calculator_;
@@ -136,8 +138,10 @@ class TForm1 final : public QMainWindow {
     CurveListModel* curve_model_ = nullptr;
     QListView* curve_view_ = nullptr;
     QPushButton* delete_button_ = nullptr;
-    int shown_rows_ = 0;         // rows the list showed before its last reload
-    QWidget* border_ = nullptr;  // the window colour around the client area
+    int shown_rows_ = 0;  // rows the list showed before its last reload
+    std::unique_ptr<Plot> fine_plot_;
+    std::uint64_t fine_generation_ = 0;  // of the window's layer when the fine one followed it
+    QWidget* border_ = nullptr;          // the window colour around the client area
     QWidget* client_ = nullptr;
     std::vector<FamilyControls> families_;
 

@@ -128,18 +128,29 @@ DrawingLayer TraceCurves(const std::vector<Curve>& curves, int scale) {
     return std::move(plot.layer);
 }
 
+QImage PlotAxes(int side) {
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const int axis = side / 2;
+    for (int i = 0; i < side; ++i) {
+        image.setPixel(axis, i, qRgb(0, 0, 0));
+        image.setPixel(i, axis, qRgb(0, 0, 0));
+    }
+    return image;
+}
+
 QImage PlotImage(const std::vector<Curve>& curves, int scale) {
     const DrawingLayer layer = TraceCurves(curves, scale);
     const int side = layer.Width();
     // The layer's white is see-through: the axes show wherever no curve is.
-    QImage image(side, side, QImage::Format_RGB32);
-    const int axis = side / 2;
+    QImage image = PlotAxes(side);
     for (int row = 0; row < side; ++row) {
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(row));
         const Rgb* in = layer.Bits() + std::size_t(row) * std::size_t(side);
         for (int column = 0; column < side; ++column) {
-            const bool on_axis = row == axis || column == axis;
-            out[column] = in[column] != kWhite ? in[column] : on_axis ? qRgb(0, 0, 0) : in[column];
+            if (in[column] != kWhite) {
+                out[column] = in[column];
+            }
         }
     }
     QPainter painter(&image);

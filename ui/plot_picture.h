@@ -17,6 +17,10 @@ class QPainter;
 // The side of the plot at 100 %, in pixels.
 inline constexpr int kPlotSide = DrawingLayer::kWidth;
 
+// White with the two axes one pixel wide through the centre, side x side: what the plot area's
+// background shows, drawn at the device's pixels.
+QImage PlotAxes(int side);
+
 // The visible curves traced one after the other on a layer of 400·scale pixels square, by the
 // same rule as on the window: finer, not enlarged.
 DrawingLayer TraceCurves(const std::vector<Curve>& curves, int scale);

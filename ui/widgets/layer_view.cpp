@@ -3,11 +3,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
-LayerView::LayerView(const DrawingLayer& layer, QWidget* parent)
-    : QWidget(parent),
-      layer_(layer),
-      shown_(DrawingLayer::kWidth, DrawingLayer::kHeight, QImage::Format_ARGB32) {
+LayerView::LayerView(const DrawingLayer& layer, QWidget* parent) : QWidget(parent), layer_(layer) {
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
 }
@@ -19,14 +17,23 @@ void LayerView::Refresh() {
 }
 
 void LayerView::paintEvent(QPaintEvent*) {
-    if (layer_.Generation() != shown_generation_) {
+    const int scale = int(std::lround(devicePixelRatioF()));
+    const DrawingLayer& layer = scale > 1 && fine_source_ ? fine_source_(scale) : layer_;
+    // The finer layer follows the window's, so the window's generation tells both apart.
+    if (layer_.Generation() != shown_generation_ || &layer != shown_layer_ ||
+        shown_.width() != layer.Width()) {
+        if (shown_.width() != layer.Width() || shown_.height() != layer.Height()) {
+            shown_ = QImage(layer.Width(), layer.Height(), QImage::Format_ARGB32);
+        }
         // The layer's pixels are opaque; white ones become fully transparent here.
         constexpr QRgb kSeeThrough = 0x00FFFFFF;
-        const Rgb* bits = layer_.Bits();
+        const Rgb* bits = layer.Bits();
         auto* out = reinterpret_cast<QRgb*>(shown_.bits());
-        std::transform(bits, bits + DrawingLayer::kWidth * DrawingLayer::kHeight, out,
+        std::transform(bits, bits + std::size_t(layer.Width()) * std::size_t(layer.Height()), out,
                        [](Rgb pixel) { return pixel == kWhite ? kSeeThrough : QRgb(pixel); });
+        shown_.setDevicePixelRatio(double(layer.Width()) / width());
         shown_generation_ = layer_.Generation();
+        shown_layer_ = &layer;
     }
     QPainter(this).drawImage(0, 0, shown_);
 }

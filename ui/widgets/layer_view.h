@@ -3,16 +3,22 @@
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 #include "plot/layer.h"
 
 // Shows the drawing layer at its own size with its white pixels see-through, and reports the
-// pointer's pixel as it moves over the layer.
+// pointer's pixel as it moves over the layer. On a screen of two or more device pixels a pixel it
+// shows a finer layer instead, when it is given one, so that lines stay one device pixel wide.
 class LayerView final : public QWidget {
     Q_OBJECT
 
   public:
     explicit LayerView(const DrawingLayer& layer, QWidget* parent = nullptr);
+
+    // The same curves traced on a layer `scale` times finer; asked for at every repaint.
+    using FineLayerSource = std::function<const DrawingLayer&(int scale)>;
+    void SetFineLayerSource(FineLayerSource source) { fine_source_ = std::move(source); }
 
     // Repaints when the layer has changed since it was last shown.
     void Refresh();
@@ -26,6 +32,8 @@ class LayerView final : public QWidget {
 
   private:
     const DrawingLayer& layer_;
+    FineLayerSource fine_source_;
     QImage shown_;
     std::uint64_t shown_generation_ = ~std::uint64_t(0);
+    const DrawingLayer* shown_layer_ = nullptr;
 };

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kLastIndex = 400;
-
 // PenDown is false whenever no trace runs, also when an error ends one.
 class PenUpOnExit {
   public:
@@ -31,17 +29,21 @@ double StoreSample(Extended value) {
 
 }  // namespace
 
+double NextSampleX(const PlotFrame& frame, double x) {
+    return StoreDouble(x + 1 / Extended(frame.ScaleX));
+}
+
 void TraceCurve(TracerState& tracer, const PlotFrame& frame, DrawingLayer& layer,
                 const CurveFunction& f, double startX, int firstIndex) {
     const PenUpOnExit pen_up(tracer);
     tracer.SampleX = startX;
     tracer.StepIndex = firstIndex;
-    while (tracer.StepIndex < kLastIndex) {
+    while (tracer.StepIndex < kLastSampleIndex) {
         if (tracer.PenDown) {
             layer.MoveTo(PixelColumn(frame, tracer.SampleX), PixelRow(frame, tracer.SampleY));
         }
         ++tracer.StepIndex;
-        tracer.SampleX = StoreDouble(tracer.SampleX + 1 / Extended(frame.ScaleX));
+        tracer.SampleX = NextSampleX(frame, tracer.SampleX);
         tracer.SampleY = StoreSample(f(tracer.SampleX));
         if (tracer.SampleY > frame.YMax || tracer.SampleY < frame.YMin) {
             continue;

@@ -15,6 +15,12 @@ struct TracerState {
     bool PenDown = false;
 };
 
+// Samples run one a pixel column up to this index.
+constexpr int kLastSampleIndex = 400;
+
+// The x of the next column's sample, summed in a double as every trace sums it.
+double NextSampleX(const PlotFrame& frame, double x);
+
 // f gives y for x in extended precision; it may throw the program's floating-point errors.
 // A value beyond the double range counts as out of range.
 using CurveFunction = std::function<Extended(double x)>;

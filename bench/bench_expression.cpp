@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "calc/expression.h"
 #include "calc/number_text.h"
@@ -60,5 +61,20 @@ BENCHMARK(GeneratedExpression)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
+
+// Every whole text of the working kept, as a steps view would.
+void GeneratedExpressionSteps(benchmark::State& state) {
+    SetDecimalSeparator(',');
+    const std::string expression = Generated(int(state.range(0)));
+    CalculatorState calculator;
+    std::vector<std::string> steps;
+    const StepObserver record = [&steps](const std::string& step) { steps.push_back(step); };
+    for (auto _ : state) {
+        steps.clear();
+        benchmark::DoNotOptimize(EvaluateExpression(calculator, expression, 0, &record));
+    }
+    state.counters["steps"] = double(steps.size());
+}
+BENCHMARK(GeneratedExpressionSteps)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "plot/expression_curve.h"
 #include "plot/families.h"
 
 namespace {
@@ -37,6 +38,20 @@ void BM_BuildFamily(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BuildFamily)->DenseRange(0, kFamilyCount - 1)->Unit(benchmark::kMicrosecond);
+
+// Every sample, every look between neighbours for a pole, and the drawing.
+void BM_ExpressionCurve(benchmark::State& state) {
+    Plot plot;
+    SetupPlotFrame(plot.frame, {"-10", "10", "-10", "10"}, DrawingLayer::kWidth,
+                   DrawingLayer::kHeight);
+    CentreOnLayer(plot.frame, DrawingLayer::kWidth, DrawingLayer::kHeight);
+    plot.layer.SetPenColour(Colour::FromRgb(MakeRgb(255, 0, 0)));
+    for (auto _ : state) {
+        ExpressionCurve::Sample(plot.frame, "2*x^2+3*x+4", false).Draw(plot.frame, plot.layer);
+        benchmark::DoNotOptimize(plot.layer.Bits());
+    }
+}
+BENCHMARK(BM_ExpressionCurve)->Unit(benchmark::kMillisecond);
 
 // From the centre to an endpoint 2^62 pixels away: only the visible part may cost anything.
 void BM_LineToFarEndpoint(benchmark::State& state) {

@@ -1,15 +1,17 @@
 #include "calc/expression.h"
 
+#include <algorithm>
+
+#include "calc/brackets.h"
 #include "calc/dialogs.h"
 #include "calc/errors.h"
 #include "calc/extended.h"
+#include "calc/implied_products.h"
 #include "calc/number_text.h"
 #include "calc/operand_scans.h"
 #include "calc/operators.h"
 
 namespace {
-
-const std::string kBracketMessage = "Неверное количество скобок.";
 
 std::string SubstituteArgument(const std::string& text, double x) {
     std::string argument;
@@ -28,20 +30,13 @@ std::string SubstituteArgument(const std::string& text, double x) {
     return result;
 }
 
-// Counts the brackets of the whole text; false when they do not pair up, in number or because a
-// ')' comes before its '('.
+// Counts the brackets of the whole text; false when they do not pair up.
 bool CheckBrackets(CalculatorState& state) {
-    state.HasBrackets = false;
-    state.BracketBalance = 0;
-    bool closes_nothing = false;
-    for (char c : state.WorkText) {
-        if (c == '(' || c == ')') {
-            state.HasBrackets = true;
-            state.BracketBalance += c == '(' ? 1 : -1;
-            closes_nothing = closes_nothing || state.BracketBalance < 0;
-        }
-    }
-    return state.BracketBalance == 0 && !closes_nothing;
+    const std::string& text = state.WorkText;
+    state.HasBrackets = text.find_first_of("()") != std::string::npos;
+    state.BracketBalance = int(std::count(text.begin(), text.end(), '(')) -
+                           int(std::count(text.begin(), text.end(), ')'));
+    return BracketsPair(text);
 }
 
 // The leftmost innermost group, or the whole text when it has no brackets.
@@ -108,15 +103,35 @@ void PerformOperation(CalculatorState& state, bool folds_signs) {
     SpliceBinary(text, left, right, state.ResultValue);
 }
 
+// The whole text with the group as it now stands, still in its brackets.
+std::string WithGroupInPlace(const std::string& text, const CalculatorState& state) {
+    if (state.GroupOpen < 0) {
+        return state.WorkText;
+    }
+    return text.substr(0, std::size_t(state.GroupOpen)) + state.WorkText +
+           text.substr(std::size_t(state.GroupClose - 1));
+}
+
+void Report(const StepObserver* observer, const std::string& step) {
+    if (observer != nullptr) {
+        (*observer)(step);
+    }
+}
+
 }  // namespace
 
-double EvaluateExpression(CalculatorState& state, const std::string& expression, double x) {
-    state.WorkText = expression;
-    std::string whole = expression;
-    if (!IsNumberText(whole)) {
-        whole = SubstituteArgument(expression, x);
-        state.WorkText = whole;
+std::string StartingText(const std::string& expression, double x) {
+    if (IsNumberText(expression)) {
+        return expression;
     }
+    return SubstituteArgument(InsertImpliedProducts(expression), x);
+}
+
+double EvaluateExpression(CalculatorState& state, const std::string& expression, double x,
+                          const StepObserver* observer) {
+    const std::string whole = StartingText(expression, x);
+    state.WorkText = whole;
+    Report(observer, whole);
     std::string text = whole;
     bool between_groups = true;
     bool brackets_checked = false;
@@ -150,8 +165,11 @@ double EvaluateExpression(CalculatorState& state, const std::string& expression,
             state.WorkText = text;
             between_groups = true;
             may_hold_two_signs = true;
+            Report(observer, text);
         } else if (state.ScanPos == 0) {
             throw EConvertError(whole);  // nothing left to do, and no number
+        } else if (observer != nullptr) {
+            (*observer)(WithGroupInPlace(text, state));
         }
     }
     return TextToNumber(text);

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "calc/calculator_state.h"
+
+// Receives each whole text the rewriting passes through, for showing the working.
+using StepObserver = std::function<void(const std::string& step)>;
 
 // The value of an expression in x, found by rewriting its text one operation at a time: the
 // leftmost innermost bracket group first; in it the first operator of the highest rank ('^', then
@@ -13,7 +17,16 @@
 // EConvertError for the whole text. Other failures throw EConvertError, EInvalidOp, EZeroDivide or
 // EOverflow (calc/errors.h).
 // The state is the caller's: the window, a command-line run, a table or a curve each own one.
-double EvaluateExpression(CalculatorState& state, const std::string& expression, double x);
+//
+// The observer, when given, first receives the starting text, then the whole text after each
+// operation and each group put back: the group being worked on still in its brackets, a group
+// that has become a number without them. The last text it receives is the value returned.
+double EvaluateExpression(CalculatorState& state, const std::string& expression, double x,
+                          const StepObserver* observer = nullptr);
+
+// The text the rewriting starts from: the expression as typed when it is a number; otherwise
+// with '*' put between operands written side by side (calc/implied_products.h), then x put in.
+std::string StartingText(const std::string& expression, double x);
 
 // The function value page's calculation: the argument text is converted first, so an argument
 // that is no number fails before the expression is looked at. The value comes back as its number

@@ -1,5 +1,7 @@
-// Any expression text with any argument gives a value or fails with one of the program's errors.
+// Any expression text with any argument gives a value or fails with one of the program's errors;
+// the last step of its working reads back as the value.
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -19,8 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string expression(reinterpret_cast<const char*>(data + 9), size - 9);
     CalculatorState calculator;
+    std::string last_step;
+    const StepObserver keep_last = [&last_step](const std::string& step) { last_step = step; };
     try {
-        EvaluateExpression(calculator, expression, x);
+        const double value = EvaluateExpression(calculator, expression, x, &keep_last);
+        if (TextToNumber(last_step) != value) {
+            std::abort();
+        }
     } catch (const ProgramError&) {
     }
     return 0;

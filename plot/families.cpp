@@ -9,6 +9,7 @@
 #include "calc/errors.h"
 #include "calc/extended.h"
 #include "calc/number_text.h"
+#include "plot/expression_curve.h"
 
 namespace {
 
@@ -99,7 +100,8 @@ void BuildFamily(Plot& plot, Family family, const std::vector<std::string>& coef
     Curve curve;
     curve.family = family;
     for (std::size_t i = 0; i < coefficient_texts.size(); ++i) {
-        curve.coefficients[i] = TextToNumber(coefficient_texts[i]);
+        // -0 draws as 0 does; kept as 0, it reads back from a graphs file as it was written.
+        curve.coefficients[i] = TextToNumber(coefficient_texts[i]) + 0.0;
     }
     if (clear_before) {
         ClearCurves(plot);
@@ -117,6 +119,21 @@ Plot MakePlot(int side) {
     return plot;
 }
 
+void BuildExpression(Plot& plot, const std::string& text, bool clear_before, const Colour& colour) {
+    const ExpressionCurve samples = ExpressionCurve::Sample(plot.frame, text, false);
+    if (clear_before) {
+        ClearCurves(plot);
+    }
+    Curve curve;
+    curve.family = Family::Expression;
+    curve.expression = text;
+    curve.colour = ResolveColour(colour);
+    plot.curves.push_back(curve);
+    CentreOnLayer(plot.frame, plot.layer.Width(), plot.layer.Height());
+    plot.layer.SetPenColour(Colour::FromRgb(curve.colour));
+    samples.Draw(plot.frame, plot.layer);
+}
+
 void ClearCurves(Plot& plot) {
     plot.curves.clear();
     ClearPlot(plot.layer);
@@ -126,6 +143,8 @@ void DrawCurve(Plot& plot, const Curve& curve) {
     CentreOnLayer(plot.frame, plot.layer.Width(), plot.layer.Height());
     plot.layer.SetPenColour(Colour::FromRgb(curve.colour));
     if (curve.family == Family::Expression) {
+        // Drawn again without a word: its build has said whatever there was to say.
+        ExpressionCurve::Sample(plot.frame, curve.expression, true).Draw(plot.frame, plot.layer);
         return;
     }
     const FamilyDrawing& drawing = kFamilies[int(curve.family)];

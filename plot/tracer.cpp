@@ -29,19 +29,26 @@ double StoreSample(Extended value) {
 
 }  // namespace
 
+int SampleColumns(const PlotFrame& frame) {
+    return int(std::lround((Extended(frame.XMax) - frame.XMin) * frame.ScaleX));
+}
+
+double NextSampleX(const PlotFrame& frame, double x) {
+    return StoreDouble(x + 1 / Extended(frame.ScaleX));
+}
+
 void TraceCurve(TracerState& tracer, const PlotFrame& frame, DrawingLayer& layer,
                 const CurveFunction& f, double startX, int firstIndex) {
     const PenUpOnExit pen_up(tracer);
     tracer.SampleX = startX;
     tracer.StepIndex = firstIndex;
-    // One sample a pixel column: 400 on the window's layer.
-    const int last_index = layer.Width();
+    const int last_index = SampleColumns(frame);
     while (tracer.StepIndex < last_index) {
         if (tracer.PenDown) {
             layer.MoveTo(PixelColumn(frame, tracer.SampleX), PixelRow(frame, tracer.SampleY));
         }
         ++tracer.StepIndex;
-        tracer.SampleX = StoreDouble(tracer.SampleX + 1 / Extended(frame.ScaleX));
+        tracer.SampleX = NextSampleX(frame, tracer.SampleX);
         tracer.SampleY = StoreSample(f(tracer.SampleX));
         if (tracer.SampleY > frame.YMax || tracer.SampleY < frame.YMin) {
             continue;

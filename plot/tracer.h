@@ -15,12 +15,19 @@ struct TracerState {
     bool PenDown = false;
 };
 
+// How many pixel columns the frame's x range covers: 400 on the window, 400·s on a picture at
+// scale s. Samples run one a column up to this index.
+int SampleColumns(const PlotFrame& frame);
+
+// The x of the next column's sample, summed in a double as every trace sums it.
+double NextSampleX(const PlotFrame& frame, double x);
+
 // f gives y for x in extended precision; it may throw the program's floating-point errors.
 // A value beyond the double range counts as out of range.
 using CurveFunction = std::function<Extended(double x)>;
 
-// Samples f once per pixel column from startX + 1/ScaleX, firstIndex up to the layer's width (400
-// on the window), joining in-range samples under the pen-down rule. PenDown is false again
-// afterwards, also after an error.
+// Samples f once per pixel column from startX + 1/ScaleX, firstIndex up to SampleColumns, joining
+// in-range samples under the pen-down rule. PenDown is false again afterwards, also after an
+// error.
 void TraceCurve(TracerState& tracer, const PlotFrame& frame, DrawingLayer& layer,
                 const CurveFunction& f, double startX, int firstIndex);

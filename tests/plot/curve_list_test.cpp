@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -68,6 +69,12 @@ const std::vector<Sequence> kSequences = {
      {{Family::Line, {"0", "0"}},
       {Family::Line, {"1", "0"}, false, kWhiteColour},
       {Family::Sine, {"1"}, false, kHighlight}}},
+    {"Expressions",
+     {{Family::Expression, {"x^2/4-3"}},
+      {Family::Expression, {"1/x"}, false, Colour::FromRgb(MakeRgb(0, 128, 0))},
+      {Family::Line, {"1", "0"}},
+      {Family::Expression, {"(x+1"}},
+      {Family::Expression, {"@x"}, true}}},
     {"RejectedPressesLeaveNoCurve",
      {{Family::Line, {"1", ""}, true},
       {Family::Parabola, {"1", "abc", "0"}, true},
@@ -82,6 +89,8 @@ class RetraceTest : public PlotFixture, public testing::TestWithParam<Sequence> 
             try {
                 if (press.texts.empty()) {
                     ClearCurves(plot);
+                } else if (press.family == Family::Expression) {
+                    BuildExpression(plot, press.texts[0], press.clear_before, press.colour);
                 } else {
                     BuildFamily(plot, press.family, press.texts, press.clear_before, press.colour);
                 }
@@ -140,6 +149,14 @@ TEST_F(CurveListTest, KeepsWhatEachBuildConvertedAndTheColourAsDrawn) {
     ASSERT_EQ(plot.curves.size(), 2u);
     EXPECT_EQ(plot.curves[0], (Curve{Family::Parabola, {0.5, -1, 2}, "", MakeRgb(1, 2, 3), true}));
     EXPECT_EQ(plot.curves[1], (Curve{Family::Exponent, {5, 0, 0}, "", kRed, true}));
+
+    BuildExpression(plot, "x^2/4-3", false, Colour::FromRgb(kRed));
+    EXPECT_EQ(plot.curves.back(), (Curve{Family::Expression, {}, "x^2/4-3", kRed, true}));
+    // An expression that cannot be worked out adds nothing.
+    EXPECT_THROW(BuildExpression(plot, "y+1", true, Colour::FromRgb(kRed)), EConvertError);
+    EXPECT_EQ(plot.curves.size(), 3u);
+    BuildFamily(plot, Family::Line, {"-0", "1"}, false, Colour::FromRgb(kRed));
+    EXPECT_FALSE(std::signbit(plot.curves.back().coefficients[0]));
 
     BuildFamily(plot, Family::Sine, {"1"}, true, Colour::FromRgb(kRed));
     EXPECT_EQ(plot.curves.size(), 1u);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "plot/frame.h"
+#include "plot/layer.h"
+
+// y = a typed expression, sampled on the tracer's columns.
+class ExpressionCurve {
+  public:
+    // Samples the expression at the tracer's x values (from XMin, one a pixel column: 400 on the
+    // window) with a calculator state of its own. A sample that fails with a floating-point
+    // fault, fails to convert while others do not, or lies off the plot leaves a gap. Neighbours
+    // are joined as the tracer joins them, unless a look between them finds a pole or a point that
+    // cannot be worked out.
+    //
+    // Throws the program's error when the expression cannot be worked out at all: brackets that
+    // do not pair (after the message dialog's "Неверное количество скобок.", unless quiet) or a
+    // conversion error at every sample (the first of them). When quiet, no dialog is shown.
+    static ExpressionCurve Sample(const PlotFrame& frame, const std::string& text, bool quiet);
+
+    // Draws it on the frame it was sampled on, in the layer's current pen colour; never throws.
+    void Draw(const PlotFrame& frame, DrawingLayer& layer) const;
+
+  private:
+    struct Point {
+        double x;
+        double y;
+    };
+    struct Segment {
+        Point from;
+        Point to;
+    };
+
+    std::vector<Segment> segments_;
+};

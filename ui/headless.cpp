@@ -63,6 +63,30 @@ int Evaluate(const CommandLine& command) {
     return 0;
 }
 
+// Each step on its own line as it comes, so that the working up to a failure is out before the
+// message; the value closes the list when the last step wrote it differently ("2,50").
+int Steps(const CommandLine& command) {
+    CalculatorState calculator;
+    std::string last;
+    const StepObserver print = [&last](const std::string& step) {
+        std::cout << step << '\n';
+        last = step;
+    };
+    try {
+        const double x = TextToNumber(command.argument.toStdString());
+        const std::string value = NumberToText(
+            EvaluateExpression(calculator, command.expression.toStdString(), x, &print));
+        if (value != last) {
+            std::cout << value << '\n';
+        }
+    } catch (const ProgramError& error) {
+        std::cout.flush();
+        CurrentDialogs().ShowError(error.what());
+        return kExitFailure;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int RunHeadless(const CommandLine& command, int argc, char* argv[]) {
@@ -79,7 +103,7 @@ int RunHeadless(const CommandLine& command, int argc, char* argv[]) {
     } else {
         QCoreApplication application(argc, argv);
         ApplySystemDecimalSeparator();
-        exit_code = command.mode == CommandLine::Mode::Eval ? Evaluate(command) : kExitFailure;
+        exit_code = command.mode == CommandLine::Mode::Eval ? Evaluate(command) : Steps(command);
     }
     InstallDialogs(nullptr);
     return exit_code;

@@ -13,6 +13,14 @@ class FileDialogs {
     virtual QString OpenName(QWidget* parent, const QString& caption, const QString& filter) = 0;
     virtual QString SaveName(QWidget* parent, const QString& caption, const QString& filter,
                              const QString& suggested) = 0;
+    // A save where the chosen one of several filters matters (a picture's kind and size); the
+    // first filter unless the dialog says otherwise.
+    virtual QString SaveNameAndFilter(QWidget* parent, const QString& caption,
+                                      const QString& filters, const QString& suggested,
+                                      QString& selected_filter) {
+        selected_filter = filters.section(QStringLiteral(";;"), 0, 0);
+        return SaveName(parent, caption, filters, suggested);
+    }
 };
 
 class QtFileDialogs final : public FileDialogs {
@@ -20,4 +28,6 @@ class QtFileDialogs final : public FileDialogs {
     QString OpenName(QWidget* parent, const QString& caption, const QString& filter) override;
     QString SaveName(QWidget* parent, const QString& caption, const QString& filter,
                      const QString& suggested) override;
+    QString SaveNameAndFilter(QWidget* parent, const QString& caption, const QString& filters,
+                              const QString& suggested, QString& selected_filter) override;
 };

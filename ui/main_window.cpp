@@ -1,17 +1,23 @@
 #include "ui/main_window.h"
 
+#include <QBuffer>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -34,6 +40,7 @@
 #include "ui/main_window_layout.h"
 #include "ui/plot_background.h"
 #include "ui/plot_picture.h"
+#include "ui/plot_printing.h"
 #include "ui/widgets/bevel.h"
 #include "ui/widgets/colour_box.h"
 #include "ui/widgets/edge_frame.h"
@@ -52,6 +59,18 @@ constexpr QSize kBuildGlyphCell(16, 16);
 
 constexpr char kGraphsFilter[] = "Графики Кривеллы (*.krivella)";
 constexpr char kGraphsExtension[] = ".krivella";
+
+// The picture's kinds, and for PNG its size, as the export dialog offers them.
+struct PictureFilter {
+    const char* filter;
+    int scale;
+};
+constexpr PictureFilter kPictureFilters[] = {
+    {"PNG 400 × 400 (*.png)", 1}, {"PNG 800 × 800 (*.png)", 2}, {"PNG 1600 × 1600 (*.png)", 4},
+    {"SVG (*.svg)", 1},           {"PDF (*.pdf)", 1},
+};
+// The picture on the clipboard: twice the window's size, sharp on a board or in a worksheet.
+constexpr int kClipboardScale = 2;
 
 // A local file that a drop on the window would open, or an empty name.
 QString DroppedGraphsFile(const QMimeData* data) {
@@ -109,6 +128,16 @@ TForm1::TForm1(QWidget* parent)
 
     adjustSize();
     setFixedSize(size());
+
+    // Ctrl+C copies the picture unless a field has text selected to copy.
+    for (QWidget* field : client_->findChildren<QLineEdit*>()) {
+        field->installEventFilter(this);
+    }
+    for (QWidget* field : client_->findChildren<QPlainTextEdit*>()) {
+        field->installEventFilter(this);
+    }
+    // A click on the plot gives it the focus, so that Ctrl+C there copies the picture.
+    Image1->setFocusPolicy(Qt::ClickFocus);
 
     range_fields_.front()->setFocus();
     range_fields_.front()->selectAll();
@@ -329,6 +358,9 @@ void TForm1::BuildCommands() {
     Wire(Action("SaveAction"), &QAction::triggered, [this] { SaveClick(); });
     Wire(Action("SaveAsAction"), &QAction::triggered, [this] { SaveAsClick(); });
     Wire(Action("RestoreSessionAction"), &QAction::triggered, [this] { RestoreSessionClick(); });
+    Wire(Action("ExportAction"), &QAction::triggered, [this] { ExportClick(); });
+    Wire(Action("PrintAction"), &QAction::triggered, [this] { PrintClick(); });
+    Wire(Action("CopyPictureAction"), &QAction::triggered, [this] { CopyPictureClick(); });
     Wire(Action("UndoAction"), &QAction::triggered, [this] { UndoClick(); });
     Wire(Action("RedoAction"), &QAction::triggered, [this] { RedoClick(); });
     // Whether a session was kept is looked at each time the menu opens.
@@ -386,9 +418,18 @@ void TForm1::changeEvent(QEvent* event) {
     }
 }
 
-// Should the window ever grow (a window manager may maximise it regardless), the controls keep
-// their places and only the tool bar follows the width.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        const auto* line = qobject_cast<QLineEdit*>(watched);
+        const auto* memo = qobject_cast<QPlainTextEdit*>(watched);
+        // Kept from a field with nothing to copy, the key reaches the window's own command.
+        if ((line && !line->hasSelectedText()) || (memo && !memo->textCursor().hasSelection())) {
+            return true;
+        }
+    }
+    // Should the window ever grow (a window manager may maximise it regardless), the controls
+    // keep their places and only the tool bar follows the width.
     if (watched == border_ && event->type() == QEvent::Resize) {
         client_->resize(
             std::max(kFormLayout.client_size.width, border_->width() - 2 * kBorderWidth),
@@ -684,4 +725,52 @@ const DrawingLayer& TForm1::FineLayer(int scale) {
     }
     fine_generation_ = plot_.layer.Generation();
     return fine.layer;
+}
+
+void TForm1::ExportClick() {
+    QStringList filters;
+    for (const PictureFilter& entry : kPictureFilters) {
+        filters << Text(entry.filter);
+    }
+    const QString base = file_path_.isEmpty() ? QDir::homePath() + Text("/График")
+                                              : file_path_.chopped(int(qstrlen(kGraphsExtension)));
+    QString chosen;
+    const QString path = file_dialogs_->SaveNameAndFilter(
+        this, Text("Экспорт рисунка"), filters.join(";;"), base + ".png", chosen);
+    if (path.isEmpty()) {
+        return;
+    }
+    int scale = 1;
+    for (const PictureFilter& entry : kPictureFilters) {
+        if (chosen == Text(entry.filter)) {
+            scale = entry.scale;
+        }
+    }
+    if (QFileInfo(path).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) != 0) {
+        scale = 1;  // only pixels have a size; a line is a line at any size
+    }
+    if (const std::optional<QString> failure = ExportPlot(path, plot_.curves, scale)) {
+        CurrentDialogs().ShowError(failure->toStdString());
+    }
+}
+
+void TForm1::PrintClick() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(Text(kWindowCaption));
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        PrintPlot(printer, plot_.curves);
+    }
+}
+
+void TForm1::CopyPictureClick() {
+    const QImage picture = PlotImage(plot_.curves, kClipboardScale);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    auto* data = new QMimeData;
+    data->setImageData(picture);
+    data->setData(QStringLiteral("image/png"), png);
+    QGuiApplication::clipboard()->setMimeData(data);
 }

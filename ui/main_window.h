@@ -68,6 +68,9 @@ class TForm1 final : public QMainWindow {
     void SaveClick();
     void SaveAsClick();
     void RestoreSessionClick();
+    void ExportClick();
+    void PrintClick();
+    void CopyPictureClick();
     void UndoClick();
     void RedoClick();
     void DeleteCurveClick();

@@ -198,9 +198,12 @@ const std::vector<CommandSpec> kCommands = {
     {"N1", "Файл", "OpenAction", "Открыть…", {"Ctrl+O"}, "N2"},
     {"N1", "Файл", "SaveAction", "Сохранить", {"Ctrl+S"}, "N2"},
     {"N1", "Файл", "SaveAsAction", "Сохранить как…", {"Ctrl+Shift+S"}, "N2"},
+    {"N1", "Файл", "ExportAction", "Экспорт рисунка…", {"Ctrl+E"}, "N2", true},
+    {"N1", "Файл", "PrintAction", "Печать…", {"Ctrl+P"}, "N2"},
     {"N1", "Файл", "RestoreSessionAction", "Восстановить графики прошлого сеанса", {}, "N2", true},
     {"EditMenu", "Правка", "UndoAction", "Отменить", {"Ctrl+Z"}, nullptr},
     {"EditMenu", "Правка", "RedoAction", "Повторить", {"Ctrl+Shift+Z", "Ctrl+Y"}, nullptr},
+    {"EditMenu", "Правка", "CopyPictureAction", "Копировать рисунок", {"Ctrl+C"}, nullptr, true},
 };
 
 const CurveListLayout kCurveList = {

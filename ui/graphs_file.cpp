@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -142,6 +143,18 @@ std::optional<QString> ParseCurve(const QJsonValue& value, Curve& curve) {
     return std::nullopt;
 }
 
+// A write cut short says why only when the rest is tried again.
+bool WriteWhole(QSaveFile& file, const QByteArray& text) {
+    for (qsizetype done = 0; done < text.size();) {
+        const qint64 written = file.write(text.constData() + done, text.size() - done);
+        if (written <= 0) {
+            return false;
+        }
+        done += written;
+    }
+    return true;
+}
+
 GraphsReading Failure(QString message) {
     return {{}, std::move(message)};
 }
@@ -168,7 +181,12 @@ GraphsReading ParseGraphs(const QByteArray& contents) {
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError) {
-        return Failure(QStringLiteral("это не JSON (ошибка в знаке %1)").arg(error.offset + 1));
+        // Qt's offset is in bytes, just past the one at fault; a person counts characters from 1.
+        const auto end = text.cbegin() + std::min(qsizetype(error.offset), text.size());
+        const auto at =
+            std::count_if(text.cbegin(), end, [](char c) { return (c & 0xC0) != 0x80; });
+        return Failure(
+            QStringLiteral("это не JSON (ошибка в знаке %1)").arg(std::max<qsizetype>(at, 1)));
     }
     const QJsonObject root = document.object();
     if (!document.isObject() || root.value(QLatin1String("format")) != QLatin1String("krivella")) {
@@ -250,7 +268,10 @@ GraphsReading ReadGraphsFile(const QString& path) {
 std::optional<QString> WriteGraphsFile(const QString& path, const std::vector<Curve>& curves) {
     QSaveFile file(path);
     const QByteArray text = FormatGraphs(curves);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+    // Unbuffered: QSaveFile commits even when flushing its buffer fell short (a full disk), which
+    // would put a cut-off file in place of the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteWhole(file, text) ||
+        !file.commit()) {
         return QStringLiteral("Не удалось сохранить файл %1: %2.")
             .arg(Quoted(QFileInfo(path).fileName()), file.errorString());
     }

@@ -1,0 +1,63 @@
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+#include <random>
+#include <vector>
+
+#include "ui/graphs_file.h"
+
+namespace {
+
+// A thousand curves of every family, coefficients as a pupil types them and as arithmetic leaves
+// them; the target is 50 ms for each of open and save.
+std::vector<Curve> ThousandCurves() {
+    std::mt19937_64 random(11);
+    std::uniform_real_distribution<double> any(-100, 100);
+    std::vector<Curve> curves(1000);
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        Curve& curve = curves[i];
+        curve.family = Family(i % (kFamilyCount + 1));
+        for (int c = 0; c < CoefficientCount(curve.family); ++c) {
+            curve.coefficients[std::size_t(c)] = i % 2 ? any(random) : double(i % 19) / 4;
+        }
+        if (curve.family == Family::Expression) {
+            curve.expression = "sin(x)*x^2/4-3+ln(x+10)";
+        }
+        curve.colour = 0xFF000000u | Rgb(random() & 0xFFFFFFu);
+        curve.visible = i % 3 != 0;
+    }
+    return curves;
+}
+
+void BM_OpenGraphsFile(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Графики.krivella"));
+    if (WriteGraphsFile(path, ThousandCurves())) {
+        state.SkipWithError("cannot write the file");
+        return;
+    }
+    for (auto _ : state) {
+        const GraphsReading reading = ReadGraphsFile(path);
+        if (reading.curves.size() != 1000) {
+            state.SkipWithError("the file did not read back");
+            return;
+        }
+        benchmark::DoNotOptimize(reading.curves.data());
+    }
+}
+BENCHMARK(BM_OpenGraphsFile)->Unit(benchmark::kMillisecond);
+
+void BM_SaveGraphsFile(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Графики.krivella"));
+    const std::vector<Curve> curves = ThousandCurves();
+    for (auto _ : state) {
+        if (WriteGraphsFile(path, curves)) {
+            state.SkipWithError("cannot write the file");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_SaveGraphsFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,44 @@
+// Any bytes read as a graphs file give curves or a message, never both; curves that were read
+// are written and read again to the same bits.
+#include <QByteArray>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "ui/graphs_file.h"
+
+namespace {
+
+bool SameBits(const std::vector<Curve>& a, const std::vector<Curve>& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].family != b[i].family || a[i].expression != b[i].expression ||
+            a[i].colour != b[i].colour || a[i].visible != b[i].visible ||
+            std::memcmp(a[i].coefficients.data(), b[i].coefficients.data(), sizeof(Coefficients)) !=
+                0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const GraphsReading reading =
+        ParseGraphs(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    if (!reading.message.isEmpty()) {
+        if (!reading.curves.empty()) {
+            std::abort();
+        }
+        return 0;
+    }
+    const GraphsReading again = ParseGraphs(FormatGraphs(reading.curves));
+    if (!again.message.isEmpty() || !SameBits(again.curves, reading.curves)) {
+        std::abort();
+    }
+    return 0;
+}

@@ -46,6 +46,7 @@
 #include "ui/widgets/edge_frame.h"
 #include "ui/widgets/flat_button.h"
 #include "ui/widgets/labeled_edit.h"
+#include "ui/widgets/multi_row_tab_bar.h"
 #include "ui/widgets/page_control.h"
 #include "ui/widgets/panel.h"
 #include "ui/widgets/shape.h"
@@ -80,6 +81,20 @@ QString DroppedGraphsFile(const QMimeData* data) {
         }
     }
     return {};
+}
+
+// The colour a curve was drawn in, as a fixed colour of the list, or else as the desktop element
+// that shows it now; the list stays as it is when it has neither.
+void SelectCurveColour(ColourBox& colours, Rgb rgb) {
+    if (colours.SelectColour(Colour::FromRgb(rgb))) {
+        return;
+    }
+    for (int id = 0; id < kSystemColourCount; ++id) {
+        const Colour system = Colour::FromSystem(SystemColour(id));
+        if (ResolveColour(system) == rgb && colours.SelectColour(system)) {
+            return;
+        }
+    }
 }
 
 // A field keeps all that is typed or pasted into it: the line edit's own limit of 32767
@@ -122,6 +137,7 @@ TForm1::TForm1(QWidget* parent)
     BuildPageControl(client_);
     BuildPanels(client_);
     BuildCurveList(client_);
+    BuildExpressionTools(client_);
     BuildMenu();
     BuildCommands();
     SetTabOrder();
@@ -393,6 +409,50 @@ void TForm1::BuildCurveList(QWidget* client) {
          [this](int row, bool visible) { CurveVisibilityClick(row, visible); });
 }
 
+void TForm1::BuildExpressionTools(QWidget* client) {
+    const ExpressionToolsLayout& layout = kExpressionTools;
+    QWidget* page = PageControl1->Page(kCalculationPage.page);
+    auto* steps = Place(new QPushButton(Text(layout.steps_caption), page), "StepsButton",
+                        layout.steps_button);
+    steps->setAutoDefault(false);
+    // Like the button beside it it stays out of the page's tab order; F5 reaches it.
+    steps->setFocusPolicy(Qt::NoFocus);
+    Wire(steps, &QPushButton::clicked, [this] { StepsClick(); });
+    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), page);
+    f5->setContext(Qt::WidgetWithChildrenShortcut);
+    Wire(f5, &QShortcut::activated, [this] { StepsClick(); });
+    // Enter in the expression or the argument works the value out, as the button does.
+    Wire(Edit11, &QLineEdit::returnPressed, [this] { SpeedButton2Click(); });
+    Wire(Edit12, &QLineEdit::returnPressed, [this] { SpeedButton2Click(); });
+
+    expression_colours_ = Place(new ColourBox(client), "ExpressionColorBox", layout.colour_box);
+    auto* build = Place(new QPushButton(BuildButtonIcon(), Text(layout.build_caption), client),
+                        "ExpressionBuildButton", layout.build_button);
+    build->setIconSize(kBuildGlyphCell);
+    build->setAutoDefault(false);
+    Wire(build, &QPushButton::clicked, [this] { ExpressionBuildClick(); });
+    expression_clear_ = Place(new QCheckBox(Text(layout.clear_caption), client),
+                              "ExpressionClearBox", layout.clear_box);
+    auto* table = Place(new QPushButton(Text(layout.table_caption), client), "ValueTableButton",
+                        layout.table_button);
+    table->setAutoDefault(false);
+    Wire(table, &QPushButton::clicked, [this] { ValueTableClick(); });
+    expression_tools_ = {expression_colours_, build, expression_clear_, table};
+    connect(PageControl1->TabBar(), &MultiRowTabBar::CurrentChanged, this,
+            [this] { PlaceBelowPages(); });
+    PlaceBelowPages();
+}
+
+void TForm1::PlaceBelowPages() {
+    const bool expression_page = PageControl1->CurrentIndex() == kCalculationPage.page;
+    for (QWidget* tool : expression_tools_) {
+        tool->setVisible(expression_page);
+    }
+    const Box& list = kCurveList.list;
+    const int top = expression_page ? kCurveList.top_below_expression : list.y;
+    curve_view_->setGeometry(list.x, top, list.width, list.y + list.height - top);
+}
+
 void TForm1::SetTabOrder() {
     std::vector<QWidget*> chain(range_fields_.begin(), range_fields_.end());
     chain.push_back(PageControl1->TabBar());
@@ -406,6 +466,10 @@ void TForm1::SetTabOrder() {
         chain.push_back(Find<QWidget>(calculation, edit.name));
     }
     chain.push_back(Find<QWidget>(calculation, kCalculationPage.memo));
+    // The controls below the pages come last, each only while it is shown.
+    chain.insert(chain.end(), expression_tools_.begin(), expression_tools_.end());
+    chain.push_back(curve_view_);
+    chain.push_back(delete_button_);
     for (std::size_t i = 1; i < chain.size(); ++i) {
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     }
@@ -578,6 +642,13 @@ void TForm1::CurveDoubleClick(int row) {
         return;
     }
     const Curve& curve = plot_.curves[std::size_t(row)];
+    if (curve.family == Family::Expression) {
+        Edit11->setText(QString::fromStdString(curve.expression));
+        SelectCurveColour(*expression_colours_, curve.colour);
+        PageControl1->SetCurrentIndex(kCalculationPage.page);
+        Edit11->setFocus();
+        return;
+    }
     for (std::size_t page = 0; page < families_.size(); ++page) {
         const FamilyControls& controls = families_[page];
         if (controls.family != curve.family) {
@@ -587,16 +658,7 @@ void TForm1::CurveDoubleClick(int row) {
             controls.coefficients[i]->setText(
                 QString::fromStdString(NumberToText(curve.coefficients[i])));
         }
-        // The colour as a fixed colour, or else as the desktop element that shows it now.
-        if (!controls.colours->SelectColour(Colour::FromRgb(curve.colour))) {
-            for (int id = 0; id < kSystemColourCount; ++id) {
-                const Colour system = Colour::FromSystem(SystemColour(id));
-                if (ResolveColour(system) == curve.colour &&
-                    controls.colours->SelectColour(system)) {
-                    break;
-                }
-            }
-        }
+        SelectCurveColour(*controls.colours, curve.colour);
         PageControl1->SetCurrentIndex(int(page));
         controls.coefficients.front()->setFocus();
         return;
@@ -774,3 +836,14 @@ void TForm1::CopyPictureClick() {
     data->setData(QStringLiteral("image/png"), png);
     QGuiApplication::clipboard()->setMimeData(data);
 }
+
+void TForm1::ExpressionBuildClick() {
+    ChangeCurves([this] {
+        BuildExpression(plot_, Edit11->text().toStdString(), expression_clear_->isChecked(),
+                        expression_colours_->SelectedColour());
+    });
+}
+
+void TForm1::StepsClick() {}
+
+void TForm1::ValueTableClick() {}

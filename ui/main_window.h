@@ -76,6 +76,10 @@ class TForm1 final : public QMainWindow {
     void DeleteCurveClick();
     void CurveDoubleClick(int row);
     void CurveVisibilityClick(int row, bool visible);
+    // The function value page's graph, steps and table of the typed expression.
+    void ExpressionBuildClick();
+    void StepsClick();
+    void ValueTableClick();
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -118,6 +122,9 @@ class TForm1 final : public QMainWindow {
     void BuildMenu();
     void BuildCommands();
     void BuildCurveList(QWidget* client);
+    void BuildExpressionTools(QWidget* client);
+    // The list and the expression's controls below the pages follow the page shown.
+    void PlaceBelowPages();
     void SetTabOrder();
 
     // Runs a change of the curve list; when the list changed, also part way through a failure,
@@ -141,7 +148,10 @@ class TForm1 final : public QMainWindow {
     CurveListModel* curve_model_ = nullptr;
     QListView* curve_view_ = nullptr;
     QPushButton* delete_button_ = nullptr;
-    int shown_rows_ = 0;  // rows the list showed before its last reload
+    ColourBox* expression_colours_ = nullptr;
+    QCheckBox* expression_clear_ = nullptr;
+    std::vector<QWidget*> expression_tools_;  // below the pages, shown with the page
+    int shown_rows_ = 0;                      // rows the list showed before its last reload
     std::unique_ptr<Plot> fine_plot_;
     std::uint64_t fine_generation_ = 0;  // of the window's layer when the fine one followed it
     QWidget* border_ = nullptr;          // the window colour around the client area

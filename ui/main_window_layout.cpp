@@ -211,4 +211,17 @@ const CurveListLayout kCurveList = {
     .delete_button = {694, 487, 90, 23},
     .delete_caption = "Удалить",
     .list_name = "Графики на поле",
+    .top_below_expression = 336,
+};
+
+const ExpressionToolsLayout kExpressionTools = {
+    .steps_button = {240, 104, 113, 22},
+    .steps_caption = "Ход вычисления",
+    .colour_box = {416, 281, 153, 22},
+    .build_button = {576, 279, 208, 25},
+    .build_caption = "Построить график",
+    .clear_box = {416, 310, 249, 17},
+    .clear_caption = "Очистить поле перед рисованием графика",
+    .table_button = {672, 307, 112, 23},
+    .table_caption = "Таблица значений…",
 };

@@ -176,8 +176,24 @@ struct CurveListLayout {
     Box list;
     Box delete_button;
     const char* delete_caption;
-    const char* list_name;  // what screen readers call it
+    const char* list_name;     // what screen readers call it
+    int top_below_expression;  // the list's top while the expression's controls are shown
 };
 extern const CurveListLayout kCurveList;
+
+// What the function value page adds: the steps button in the room right of SpeedButton2, and,
+// below the pages while that page is open, the graph and the table of the typed expression.
+struct ExpressionToolsLayout {
+    Box steps_button;  // on the page
+    const char* steps_caption;
+    Box colour_box;  // below the pages
+    Box build_button;
+    const char* build_caption;
+    Box clear_box;
+    const char* clear_caption;
+    Box table_button;
+    const char* table_caption;
+};
+extern const ExpressionToolsLayout kExpressionTools;
 
 inline constexpr const char* kWindowCaption = "Кривелла";

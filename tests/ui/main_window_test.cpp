@@ -14,11 +14,11 @@
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/separator_guard.h"
 #include "tests/ui/find_control.h"
-#include "ui/widgets/colour_box.h"
 #include "ui/glyphs.h"
+#include "ui/main_window.h"
+#include "ui/widgets/colour_box.h"
 #include "ui/widgets/multi_row_tab_bar.h"
 #include "ui/widgets/page_control.h"
-#include "ui/main_window.h"
 
 namespace {
 
@@ -259,7 +259,16 @@ class MainWindowTest : public QObject {
         QTest::newRow("parabola") << 1 << QStringList{"ColorBox2", "BitBtn3", "Edit3",
                                                       "Edit4",     "Edit5",   "CheckBox3"};
         QTest::newRow("sine") << 3 << QStringList{"Edit8", "ColorBox4", "BitBtn5", "CheckBox5"};
-        QTest::newRow("function value") << 7 << QStringList{"Edit11", "Edit12", "Edit13", "Memo1"};
+        // The expression's graph and table below the pages follow the page's own fields.
+        QTest::newRow("function value") << 7
+                                        << QStringList{"Edit11",
+                                                       "Edit12",
+                                                       "Edit13",
+                                                       "Memo1",
+                                                       "ExpressionColorBox",
+                                                       "ExpressionBuildButton",
+                                                       "ExpressionClearBox",
+                                                       "ValueTableButton"};
     }
     void tabOrder() {
         QFETCH(int, page);

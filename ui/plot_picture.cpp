@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
+#include <QList>
 #include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
@@ -20,9 +22,14 @@
 
 namespace {
 
-// Curves as lines are traced this much finer than the window, so that they stay smooth when a
-// page or a board shows them large.
-constexpr int kLineScale = 4;
+// Curves as lines are traced finer than the window, so that they stay smooth when a page or a
+// board shows them large: four times for a lesson's few curves; for hundreds, less, so that a
+// file of a thousand still exports in a fraction of a second.
+int LineScale(const std::vector<Curve>& curves) {
+    const auto visible = std::count_if(curves.begin(), curves.end(),
+                                       [](const Curve& curve) { return curve.visible; });
+    return visible <= 50 ? 4 : visible <= 200 ? 2 : 1;
+}
 
 // The side of a PDF page: the plot's 400 pixels at 96 dots an inch, in points.
 constexpr double kPdfSidePoints = kPlotSide * 72.0 / 96.0;
@@ -89,7 +96,8 @@ struct ColouredPath {
 
 // The curves traced at the fine scale, each line kept as a line; joined lines make one path.
 std::vector<ColouredPath> TraceLines(const std::vector<Curve>& curves) {
-    Plot plot = MakePlot(kPlotSide * kLineScale);
+    const int scale = LineScale(curves);
+    Plot plot = MakePlot(kPlotSide * scale);
     const double side = plot.layer.Width();
     std::vector<ColouredPath> paths;
     QPointF end;
@@ -100,8 +108,8 @@ std::vector<ColouredPath> TraceLines(const std::vector<Curve>& curves) {
                 return;
             }
             // Pixel centres, in the plot's 400 units.
-            const QPointF from((ax + 0.5) / kLineScale, (ay + 0.5) / kLineScale);
-            const QPointF to((bx + 0.5) / kLineScale, (by + 0.5) / kLineScale);
+            const QPointF from((ax + 0.5) / scale, (ay + 0.5) / scale);
+            const QPointF to((bx + 0.5) / scale, (by + 0.5) / scale);
             if (paths.empty() || paths.back().colour != colour || end != from) {
                 paths.push_back({colour, {}});
                 paths.back().path.moveTo(from);
@@ -112,6 +120,45 @@ std::vector<ColouredPath> TraceLines(const std::vector<Curve>& curves) {
     plot.curves = curves;
     Retrace(plot);
     return paths;
+}
+
+// Compressed a little less than the toolkit's default: a 1600-pixel picture is written several
+// times faster and grows by a few kilobytes.
+constexpr int kPngQuality = 80;
+
+// The picture with a palette when its colours fit in one, which compresses several times faster;
+// as it is when they do not, so that no colour is ever changed.
+// Built here rather than by the toolkit's conversion, which looks every pixel up: the plot's
+// pixels come in long runs of one colour.
+QImage PalettedWhereExact(const QImage& picture) {
+    QImage paletted(picture.size(), QImage::Format_Indexed8);
+    QList<QRgb> colours;
+    QHash<QRgb, uchar> index;
+    QRgb last = 0;
+    uchar last_index = 0;
+    bool started = false;
+    for (int row = 0; row < picture.height(); ++row) {
+        const auto* in = reinterpret_cast<const QRgb*>(picture.constScanLine(row));
+        uchar* out = paletted.scanLine(row);
+        for (int column = 0; column < picture.width(); ++column) {
+            if (!started || in[column] != last) {
+                auto found = index.constFind(in[column]);
+                if (found == index.constEnd()) {
+                    if (colours.size() == 256) {
+                        return picture;
+                    }
+                    found = index.insert(in[column], uchar(colours.size()));
+                    colours.append(in[column]);
+                }
+                last = in[column];
+                last_index = *found;
+                started = true;
+            }
+            out[column] = last_index;
+        }
+    }
+    paletted.setColorTable(colours);
+    return paletted;
 }
 
 QString Failure(const QString& path, const QString& reason) {
@@ -128,31 +175,35 @@ DrawingLayer TraceCurves(const std::vector<Curve>& curves, int scale) {
     return std::move(plot.layer);
 }
 
-QImage PlotAxes(int side) {
-    QImage image(side, side, QImage::Format_RGB32);
-    image.fill(Qt::white);
+namespace {
+
+// The layer over white with the axes: its white is see-through.
+QImage OverAxes(const DrawingLayer& layer) {
+    const int side = layer.Width();
     const int axis = side / 2;
-    for (int i = 0; i < side; ++i) {
-        image.setPixel(axis, i, qRgb(0, 0, 0));
-        image.setPixel(i, axis, qRgb(0, 0, 0));
+    QImage image(side, side, QImage::Format_RGB32);
+    for (int row = 0; row < side; ++row) {
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(row));
+        const Rgb* in = layer.Bits() + std::size_t(row) * std::size_t(side);
+        const Rgb ground = row == axis ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+        for (int column = 0; column < side; ++column) {
+            out[column] = in[column] != kWhite ? in[column] : ground;
+        }
+        if (in[axis] == kWhite) {
+            out[axis] = qRgb(0, 0, 0);
+        }
     }
     return image;
 }
 
+}  // namespace
+
+QImage PlotAxes(int side) {
+    return OverAxes(DrawingLayer(side, side));
+}
+
 QImage PlotImage(const std::vector<Curve>& curves, int scale) {
-    const DrawingLayer layer = TraceCurves(curves, scale);
-    const int side = layer.Width();
-    // The layer's white is see-through: the axes show wherever no curve is.
-    QImage image = PlotAxes(side);
-    for (int row = 0; row < side; ++row) {
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(row));
-        const Rgb* in = layer.Bits() + std::size_t(row) * std::size_t(side);
-        for (int column = 0; column < side; ++column) {
-            if (in[column] != kWhite) {
-                out[column] = in[column];
-            }
-        }
-    }
+    QImage image = OverAxes(TraceCurves(curves, scale));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(scale, scale);
@@ -189,7 +240,7 @@ std::optional<QString> ExportPlot(const QString& path, const std::vector<Curve>&
         return Failure(path, file.errorString());
     }
     if (suffix == QLatin1String("png")) {
-        if (!PlotImage(curves, scale).save(&file, "PNG")) {
+        if (!PalettedWhereExact(PlotImage(curves, scale)).save(&file, "PNG", kPngQuality)) {
             file.cancelWriting();
             return Failure(path, file.errorString());
         }

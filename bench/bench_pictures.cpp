@@ -1,0 +1,93 @@
+// Pictures of the plot: a 1600-pixel PNG and an SVG of 20 curves, and the window's plot repainted
+// at a device pixel ratio of 2 after a build, on Qt's offscreen platform.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "plot/families.h"
+#include "tests/support/recording_dialogs.h"
+#include "ui/main_window.h"
+#include "ui/plot_picture.h"
+
+namespace {
+
+std::vector<Curve> TwentyCurves() {
+    Plot plot = MakePlot();
+    const std::vector<std::pair<Family, std::vector<std::string>>> builds = {
+        {Family::Line, {"1", "0"}},  {Family::Parabola, {"0.5", "1", "-3"}},
+        {Family::Hyperbola, {"2"}},  {Family::Sine, {"3"}},
+        {Family::Cosine, {"-2"}},    {Family::Logarithm, {"1.5"}},
+        {Family::Exponent, {"0.4"}},
+    };
+    for (int i = 0; i < 20; ++i) {
+        const auto& [family, texts] = builds[std::size_t(i) % builds.size()];
+        BuildFamily(plot, family, texts, false, Colour::FromRgb(MakeRgb(i * 12, 0, 255)));
+    }
+    return plot.curves;
+}
+
+void BM_ExportPicture(benchmark::State& state, const char* name, int scale) {
+    const std::vector<Curve> curves = TwentyCurves();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QString::fromUtf8(name));
+    for (auto _ : state) {
+        if (ExportPlot(path, curves, scale)) {
+            state.SkipWithError("the export failed");
+        }
+    }
+}
+BENCHMARK_CAPTURE(BM_ExportPicture, Png1600, "plot.png", 4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ExportPicture, Svg, "plot.svg", 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ExportPicture, Pdf, "plot.pdf", 1)->Unit(benchmark::kMillisecond);
+
+void BM_PlotImage(benchmark::State& state) {
+    const std::vector<Curve> curves = TwentyCurves();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PlotImage(curves, int(state.range(0))));
+    }
+}
+BENCHMARK(BM_PlotImage)->Arg(4)->Unit(benchmark::kMillisecond);
+
+void BM_TraceCurves(benchmark::State& state) {
+    const std::vector<Curve> curves = TwentyCurves();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(TraceCurves(curves, int(state.range(0))));
+    }
+}
+BENCHMARK(BM_TraceCurves)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// A build press and the repaint of the plot area on a screen of two device pixels a pixel.
+void BM_BuildAndRepaintAtRatio2(benchmark::State& state) {
+    RecordingDialogs dialogs;
+    TForm1 form;
+    form.show();
+    QTest::qWaitForWindowExposed(&form);
+    auto* button = form.findChild<QAbstractButton*>("BitBtn1");
+    QWidget* plot_area = form.findChild<QWidget*>("Image1");
+    for (int i = 0; i < 20; ++i) {
+        QTest::mouseClick(button, Qt::LeftButton);  // a plot with some curves on it already
+    }
+    for (auto _ : state) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        plot_area->repaint();
+    }
+    state.SetLabel("device pixel ratio " + std::to_string(plot_area->devicePixelRatioF()));
+}
+BENCHMARK(BM_BuildAndRepaintAtRatio2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

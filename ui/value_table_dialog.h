@@ -23,6 +23,7 @@ class ValueTableDialog final : public QDialog {
     ValueTableDialog(const QString& expression, FileDialogs& file_dialogs,
                      QWidget* parent = nullptr);
 
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

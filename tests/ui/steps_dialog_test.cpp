@@ -164,7 +164,7 @@ class StepsDialogTest : public QObject {
         StepsDialog dialog("1+1", "0", state_);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QTest::keyClick(Text(dialog), Qt::Key_Escape);  // from the text, where the focus is
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }

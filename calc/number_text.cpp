@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "calc/errors.h"
@@ -19,6 +20,37 @@ constexpr int kExponentLimit = 500;
 Extended ReadDecimal(const std::string& text) {
     static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     return strtold_l(text.c_str(), nullptr, c_locale);
+}
+
+// Digits and powers of ten that the extended format holds exactly: 10^19 - 1 < 2^64 and
+// 5^27 < 2^64.
+constexpr std::size_t kExactDigits = 19;
+constexpr int kExactPowerOfTen = 27;
+
+// A number text of few digits and a small exponent, read without the C library's reader: the
+// digits and the power of ten are both exact, so one multiplication or division rounds once,
+// as the reader does. A table of 100,000 rows reads some million such texts.
+bool ReadShortDecimal(std::string_view integer, std::string_view fraction, int exponent,
+                      Extended& value) {
+    if (integer.size() + fraction.size() > kExactDigits) {
+        return false;
+    }
+    const int power = exponent - int(fraction.size());
+    if (power < -kExactPowerOfTen || power > kExactPowerOfTen) {
+        return false;
+    }
+    std::uint64_t digits = 0;
+    for (const std::string_view part : {integer, fraction}) {
+        for (const char c : part) {
+            digits = digits * 10 + std::uint64_t(c - '0');
+        }
+    }
+    Extended scale = 1;
+    for (int k = 0; k < std::abs(power); ++k) {
+        scale *= 10;
+    }
+    value = power < 0 ? Extended(digits) / scale : Extended(digits) * scale;
+    return true;
 }
 
 }  // namespace
@@ -83,6 +115,12 @@ bool ParseNumberText(std::string_view text, Extended& value) {
         return false;
     }
 
+    if (ReadShortDecimal(integer, fraction, exponent, value)) {
+        if (negative) {
+            value = -value;
+        }
+        return true;
+    }
     std::string decimal;
     decimal.reserve(integer.size() + fraction.size() + 16);
     decimal += negative ? "-0" : "0";

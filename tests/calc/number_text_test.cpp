@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <locale.h>
+
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <random>
 
 #include "calc/errors.h"
@@ -149,6 +152,35 @@ TEST(NumberTextRoundTrip, WrittenTextsReadBackToTheSameText) {
             ASSERT_EQ(NumberToText(TextToNumber(text)), text) << value;
         }
     }
+}
+
+// Texts of few digits take a shorter way than the C library's reader; both must give the same
+// extended value, last bit included.
+TEST(NumberTextRead, ShortTextsReadAsTheCLibraryReadsThem) {
+    SeparatorGuard guard(',');
+    const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    std::mt19937_64 random(20261216);
+    const auto digits = [&](int count) {
+        std::string text;
+        for (int k = 0; k < count; ++k) {
+            text += char('0' + random() % 10);
+        }
+        return text;
+    };
+    for (int n = 0; n < 200000; ++n) {
+        const std::string integer = digits(int(random() % 12));
+        const std::string fraction = digits(int(random() % 12));
+        const int exponent = int(random() % 71) - 35;
+        const std::string sign = random() % 2 ? "-" : "";
+        const std::string text = sign + integer + "," + fraction + "E" + std::to_string(exponent);
+        const std::string c_text =
+            sign + "0" + integer + "." + fraction + "e" + std::to_string(exponent);
+        Extended value = 0;
+        ASSERT_TRUE(ParseNumberText(text, value)) << text;
+        const Extended expected = strtold_l(c_text.c_str(), nullptr, c_locale);
+        ASSERT_EQ(std::memcmp(&value, &expected, 10), 0) << text;
+    }
+    freelocale(c_locale);
 }
 
 }  // namespace

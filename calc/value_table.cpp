@@ -1,0 +1,26 @@
+#include "calc/value_table.h"
+
+#include "calc/errors.h"
+#include "calc/expression.h"
+
+ValueTable::ValueTable(std::string expression, TableRange range, std::size_t rows)
+    : expression_(std::move(expression)), range_(range), planned_(rows) {
+    rows_.reserve(planned_);
+}
+
+std::size_t ValueTable::ComputeUntil(Clock::time_point deadline) {
+    const std::size_t before = rows_.size();
+    while (!Done()) {
+        ValueRow row{RowX(range_, rows_.size()), 0, {}};
+        try {
+            row.y = EvaluateExpression(state_, expression_, row.x);
+        } catch (const ProgramError& error) {
+            row.failure = error.what();
+        }
+        rows_.push_back(std::move(row));
+        if (Clock::now() >= deadline) {
+            break;
+        }
+    }
+    return rows_.size() - before;
+}

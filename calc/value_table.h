@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "calc/calculator_state.h"
+#include "calc/table_range.h"
+
+struct ValueRow {
+    double x;
+    double y;
+    // The failure's message when y could not be worked out; empty otherwise.
+    std::string failure;
+};
+
+// The rows of a value table, worked out a batch at a time so that a window can keep answering
+// between two batches. Each table has a calculator state of its own.
+class ValueTable {
+  public:
+    using Clock = std::chrono::steady_clock;
+
+    ValueTable(std::string expression, TableRange range, std::size_t rows);
+
+    // Works out further rows until all are done or the deadline has passed, at least one a call
+    // so that a slow expression still gets on. Returns how many were added.
+    std::size_t ComputeUntil(Clock::time_point deadline);
+
+    bool Done() const { return rows_.size() == planned_; }
+    std::size_t Planned() const { return planned_; }
+    const std::vector<ValueRow>& Rows() const { return rows_; }
+
+  private:
+    std::string expression_;
+    TableRange range_;
+    std::size_t planned_;
+    CalculatorState state_;
+    std::vector<ValueRow> rows_;
+};

@@ -41,6 +41,8 @@
 #include "ui/plot_background.h"
 #include "ui/plot_picture.h"
 #include "ui/plot_printing.h"
+#include "ui/steps_dialog.h"
+#include "ui/value_table_dialog.h"
 #include "ui/widgets/bevel.h"
 #include "ui/widgets/colour_box.h"
 #include "ui/widgets/edge_frame.h"
@@ -844,6 +846,16 @@ void TForm1::ExpressionBuildClick() {
     });
 }
 
-void TForm1::StepsClick() {}
+void TForm1::StepsClick() {
+    StepsDialog dialog(Edit11->text(), Edit12->text(), calculator_, this);
+    dialog.exec();
+    // The value goes where "Рассчет значения" puts it.
+    if (const std::optional<std::string> value = dialog.ValueText()) {
+        Edit13->setText(QString::fromStdString(*value));
+    }
+}
 
-void TForm1::ValueTableClick() {}
+void TForm1::ValueTableClick() {
+    ValueTableDialog dialog(Edit11->text(), *file_dialogs_, this);
+    dialog.exec();
+}

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -19,11 +20,11 @@
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/separator_guard.h"
 #include "tests/ui/find_control.h"
+#include "ui/main_window.h"
+#include "ui/system_colours.h"
 #include "ui/widgets/colour_box.h"
 #include "ui/widgets/multi_row_tab_bar.h"
 #include "ui/widgets/page_control.h"
-#include "ui/system_colours.h"
-#include "ui/main_window.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ class MonkeyTest : public QObject {
     std::unique_ptr<RecordingDialogs> dialogs_;
     std::unique_ptr<SeparatorGuard> separator_;
     std::unique_ptr<TForm1> form_;
+    std::unique_ptr<QTimer> closer_;
 
     template <typename Widget = QWidget>
     Widget* Control(const QString& name) const {
@@ -267,8 +269,18 @@ class MonkeyTest : public QObject {
         form_ = std::make_unique<TForm1>();
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        // A button that opens a window of its own (the steps, the table of values) would hold
+        // the monkey in that window's loop: each such window is closed as soon as it shows.
+        closer_ = std::make_unique<QTimer>();
+        QObject::connect(closer_.get(), &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                modal->close();
+            }
+        });
+        closer_->start(5);
     }
     void cleanup() {
+        closer_.reset();
         form_.reset();
         separator_.reset();
         dialogs_.reset();

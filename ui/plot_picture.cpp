@@ -45,8 +45,12 @@ void PaintEndLabels(QPainter& painter) {
         const QRect box(panel.box.x - area.x, panel.box.y - area.y, panel.box.width,
                         panel.box.height);
         painter.fillRect(box, palette.color(QPalette::Window));
+        // A frame line one pixel wide covers that pixel of the window only when it runs through
+        // the pixel's middle; on its edge it would stick out by half a pixel at a finer scale.
+        painter.translate(0.5, 0.5);
         qDrawShadePanel(&painter, box, palette, true, 1);
         qDrawShadePanel(&painter, box.adjusted(1, 1, -1, -1), palette, false, 1);
+        painter.translate(-0.5, -0.5);
         painter.setPen(palette.color(QPalette::WindowText));
         painter.drawText(box, Qt::AlignCenter,
                          QString::fromUtf8(kRangeFields[std::size_t(panel.range_field)].text));

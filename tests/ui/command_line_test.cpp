@@ -1,0 +1,327 @@
+// The built program run without a display, as a script or a pupil's terminal runs it: what it
+// prints, how it exits and which files it leaves.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <vector>
+
+namespace {
+
+const QString kGraphs = QStringLiteral("графики.krivella");
+const QByteArray kGraphsText =
+    "{\"format\": \"krivella\", \"version\": 1, \"curves\": [\n"
+    "  {\"family\": \"line\", \"k\": 1, \"b\": 0, \"colour\": \"#ff0000\"},\n"
+    "  {\"family\": \"expression\", \"text\": \"x^2/4-3\", \"colour\": \"#008000\"}]}\n";
+const QString kBadGraphs = QStringLiteral("плохой.krivella");
+const QByteArray kBadGraphsText = "{\"format\": \"krivella\", \"version\": 1, \"curves\": [\n";
+// An earlier picture that a failed export must leave as it was.
+const QString kOldPicture = QStringLiteral("old.png");
+const QByteArray kOldPictureBytes = "\x89PNG\r\n\x1a\n an earlier picture";
+
+enum class Left { Nothing, Png, Svg, Pdf, Unchanged };
+
+struct FileAfter {
+    const char* name;
+    Left left;
+    int side = 0;  // of a PNG
+};
+
+// A run of the program in a folder holding kGraphs, kBadGraphs and kOldPicture. A wrong use (exit
+// code 2) prints "krivella: " and err's line, then the usage text that --help prints.
+struct Run {
+    const char* name;
+    std::vector<const char*> arguments;
+    int exit_code;
+    const char* out = "";
+    const char* err = "";
+    std::vector<FileAfter> files = {};
+    std::vector<const char*> environment = {};  // NAME=value, over a plain C.UTF-8 locale
+};
+
+const Run kRuns[] = {
+    {.name = "version",
+     .arguments = {"--version"},
+     .exit_code = 0,
+     .out = "krivella " KRIVELLA_VERSION "\n"},
+    {.name = "value",
+     .arguments = {"--eval", "2*x^2+3*x+4", "--x", "2"},
+     .exit_code = 0,
+     .out = "18\n"},
+    {.name = "value with a point",
+     .arguments = {"--eval", "x/4", "--x", "1"},
+     .exit_code = 0,
+     .out = "0.25\n"},
+    {.name = "value with the Russian comma",
+     .arguments = {"--eval", "x/4", "--x", "1"},
+     .exit_code = 0,
+     .out = "0,25\n",
+     .environment = {"LC_ALL=ru_RU.UTF-8", "LANG=ru_RU.UTF-8"}},
+    {.name = "argument with the Russian comma",
+     .arguments = {"--eval", "x/4", "--x", "0,5"},
+     .exit_code = 0,
+     .out = "0,125\n",
+     .environment = {"LC_ALL=ru_RU.UTF-8", "LANG=ru_RU.UTF-8"}},
+    {.name = "comma where the locale has a point",
+     .arguments = {"--eval", "x/4", "--x", "0,5"},
+     .exit_code = 1,
+     .err = "'0,5' is not a valid floating point value.\n"},
+    // The calculator's minus goes with what follows it: (-x)^2.
+    {.name = "values starting with a minus",
+     .arguments = {"--eval", "-x^2", "--x", "-3"},
+     .exit_code = 0,
+     .out = "9\n"},
+    {.name = "implied product",
+     .arguments = {"--eval", "2x", "--x", "3"},
+     .exit_code = 0,
+     .out = "6\n"},
+    {.name = "unpaired brackets",
+     .arguments = {"--eval", "((x", "--x", "1"},
+     .exit_code = 1,
+     .err = "Неверное количество скобок.\n'((1' is not a valid floating point value.\n"},
+    {.name = "argument not a number",
+     .arguments = {"--eval", "x+1", "--x", "abc"},
+     .exit_code = 1,
+     .err = "'abc' is not a valid floating point value.\n"},
+    {.name = "steps",
+     .arguments = {"--steps", "2*x^2+3*x+4", "--x", "2"},
+     .exit_code = 0,
+     .out = "2*2^2+3*2+4\n2*4+3*2+4\n8+3*2+4\n8+6+4\n14+4\n18\n"},
+    {.name = "steps up to a failure",
+     .arguments = {"--steps", "1/(x-2)", "--x", "2"},
+     .exit_code = 1,
+     .out = "1/(2-2)\n1/0\n",
+     .err = "Floating point division by zero.\n"},
+    {.name = "export png",
+     .arguments = {"--export", "рисунок.png", "графики.krivella"},
+     .exit_code = 0,
+     .files = {{"рисунок.png", Left::Png, 400}}},
+    {.name = "export png at 3",
+     .arguments = {"--export", "рисунок.png", "--scale", "3", "графики.krivella"},
+     .exit_code = 0,
+     .files = {{"рисунок.png", Left::Png, 1200}}},
+    {.name = "export svg",
+     .arguments = {"--export", "рисунок.svg", "графики.krivella"},
+     .exit_code = 0,
+     .files = {{"рисунок.svg", Left::Svg}}},
+    {.name = "export pdf",
+     .arguments = {"--export", "рисунок.pdf", "графики.krivella"},
+     .exit_code = 0,
+     .files = {{"рисунок.pdf", Left::Pdf}}},
+    {.name = "export over an earlier picture",
+     .arguments = {"--export", "old.png", "--scale", "2", "графики.krivella"},
+     .exit_code = 0,
+     .files = {{"old.png", Left::Png, 800}}},
+    {.name = "export of a missing file",
+     .arguments = {"--export", "рисунок.png", "нет.krivella"},
+     .exit_code = 1,
+     .err = "Файл «нет.krivella»: не удалось открыть (No such file or directory).\n",
+     .files = {{"рисунок.png", Left::Nothing}}},
+    {.name = "export of a bad file",
+     .arguments = {"--export", "рисунок.png", "плохой.krivella"},
+     .exit_code = 1,
+     .err = "Файл «плохой.krivella»: это не JSON (ошибка в знаке 49).\n",
+     .files = {{"рисунок.png", Left::Nothing}}},
+    {.name = "bad file over an earlier picture",
+     .arguments = {"--export", "old.png", "плохой.krivella"},
+     .exit_code = 1,
+     .err = "Файл «плохой.krivella»: это не JSON (ошибка в знаке 49).\n",
+     .files = {{"old.png", Left::Unchanged}}},
+    {.name = "export into a missing folder",
+     .arguments = {"--export", "нет/рисунок.png", "графики.krivella"},
+     .exit_code = 1,
+     .err = "Не удалось записать рисунок «рисунок.png»: No such file or directory.\n",
+     .files = {{"нет", Left::Nothing}}},
+    {.name = "help", .arguments = {"--help"}, .exit_code = 0, .out = "{usage}"},
+    {.name = "window without a display",
+     .arguments = {"графики.krivella"},
+     .exit_code = 1,
+     .err = "krivella: no display to open a window on (DISPLAY is not set); run it under Xvfb "
+            "instead: xvfb-run -a make run\n"},
+    {.name = "scale out of range",
+     .arguments = {"--export", "рисунок.png", "--scale", "9", "графики.krivella"},
+     .exit_code = 2,
+     .err = "масштаб «9»: нужно целое число от 1 до 8",
+     .files = {{"рисунок.png", Left::Nothing}}},
+    {.name = "scale not a number",
+     .arguments = {"--export", "рисунок.png", "--scale", "2x", "графики.krivella"},
+     .exit_code = 2,
+     .err = "масштаб «2x»: нужно целое число от 1 до 8"},
+    {.name = "scale for svg",
+     .arguments = {"--export", "рисунок.svg", "--scale", "2", "графики.krivella"},
+     .exit_code = 2,
+     .err = "масштаб задаётся только для PNG",
+     .files = {{"рисунок.svg", Left::Nothing}}},
+    {.name = "unknown extension",
+     .arguments = {"--export", "рисунок.bmp", "графики.krivella"},
+     .exit_code = 2,
+     .err = "рисунок «рисунок.bmp»: расширение должно быть .png, .svg или .pdf",
+     .files = {{"рисунок.bmp", Left::Nothing}}},
+    {.name = "export without a file",
+     .arguments = {"--export", "рисунок.png"},
+     .exit_code = 2,
+     .err = "для --export нужен один файл графиков"},
+    {.name = "unknown option",
+     .arguments = {"--bogus", "графики.krivella"},
+     .exit_code = 2,
+     .err = "неизвестный ключ «--bogus»"},
+    {.name = "value without an argument",
+     .arguments = {"--eval", "x+1"},
+     .exit_code = 2,
+     .err = "не указан аргумент --x"},
+    {.name = "value without an expression",
+     .arguments = {"--eval"},
+     .exit_code = 2,
+     .err = "у ключа «--eval» нет значения"},
+    {.name = "two modes",
+     .arguments = {"--eval", "x", "--steps", "x", "--x", "1"},
+     .exit_code = 2,
+     .err = "можно указать только один из ключей --export, --eval, --steps"},
+    {.name = "export and value",
+     .arguments = {"--export", "рисунок.png", "--eval", "x", "--x", "1", "графики.krivella"},
+     .exit_code = 2,
+     .err = "можно указать только один из ключей --export, --eval, --steps",
+     .files = {{"рисунок.png", Left::Nothing}}},
+};
+
+QString Text(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+QProcessEnvironment Environment(const std::vector<const char*>& settings) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : environment.keys()) {
+        if (name.startsWith("LC_") || name == "LANG" || name == "LANGUAGE") {
+            environment.remove(name);
+        }
+    }
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(name);
+    }
+    environment.insert("LC_ALL", "C.UTF-8");
+    for (const char* setting : settings) {
+        const QString text = Text(setting);
+        environment.insert(text.section('=', 0, 0), text.section('=', 1));
+    }
+    return environment;
+}
+
+struct Output {
+    int exit_code;
+    QString out;
+    QString err;
+};
+
+Output RunProgram(const QStringList& arguments, const QString& folder,
+                  const QProcessEnvironment& environment) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral(KRIVELLA_EXECUTABLE), arguments);
+    if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished();
+        return {-1, {}, QStringLiteral("did not finish")};
+    }
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+  private:
+    QString usage_;
+
+  private slots:
+    void initTestCase() {
+        QTemporaryDir folder;
+        const Output help = RunProgram({"--help"}, folder.path(), Environment({}));
+        QCOMPARE(help.exit_code, 0);
+        usage_ = help.out;
+        QVERIFY2(usage_.startsWith(Text("Использование:\n")), qPrintable(usage_));
+        for (const char* mode : {"--export", "--scale", "--eval", "--steps", "--x", "--version"}) {
+            QVERIFY2(usage_.contains(mode), mode);
+        }
+    }
+
+    void run_data() {
+        QTest::addColumn<int>("index");
+        for (std::size_t i = 0; i < std::size(kRuns); ++i) {
+            QTest::newRow(kRuns[i].name) << int(i);
+        }
+    }
+    void run() {
+        QFETCH(int, index);
+        const Run& run = kRuns[index];
+        QTemporaryDir folder;
+        QVERIFY(WriteBytes(folder.filePath(kGraphs), kGraphsText));
+        QVERIFY(WriteBytes(folder.filePath(kBadGraphs), kBadGraphsText));
+        QVERIFY(WriteBytes(folder.filePath(kOldPicture), kOldPictureBytes));
+        QStringList arguments;
+        for (const char* argument : run.arguments) {
+            arguments << Text(argument);
+        }
+
+        const Output output = RunProgram(arguments, folder.path(), Environment(run.environment));
+
+        QString err = Text(run.err);
+        if (run.exit_code == 2) {
+            err = "krivella: " + err + "\n" + usage_;
+        }
+        QCOMPARE(output.err, err);
+        QCOMPARE(output.out, Text(run.out).replace("{usage}", usage_));
+        QCOMPARE(output.exit_code, run.exit_code);
+        for (const FileAfter& file : run.files) {
+            const QString path = folder.filePath(Text(file.name));
+            const QByteArray bytes = FileBytes(path);
+            switch (file.left) {
+                case Left::Nothing:
+                    QVERIFY2(!QFileInfo::exists(path), file.name);
+                    break;
+                case Left::Unchanged:
+                    QCOMPARE(bytes, kOldPictureBytes);
+                    break;
+                case Left::Png:
+                    QCOMPARE(QImage::fromData(bytes, "PNG").size(), QSize(file.side, file.side));
+                    break;
+                case Left::Svg:
+                    QVERIFY(bytes.startsWith("<?xml") && bytes.contains("<svg"));
+                    break;
+                case Left::Pdf:
+                    QVERIFY(bytes.startsWith("%PDF-"));
+                    break;
+            }
+        }
+        // Nothing else appears beside the inputs: no temporary file is left behind.
+        QStringList expected = {kGraphs, kBadGraphs, kOldPicture};
+        for (const FileAfter& file : run.files) {
+            if (file.left != Left::Nothing) {
+                expected << Text(file.name);
+            }
+        }
+        expected.removeDuplicates();
+        expected.sort();
+        QStringList found =
+            QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        found.sort();
+        QCOMPARE(found, expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "command_line_test.moc"

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "tests/support/recording_dialogs.h"
+#include "tests/support/scripted_file_dialogs.h"
 #include "tests/support/separator_guard.h"
 #include "tests/ui/find_control.h"
 #include "ui/file_dialogs.h"
@@ -27,19 +28,6 @@ namespace {
 
 constexpr Rgb kRed = MakeRgb(255, 0, 0);
 constexpr Rgb kBlue = MakeRgb(0, 0, 255);
-
-// Answers the file dialogs with names set beforehand; an empty name is a cancel.
-class ScriptedFileDialogs final : public FileDialogs {
-  public:
-    QString OpenName(QWidget*, const QString&, const QString&) override { return open_name; }
-    QString SaveName(QWidget*, const QString&, const QString&, const QString&) override {
-        ++save_questions;
-        return save_name;
-    }
-    QString open_name;
-    QString save_name;
-    int save_questions = 0;
-};
 
 std::vector<Rgb> LayerPixels(const DrawingLayer& layer) {
     return {layer.Bits(), layer.Bits() + DrawingLayer::kWidth * DrawingLayer::kHeight};

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "tests/support/recording_dialogs.h"
+#include "tests/support/scripted_file_dialogs.h"
 #include "tests/support/separator_guard.h"
 #include "tests/ui/find_control.h"
 #include "ui/file_dialogs.h"
@@ -137,24 +138,6 @@ struct Build {
 struct CurveSet {
     std::vector<Build> builds;
     std::vector<int> hidden = {};  // rows of the curve list unticked afterwards
-};
-
-// Answers the file dialogs with a name and a filter set beforehand.
-class ScriptedFileDialogs final : public FileDialogs {
-  public:
-    QString OpenName(QWidget*, const QString&, const QString&) override { return {}; }
-    QString SaveName(QWidget*, const QString&, const QString&, const QString&) override {
-        return save_name;
-    }
-    QString SaveNameAndFilter(QWidget*, const QString&, const QString& filters, const QString&,
-                              QString& selected_filter) override {
-        offered = filters;
-        selected_filter = filter;
-        return save_name;
-    }
-    QString save_name;
-    QString filter;
-    QString offered;
 };
 
 // The curves the finer pictures are held to, each with its exact y.

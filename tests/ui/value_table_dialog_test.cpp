@@ -12,24 +12,13 @@
 #include <memory>
 
 #include "tests/support/recording_dialogs.h"
+#include "tests/support/scripted_file_dialogs.h"
 #include "tests/support/separator_guard.h"
 #include "tests/ui/find_control.h"
 #include "ui/file_dialogs.h"
 #include "ui/value_table_dialog.h"
 
 namespace {
-
-// Answers the save question with a name set beforehand.
-class ScriptedFileDialogs final : public FileDialogs {
-  public:
-    QString OpenName(QWidget*, const QString&, const QString&) override { return {}; }
-    QString SaveName(QWidget*, const QString&, const QString& filter, const QString&) override {
-        filters << filter;
-        return save_name;
-    }
-    QString save_name;
-    QStringList filters;
-};
 
 constexpr char kNoBreakSpace[] = "\u00A0";
 

@@ -85,6 +85,11 @@ bool NoPoleBetween(Expression& f, const PlotFrame& frame, double x0, double y0, 
 
 ExpressionCurve ExpressionCurve::Sample(const PlotFrame& frame, const std::string& text,
                                         bool quiet) {
+    // Hundreds of evaluations, each as long as the text: a pasted page of text would hold the
+    // window for minutes.
+    if (text.size() > kMaxTextLength) {
+        throw ProgramError(kTooLongMessage);
+    }
     // Checked once here, so the message is not shown again for every sample; the error is the
     // one the first sample would give.
     if (!BracketsPair(text)) {

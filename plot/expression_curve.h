@@ -9,6 +9,11 @@
 // y = a typed expression, sampled on the tracer's columns.
 class ExpressionCurve {
   public:
+    // Longer expressions are not drawn; Sample throws ProgramError with this message for them.
+    static constexpr std::size_t kMaxTextLength = 2000;
+    static constexpr const char* kTooLongMessage =
+        "Выражение длиннее 2000 знаков: график такого выражения не строится.";
+
     // Samples the expression at the tracer's x values (from XMin, one a pixel column: 400 on the
     // window) with a calculator state of its own. A sample that fails with a floating-point
     // fault, fails to convert while others do not, or lies off the plot leaves a gap. Neighbours

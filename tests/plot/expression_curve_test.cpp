@@ -201,6 +201,15 @@ void PrintTo(const UnusableCase& c, std::ostream* out) {
     *out << '"' << c.expression << '"' << (c.quiet ? " quiet" : "");
 }
 
+// 2001 characters: one past what is drawn.
+const std::string kTooLong = [] {
+    std::string text = "x";
+    for (int i = 0; i < 1000; ++i) {
+        text += "+x";
+    }
+    return text;
+}();
+
 class UnusableExpression : public CurveFixture, public testing::TestWithParam<UnusableCase> {};
 
 TEST_P(UnusableExpression, FailsOnceAndDrawsNothing) {
@@ -209,7 +218,7 @@ TEST_P(UnusableExpression, FailsOnceAndDrawsNothing) {
     try {
         ExpressionCurve::Sample(plot.frame, c.expression, c.quiet).Draw(plot.frame, plot.layer);
         ADD_FAILURE() << "no failure";
-    } catch (const EConvertError& e) {
+    } catch (const ProgramError& e) {
         dialogs.shown.push_back(std::string("error: ") + e.what());
     }
     EXPECT_EQ(dialogs.shown, c.shown);
@@ -230,7 +239,11 @@ INSTANTIATE_TEST_SUITE_P(
                      {"error: '(-9.95+1' is not a valid floating point value"}},
         UnusableCase{"Letter", "y+1", false, {"error: '' is not a valid floating point value"}},
         UnusableCase{
-            "Function", "sin(x)", false, {"error: '' is not a valid floating point value"}}),
+            "Function", "sin(x)", false, {"error: '' is not a valid floating point value"}},
+        UnusableCase{"TooLong",
+                     kTooLong.c_str(),
+                     false,
+                     {std::string("error: ") + ExpressionCurve::kTooLongMessage}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "calc/expression.h"
@@ -70,7 +72,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     BuildPageControl(client_);
     BuildPanels(client_);
     BuildMenu();
-    SetTabOrder();
 
     adjustSize();
     setFixedSize(size());
@@ -170,12 +171,24 @@ void TForm1::BuildPageControl(QWidget* client) {
         page->setObjectName(Text(entry.name));
         PageControl1->AddPage(page, Text(entry.caption));
     }
-    for (const FamilyPageSpec& entry : kFamilyPages) {
-        families_.push_back(BuildFamilyPage(PageControl1->Page(entry.page), entry));
-        Wire(Find<QPushButton>(PageControl1->Page(entry.page), entry.build_button),
-             &QPushButton::clicked, [this, page = entry.page] { BuildClick(page); });
-    }
+    FillFamilyPage(kFamilyPages.front());
+    // The other pages are hidden until their tab is chosen: they are built once the event loop
+    // runs, after the window is on the screen.
+    QMetaObject::invokeMethod(
+        this, [this] { BuildHiddenPages(); }, Qt::QueuedConnection);
+}
+
+void TForm1::FillFamilyPage(const FamilyPageSpec& entry) {
+    families_.push_back(BuildFamilyPage(PageControl1->Page(entry.page), entry));
+    Wire(Find<QPushButton>(PageControl1->Page(entry.page), entry.build_button),
+         &QPushButton::clicked, [this, page = entry.page] { BuildClick(page); });
+}
+
+void TForm1::BuildHiddenPages() {
+    std::for_each(std::next(kFamilyPages.begin()), kFamilyPages.end(),
+                  [this](const FamilyPageSpec& entry) { FillFamilyPage(entry); });
     BuildCalculationPage(PageControl1->Page(kCalculationPage.page));
+    SetTabOrder();
 }
 
 TForm1::FamilyControls TForm1::BuildFamilyPage(QWidget* page, const FamilyPageSpec& entry) {

@@ -3,13 +3,14 @@
 #include <iostream>
 
 #include "calc/dialogs.h"
+#include "ui/about_box.h"
 #include "ui/application_title.h"
 #include "ui/decimal_separator.h"
 #include "ui/glyphs.h"
+#include "ui/main_window.h"
+#include "ui/picture_formats.h"
 #include "ui/qt_dialogs.h"
 #include "ui/system_colours.h"
-#include "ui/main_window.h"
-#include "ui/about_box.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication application(argc, argv);
+    // Joined, at the latest, before the application goes.
+    const std::jthread picture_formats = PreloadPictureFormats();
     QApplication::setWindowIcon(ApplicationIcon());
     // Lets a Wayland desktop match the window to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KRIVELLA_APP_ID));

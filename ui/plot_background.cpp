@@ -1,5 +1,7 @@
 #include "ui/plot_background.h"
 
+#include "ui/picture_formats.h"
+
 #include <QtGlobal>
 #include <algorithm>
 
@@ -69,5 +71,5 @@ static void LoadPictures() {
 
 QImage PlotBackground(QSize size) {
     LoadPictures();
-    return ShrinkBlackWins(QImage(":/plot_background.png"), size);
+    return ShrinkBlackWins(ReadPng(QStringLiteral(":/plot_background.png")), size);
 }

@@ -1,5 +1,7 @@
 #include "ui/glyphs.h"
 
+#include "ui/picture_formats.h"
+
 QImage WithSeeThroughSurround(const QImage& glyph) {
     QImage image = glyph.convertToFormat(QImage::Format_ARGB32);
     if (image.isNull()) {
@@ -18,12 +20,12 @@ QImage WithSeeThroughSurround(const QImage& glyph) {
 }
 
 QPixmap LoadGlyph(const QString& path) {
-    return QPixmap::fromImage(WithSeeThroughSurround(QImage(path)));
+    return QPixmap::fromImage(WithSeeThroughSurround(ReadPng(path)));
 }
 
 QIcon BuildButtonIcon() {
     // The surround is made see-through over both cells before they are cut apart.
-    const QImage glyph = WithSeeThroughSurround(QImage(kBuildGlyph));
+    const QImage glyph = WithSeeThroughSurround(ReadPng(kBuildGlyph));
     const int cell = glyph.width() / 2;
     QIcon icon;
     icon.addPixmap(QPixmap::fromImage(glyph.copy(0, 0, cell, glyph.height())), QIcon::Normal);
@@ -32,5 +34,5 @@ QIcon BuildButtonIcon() {
 }
 
 QIcon ApplicationIcon() {
-    return QIcon(kApplicationIconPicture);
+    return QIcon(QPixmap::fromImage(ReadPng(kApplicationIconPicture)));
 }

@@ -23,7 +23,9 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "calc/dialogs.h"
@@ -139,21 +141,12 @@ TForm1::TForm1(QWidget* parent)
     BuildPageControl(client_);
     BuildPanels(client_);
     BuildCurveList(client_);
-    BuildExpressionTools(client_);
     BuildMenu();
     BuildCommands();
-    SetTabOrder();
 
     adjustSize();
     setFixedSize(size());
 
-    // Ctrl+C copies the picture unless a field has text selected to copy.
-    for (QWidget* field : client_->findChildren<QLineEdit*>()) {
-        field->installEventFilter(this);
-    }
-    for (QWidget* field : client_->findChildren<QPlainTextEdit*>()) {
-        field->installEventFilter(this);
-    }
     // A click on the plot gives it the focus, so that Ctrl+C there copies the picture.
     Image1->setFocusPolicy(Qt::ClickFocus);
 
@@ -263,12 +256,32 @@ void TForm1::BuildPageControl(QWidget* client) {
         page->setObjectName(Text(entry.name));
         PageControl1->AddPage(page, Text(entry.caption));
     }
-    for (const FamilyPageSpec& entry : kFamilyPages) {
-        families_.push_back(BuildFamilyPage(PageControl1->Page(entry.page), entry));
-        Wire(Find<QPushButton>(PageControl1->Page(entry.page), entry.build_button),
-             &QPushButton::clicked, [this, page = entry.page] { BuildClick(page); });
-    }
+    FillFamilyPage(kFamilyPages.front());
+    // The other pages are hidden until their tab is chosen: they are built once the event loop
+    // runs, after the window is on the screen.
+    QMetaObject::invokeMethod(
+        this, [this] { BuildHiddenPages(); }, Qt::QueuedConnection);
+}
+
+void TForm1::FillFamilyPage(const FamilyPageSpec& entry) {
+    families_.push_back(BuildFamilyPage(PageControl1->Page(entry.page), entry));
+    Wire(Find<QPushButton>(PageControl1->Page(entry.page), entry.build_button),
+         &QPushButton::clicked, [this, page = entry.page] { BuildClick(page); });
+}
+
+void TForm1::BuildHiddenPages() {
+    std::for_each(std::next(kFamilyPages.begin()), kFamilyPages.end(),
+                  [this](const FamilyPageSpec& entry) { FillFamilyPage(entry); });
     BuildCalculationPage(PageControl1->Page(kCalculationPage.page));
+    BuildExpressionTools(client_);
+    // Ctrl+C copies the picture unless a field has text selected to copy.
+    for (QWidget* field : client_->findChildren<QLineEdit*>()) {
+        field->installEventFilter(this);
+    }
+    for (QWidget* field : client_->findChildren<QPlainTextEdit*>()) {
+        field->installEventFilter(this);
+    }
+    SetTabOrder();
 }
 
 TForm1::FamilyControls TForm1::BuildFamilyPage(QWidget* page, const FamilyPageSpec& entry) {

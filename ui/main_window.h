@@ -116,6 +116,8 @@ class TForm1 final : public QMainWindow {
     void BuildToolBar(QWidget* client);
     void BuildRangeFields(QWidget* client);
     void BuildPageControl(QWidget* client);
+    void FillFamilyPage(const FamilyPageSpec& entry);
+    void BuildHiddenPages();
     void BuildPanels(QWidget* client);
     FamilyControls BuildFamilyPage(QWidget* page, const FamilyPageSpec& entry);
     void BuildCalculationPage(QWidget* page);

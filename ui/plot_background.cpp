@@ -1,17 +1,21 @@
 #include "ui/plot_background.h"
 
+#include "ui/picture_formats.h"
+
 #include <QtGlobal>
-#include <vector>
+#include <algorithm>
 
 namespace {
 
-// The source lines [first, end) that target line i of n covers out of total.
+// The target lines [first, end) whose areas take in source line i, when total source lines are
+// shrunk (or stretched) to n: target line t covers the source lines from t * total / n up to
+// (t + 1) * total / n rounded up.
 struct Span {
     int first;
     int end;
 };
-Span Covered(int i, int n, int total) {
-    return {i * total / n, ((i + 1) * total + n - 1) / n};
+Span Covering(int i, int total, int n) {
+    return {i * n / total, ((i + 1) * n - 1) / total + 1};
 }
 
 }  // namespace
@@ -27,38 +31,33 @@ QImage ShrinkBlackWins(const QImage& source, QSize size) {
             (i == 1 ? dark_bits_of_one : dark_bits_of_zero) = 0xFF;
         }
     }
-    const int width = mono.width();
-    // Whether each source column holds black in a given band of rows is asked again for every
-    // target column, so reduce the rows first.
+    // Each of the few black source pixels blackens the target pixels that cover it, rather than
+    // every target pixel searching its area for black.
     QImage result(size, QImage::Format_RGB32);
-    std::vector<char> dark_columns(static_cast<std::size_t>(width));
-    std::vector<Span> column_spans;
-    for (int column = 0; column < size.width(); ++column) {
-        column_spans.push_back(Covered(column, size.width(), width));
+    result.fill(Qt::white);
+    if (result.isNull()) {
+        return result;
     }
-    for (int row = 0; row < size.height(); ++row) {
-        const Span rows = Covered(row, size.height(), mono.height());
-        std::fill(dark_columns.begin(), dark_columns.end(), 0);
-        for (int y = rows.first; y < rows.end; ++y) {
-            const uchar* line = mono.constScanLine(y);
-            for (int byte = 0; byte * 8 < width; ++byte) {
-                const uchar dark =
-                    (line[byte] & dark_bits_of_one) | (~line[byte] & dark_bits_of_zero);
-                for (int bit = 0; dark != 0 && bit < 8 && byte * 8 + bit < width; ++bit) {
-                    if (dark & (0x80 >> bit)) {
-                        dark_columns[std::size_t(byte * 8 + bit)] = 1;
-                    }
+    const int width = mono.width();
+    const auto dark = [&](uchar bits) {
+        return uchar((bits & dark_bits_of_one) | (~bits & dark_bits_of_zero));
+    };
+    for (int y = 0; y < mono.height(); ++y) {
+        const Span rows = Covering(y, mono.height(), size.height());
+        const uchar* line = mono.constScanLine(y);
+        const uchar* const end = line + (width + 7) / 8;
+        for (const uchar* at = line; (at = std::find_if(at, end, dark)) != end; ++at) {
+            const int first = int(at - line) * 8;
+            for (int bit = 0; bit < 8 && first + bit < width; ++bit) {
+                if (!(dark(*at) & (0x80 >> bit))) {
+                    continue;
+                }
+                const Span columns = Covering(first + bit, width, size.width());
+                for (int row = rows.first; row < rows.end; ++row) {
+                    auto* out = reinterpret_cast<QRgb*>(result.scanLine(row));
+                    std::fill(out + columns.first, out + columns.end, qRgb(0, 0, 0));
                 }
             }
-        }
-        auto* out = reinterpret_cast<QRgb*>(result.scanLine(row));
-        for (int column = 0; column < size.width(); ++column) {
-            const Span columns = column_spans[std::size_t(column)];
-            bool dark = false;
-            for (int x = columns.first; x < columns.end && !dark; ++x) {
-                dark = dark_columns[std::size_t(x)];
-            }
-            out[column] = dark ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
         }
     }
     return result;
@@ -72,5 +71,5 @@ static void LoadPictures() {
 
 QImage PlotBackground(QSize size) {
     LoadPictures();
-    return ShrinkBlackWins(QImage(":/plot_background.png"), size);
+    return ShrinkBlackWins(ReadPng(QStringLiteral(":/plot_background.png")), size);
 }

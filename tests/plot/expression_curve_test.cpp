@@ -198,7 +198,9 @@ struct UnusableCase {
 };
 
 void PrintTo(const UnusableCase& c, std::ostream* out) {
-    *out << '"' << c.expression << '"' << (c.quiet ? " quiet" : "");
+    const std::string text = c.expression;
+    *out << '"' << (text.size() > 40 ? text.substr(0, 20) + "…" : text) << '"'
+         << (c.quiet ? " quiet" : "");
 }
 
 // 2001 characters: one past what is drawn.

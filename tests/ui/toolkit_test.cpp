@@ -13,11 +13,11 @@
 #include "tests/support/recording_dialogs.h"
 #include "ui/application_title.h"
 #include "ui/catcher.h"
-#include "ui/widgets/colour_box.h"
 #include "ui/decimal_separator.h"
-#include "ui/widgets/message_dialog.h"
 #include "ui/plot_background.h"
 #include "ui/qt_dialogs.h"
+#include "ui/widgets/colour_box.h"
+#include "ui/widgets/message_dialog.h"
 
 namespace {
 
@@ -202,6 +202,46 @@ class ToolkitTest : public QObject {
             }
         }
         QCOMPARE(wrong, 0);
+    }
+
+    // Against the rule itself, on scattered black pixels, shrinking and stretching by ratios
+    // that are not whole: a target pixel is black when any source pixel its area covers is.
+    void shrinkBlackWinsRule_data() {
+        QTest::addColumn<QSize>("from");
+        QTest::addColumn<QSize>("to");
+        QTest::newRow("halved") << QSize(40, 30) << QSize(20, 15);
+        QTest::newRow("by thirds") << QSize(37, 29) << QSize(13, 11);
+        QTest::newRow("stretched") << QSize(9, 7) << QSize(23, 17);
+        QTest::newRow("one line") << QSize(17, 1) << QSize(5, 3);
+    }
+    void shrinkBlackWinsRule() {
+        QFETCH(QSize, from);
+        QFETCH(QSize, to);
+        QImage source(from, QImage::Format_RGB32);
+        source.fill(Qt::white);
+        std::srand(7);
+        for (int i = 0; i < from.width() * from.height() / 10 + 1; ++i) {
+            source.setPixel(std::rand() % from.width(), std::rand() % from.height(), qRgb(0, 0, 0));
+        }
+        const QImage shrunk = ShrinkBlackWins(source, to);
+        QCOMPARE(shrunk.size(), to);
+        QStringList wrong;
+        for (int ty = 0; ty < to.height(); ++ty) {
+            for (int tx = 0; tx < to.width(); ++tx) {
+                bool dark = false;
+                for (int y = ty * from.height() / to.height();
+                     y * to.height() < (ty + 1) * from.height(); ++y) {
+                    for (int x = tx * from.width() / to.width();
+                         x * to.width() < (tx + 1) * from.width(); ++x) {
+                        dark = dark || source.pixel(x, y) == qRgb(0, 0, 0);
+                    }
+                }
+                if ((shrunk.pixel(tx, ty) == qRgb(0, 0, 0)) != dark) {
+                    wrong << QString("%1,%2").arg(tx).arg(ty);
+                }
+            }
+        }
+        QCOMPARE(wrong, QStringList());
     }
 
     void colourBoxList() {

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <iterator>
@@ -79,8 +80,6 @@ constexpr const char* kSystemColourNames[kSystemColourCount] = {
 }  // namespace
 
 ColourBox::ColourBox(QWidget* parent) : QComboBox(parent) {
-    setItemDelegate(new ItemHeightDelegate(this));
-    setIconSize(kSwatchSize);
     setMaxVisibleItems(8);
     for (std::size_t i = 0; i < std::size(kFixedColours); ++i) {
         const Rgb rgb = kFixedColours[i];
@@ -100,6 +99,23 @@ Colour ColourBox::SelectedColour() const {
     // With nothing selected the list gives its colour at start.
     const int index = currentIndex();
     return index < 0 ? Colour::FromRgb(MakeRgb(255, 0, 0)) : colours_.at(std::size_t(index));
+}
+
+// Setting the list's icon size or item delegate builds its drop-down view, which costs more than
+// the rest of the box; the window holds seven boxes, most never opened, so both wait for the
+// first opening. Until then the closed box is told the swatch size here.
+void ColourBox::showPopup() {
+    if (!list_ready_) {
+        setIconSize(kSwatchSize);
+        setItemDelegate(new ItemHeightDelegate(this));
+        list_ready_ = true;
+    }
+    QComboBox::showPopup();
+}
+
+void ColourBox::initStyleOption(QStyleOptionComboBox* option) const {
+    QComboBox::initStyleOption(option);
+    option->iconSize = kSwatchSize;
 }
 
 bool ColourBox::SelectColour(const Colour& colour) {

@@ -17,6 +17,12 @@ class ColourBox final : public QComboBox {
     // Selects the item of that colour; false when the list has none.
     bool SelectColour(const Colour& colour);
 
+    void showPopup() override;
+
+  protected:
+    void initStyleOption(QStyleOptionComboBox* option) const override;
+
   private:
     std::vector<Colour> colours_;
+    bool list_ready_ = false;
 };

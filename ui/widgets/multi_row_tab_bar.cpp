@@ -20,7 +20,7 @@ MultiRowTabBar::MultiRowTabBar(QWidget* parent) : QWidget(parent) {
 }
 
 int MultiRowTabBar::AddTab(const QString& text) {
-    tabs_.push_back({text, 0, {}});
+    tabs_.push_back({text, NaturalWidth(text), 0, {}});
     if (current_ < 0) {
         current_ = 0;
     }
@@ -41,15 +41,16 @@ int MultiRowTabBar::RowHeight() const {
     return fontMetrics().height() + kRowPadding;
 }
 
-int MultiRowTabBar::NaturalWidth(const Tab& tab) const {
-    return fontMetrics().horizontalAdvance(tab.text) + 2 * kTextPadding;
+// Measuring a caption shapes its text; the layout asks for each width many times.
+int MultiRowTabBar::NaturalWidth(const QString& text) const {
+    return fontMetrics().horizontalAdvance(text) + 2 * kTextPadding;
 }
 
 std::vector<int> MultiRowTabBar::RowStarts(int width) const {
     std::vector<int> starts;
     int used = 0;
     for (int i = 0; i < Count(); ++i) {
-        const int tab_width = NaturalWidth(tabs_[std::size_t(i)]);
+        const int tab_width = tabs_[std::size_t(i)].natural_width;
         if (starts.empty() || used + tab_width > width) {
             starts.push_back(i);
             used = 0;
@@ -77,7 +78,7 @@ void MultiRowTabBar::Relayout() {
         const int end = row + 1 < row_count_ ? starts[std::size_t(row) + 1] : Count();
         int natural = 0;
         for (int i = first; i < end; ++i) {
-            natural += NaturalWidth(tabs_[std::size_t(i)]);
+            natural += tabs_[std::size_t(i)].natural_width;
             tabs_[std::size_t(i)].row = row;
             if (i == current_) {
                 current_row = row;
@@ -89,7 +90,7 @@ void MultiRowTabBar::Relayout() {
         for (int i = first; i < end; ++i) {
             const int share =
                 spare * (i - first + 1) / (end - first) - spare * (i - first) / (end - first);
-            const int tab_width = NaturalWidth(tabs_[std::size_t(i)]) + share;
+            const int tab_width = tabs_[std::size_t(i)].natural_width + share;
             tabs_[std::size_t(i)].rect = QRect(x, 0, tab_width, row_height);
             x += tab_width;
         }
@@ -170,6 +171,9 @@ void MultiRowTabBar::resizeEvent(QResizeEvent* event) {
 void MultiRowTabBar::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        for (Tab& tab : tabs_) {
+            tab.natural_width = NaturalWidth(tab.text);
+        }
         Relayout();
     }
 }

@@ -39,12 +39,13 @@ class MultiRowTabBar final : public QWidget {
   private:
     struct Tab {
         QString text;
+        int natural_width = 0;  // the caption's width and padding, in the bar's font
         int row = 0;
         QRect rect;
     };
 
     int RowHeight() const;
-    int NaturalWidth(const Tab& tab) const;
+    int NaturalWidth(const QString& text) const;
     // Rows for the given width: the first tab index of each row.
     std::vector<int> RowStarts(int width) const;
     void Relayout();

@@ -1,0 +1,13 @@
+#include "ui/picture_formats.h"
+
+#include <QImageReader>
+
+QImage ReadPng(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+std::jthread PreloadPictureFormats() {
+    return std::jthread([] { QImageReader::supportedImageFormats(); });
+}

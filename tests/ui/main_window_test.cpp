@@ -14,11 +14,11 @@
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/separator_guard.h"
 #include "tests/ui/find_control.h"
-#include "ui/widgets/colour_box.h"
 #include "ui/glyphs.h"
+#include "ui/main_window.h"
+#include "ui/widgets/colour_box.h"
 #include "ui/widgets/multi_row_tab_bar.h"
 #include "ui/widgets/page_control.h"
-#include "ui/main_window.h"
 
 namespace {
 
@@ -208,6 +208,8 @@ class MainWindowTest : public QObject {
         const QWidget* control = Control(name);
         if (geometry.isEmpty()) {
             QCOMPARE(control->pos(), geometry.topLeft());
+            // Exactly as large as Qt's own measure of the text.
+            QCOMPARE(control->size(), control->sizeHint());
         } else {
             QCOMPARE(control->geometry(), geometry);
         }

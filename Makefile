@@ -53,7 +53,7 @@ bench: deps
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DKRIVELLA_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
 	@cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
-	@echo "== start-up against a bare Qt window"
+	@echo "== start-up against the floor window"
 	@scripts/measure-startup build-bench build-bench/krivella
 
 # Core and window tests under valgrind's memcheck: no error, no definite leak.

@@ -4,11 +4,20 @@
 #include <QString>
 
 #include "ui/main_window_layout.h"
+#include "ui/widgets/fit_to_text.h"
 
 // Building a window from its tables: names, places, labels.
 
 inline QString Text(const char* utf8) {
     return QString::fromUtf8(utf8);
+}
+
+// A label is sized to its text the cheap way.
+inline void FitToContents(QWidget* widget) {
+    widget->adjustSize();
+}
+inline void FitToContents(QLabel* label) {
+    FitToText(label);
 }
 
 // Names the widget and puts it at its place; a box without a size leaves the widget sized to
@@ -19,7 +28,7 @@ Widget* Place(Widget* widget, const char* name, const Box& box) {
     if (box.width > 0 && box.height > 0) {
         widget->setGeometry(box.x, box.y, box.width, box.height);
     } else {
-        widget->adjustSize();
+        FitToContents(widget);
         widget->move(box.x, box.y);
     }
     return widget;

@@ -11,7 +11,9 @@
 #include "ui/glyphs.h"
 #include "ui/headless.h"
 #include "ui/main_window.h"
+#include "ui/main_window_layout.h"
 #include "ui/picture_formats.h"
+#include "ui/plot_background.h"
 #include "ui/qt_dialogs.h"
 #include "ui/system_colours.h"
 
@@ -64,12 +66,13 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication application(argc, argv);
-    // Joined, at the latest, before the application goes.
-    const std::jthread picture_formats = PreloadPictureFormats();
     // Asked now, while the process is small: starting the accessibility bridge connects to the
     // session bus, and where there is none it forks a helper, after which every page written
     // again is copied first. The window's setters would otherwise ask halfway through its build.
     QAccessible::isActive();
+    // Joined, at the latest, before the application goes.
+    const std::jthread picture_formats = PreloadPictureFormats();
+    PreparePlotBackground({kFormLayout.plot_area.width, kFormLayout.plot_area.height});
     QApplication::setWindowIcon(ApplicationIcon());
     // Lets a Wayland desktop match the window to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KRIVELLA_APP_ID));

@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 #include <algorithm>
+#include <future>
+#include <mutex>
 
 namespace {
 
@@ -69,7 +71,40 @@ static void LoadPictures() {
     Q_INIT_RESOURCE(krivella);
 }
 
-QImage PlotBackground(QSize size) {
+namespace {
+
+QImage Shrunk(QSize size) {
     LoadPictures();
     return ShrinkBlackWins(ReadPng(QStringLiteral(":/plot_background.png")), size);
+}
+
+struct Prepared {
+    std::mutex mutex;
+    QSize size;
+    std::future<QImage> image;
+};
+
+Prepared& Ahead() {
+    static Prepared prepared;
+    return prepared;
+}
+
+}  // namespace
+
+QImage PlotBackground(QSize size) {
+    Prepared& ahead = Ahead();
+    {
+        const std::lock_guard lock(ahead.mutex);
+        if (ahead.image.valid() && ahead.size == size) {
+            return ahead.image.get();
+        }
+    }
+    return Shrunk(size);
+}
+
+void PreparePlotBackground(QSize size) {
+    Prepared& ahead = Ahead();
+    const std::lock_guard lock(ahead.mutex);
+    ahead.size = size;
+    ahead.image = std::async(std::launch::async, Shrunk, size);
 }

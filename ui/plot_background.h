@@ -9,3 +9,6 @@ QImage ShrinkBlackWins(const QImage& source, QSize size);
 
 // The plot area's background: the axes picture shrunk to the plot area.
 QImage PlotBackground(QSize size);
+// Starts shrinking it on a thread of its own, so that the window, built meanwhile, finds it done:
+// the next PlotBackground of that size takes the result.
+void PreparePlotBackground(QSize size);

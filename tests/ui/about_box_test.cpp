@@ -11,9 +11,9 @@
 
 #include "tests/support/recording_dialogs.h"
 #include "tests/ui/find_control.h"
-#include "ui/widgets/page_control.h"
-#include "ui/main_window.h"
 #include "ui/about_box.h"
+#include "ui/main_window.h"
+#include "ui/widgets/page_control.h"
 
 class AboutBoxTest : public QObject {
     Q_OBJECT
@@ -94,6 +94,8 @@ class AboutBoxTest : public QObject {
         const QWidget* control = Control(name);
         if (geometry.isEmpty()) {
             QCOMPARE(control->pos(), geometry.topLeft());
+            // Exactly as large as Qt's own measure of the text.
+            QCOMPARE(control->size(), control->sizeHint());
         } else {
             QCOMPARE(control->geometry(), geometry);
         }

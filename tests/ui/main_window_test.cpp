@@ -208,6 +208,8 @@ class MainWindowTest : public QObject {
         const QWidget* control = Control(name);
         if (geometry.isEmpty()) {
             QCOMPARE(control->pos(), geometry.topLeft());
+            // Exactly as large as Qt's own measure of the text.
+            QCOMPARE(control->size(), control->sizeHint());
         } else {
             QCOMPARE(control->geometry(), geometry);
         }

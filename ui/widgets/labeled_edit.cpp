@@ -1,9 +1,11 @@
 #include "ui/widgets/labeled_edit.h"
 
+#include "ui/widgets/fit_to_text.h"
+
 LabeledEdit::LabeledEdit(const QString& caption, QWidget* parent)
     : QLineEdit(parent), label_(new QLabel(caption, parent)) {
     label_->setTextFormat(Qt::PlainText);
-    label_->adjustSize();
+    FitToText(label_);
     label_->setBuddy(this);
 }
 

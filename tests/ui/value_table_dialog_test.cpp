@@ -45,7 +45,9 @@ class ValueTableDialogTest : public QObject {
         WaitDone();
     }
     void WaitDone() const {
-        QTRY_VERIFY_WITH_TIMEOUT(Control<QProgressBar>("Progress")->isHidden(), 20000);
+        // Generous: under valgrind a table takes half a minute; natively the wait ends in
+        // milliseconds.
+        QTRY_VERIFY_WITH_TIMEOUT(Control<QProgressBar>("Progress")->isHidden(), 120000);
     }
     void Calculate(const QString& from, const QString& to, const QString& step) const {
         Control<QLineEdit>("From")->setText(from);

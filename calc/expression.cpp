@@ -70,11 +70,11 @@ Operation FindOperation(const std::string& group, bool& may_hold_two_signs) {
         may_hold_two_signs = false;
     }
     // '+' and '-' share the lowest rank, and only reading from the start tells them from signs.
-    for (const OperatorSpec& spec : Operators()) {
-        if (IsSign(spec.symbol)) {
+    for (const OperatorEntry& entry : Operators()) {
+        if (IsSign(entry.symbol)) {
             break;
         }
-        if (const std::size_t at = group.find(spec.symbol); at != std::string::npos) {
+        if (const std::size_t at = group.find(entry.symbol); at != std::string::npos) {
             return {int(at) + 1, false};
         }
     }
@@ -87,11 +87,11 @@ void PerformOperation(CalculatorState& state, bool folds_signs) {
         FoldDoubleSign(text, state.ScanPos);
         return;
     }
-    const OperatorSpec& spec = *FindOperator(text[std::size_t(state.ScanPos - 1)]);
-    if (spec.prefix) {
+    const OperatorEntry& entry = *FindOperator(text[std::size_t(state.ScanPos - 1)]);
+    if (entry.prefix) {
         const Operand operand = RightOperand(text, state.ScanPos);
         state.LeftValue = operand.value;
-        state.ResultValue = StoreDouble(spec.apply(0, state.LeftValue));
+        state.ResultValue = StoreDouble(entry.apply(0, state.LeftValue));
         SpliceRoot(text, state.ScanPos, operand, state.ResultValue);
         return;
     }
@@ -99,7 +99,7 @@ void PerformOperation(CalculatorState& state, bool folds_signs) {
     const Operand right = RightOperand(text, state.ScanPos);
     state.LeftValue = left.value;
     state.RightValue = right.value;
-    state.ResultValue = StoreDouble(spec.apply(state.LeftValue, state.RightValue));
+    state.ResultValue = StoreDouble(entry.apply(state.LeftValue, state.RightValue));
     SpliceBinary(text, left, right, state.ResultValue);
 }
 

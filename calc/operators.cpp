@@ -6,21 +6,21 @@ Extended SquareRoot(Extended /*left*/, Extended right) {
     return CheckedSqrt(right);
 }
 
-constexpr OperatorSpec kOperators[] = {
+constexpr OperatorEntry kOperators[] = {
     {'^', 1, false, CheckedPower}, {'@', 2, true, SquareRoot},  {'/', 3, false, CheckedDiv},
     {'*', 4, false, CheckedMul},   {'+', 5, false, CheckedAdd}, {'-', 5, false, CheckedSub},
 };
 
 }  // namespace
 
-std::span<const OperatorSpec> Operators() {
+std::span<const OperatorEntry> Operators() {
     return kOperators;
 }
 
-const OperatorSpec* FindOperator(char symbol) {
-    for (const OperatorSpec& spec : kOperators) {
-        if (spec.symbol == symbol) {
-            return &spec;
+const OperatorEntry* FindOperator(char symbol) {
+    for (const OperatorEntry& entry : kOperators) {
+        if (entry.symbol == symbol) {
+            return &entry;
         }
     }
     return nullptr;

@@ -6,7 +6,7 @@
 
 // The operators of the expression language, highest rank first. '+' and '-' share the lowest
 // rank and are also the signs of numbers; '@' (square root) takes a right operand only.
-struct OperatorSpec {
+struct OperatorEntry {
     char symbol;
     int rank;
     bool prefix;
@@ -14,9 +14,9 @@ struct OperatorSpec {
     Extended (*apply)(Extended left, Extended right);
 };
 
-std::span<const OperatorSpec> Operators();
+std::span<const OperatorEntry> Operators();
 // nullptr when the character is no operator.
-const OperatorSpec* FindOperator(char symbol);
+const OperatorEntry* FindOperator(char symbol);
 
 inline bool IsOperatorChar(char c) {
     return FindOperator(c) != nullptr;

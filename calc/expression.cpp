@@ -10,6 +10,7 @@
 #include "calc/number_text.h"
 #include "calc/operand_scans.h"
 #include "calc/operators.h"
+#include "calc/term_signs.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ std::string StartingText(const std::string& expression, double x) {
     if (IsNumberText(expression)) {
         return expression;
     }
-    return SubstituteArgument(InsertImpliedProducts(expression), x);
+    return SubstituteArgument(BracketSignedPowers(InsertImpliedProducts(expression)), x);
 }
 
 double EvaluateExpression(CalculatorState& state, const std::string& expression, double x,

@@ -25,7 +25,8 @@ double EvaluateExpression(CalculatorState& state, const std::string& expression,
                           const StepObserver* observer = nullptr);
 
 // The text the rewriting starts from: the expression as typed when it is a number; otherwise
-// with '*' put between operands written side by side (calc/implied_products.h), then x put in.
+// with '*' put between operands written side by side (calc/implied_products.h), a minus before a
+// power of x put on the whole power (calc/term_signs.h), then x put in.
 std::string StartingText(const std::string& expression, double x);
 
 // The function value page's calculation: the argument text is converted first, so an argument

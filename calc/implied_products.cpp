@@ -19,7 +19,8 @@ bool EndsOperand(char c) {
 }
 
 bool Juxtaposed(char before, char after) {
-    if (IsArgument(after) || after == '(') {
+    // A root is an operand too: "2@4" is 2 times the root of 4.
+    if (IsArgument(after) || after == '(' || after == '@') {
         return EndsOperand(before);
     }
     return StartsNumber(after) && (IsArgument(before) || before == ')');

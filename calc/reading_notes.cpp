@@ -1,0 +1,175 @@
+#include "calc/reading_notes.h"
+
+#include <optional>
+#include <string_view>
+
+#include "calc/calculator_state.h"
+#include "calc/errors.h"
+#include "calc/expression.h"
+#include "calc/implied_products.h"
+#include "calc/number_text.h"
+#include "calc/operators.h"
+#include "calc/power_chain.h"
+#include "calc/term_signs.h"
+
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+// Longer numbers make the line hard to read; the standard example is told instead.
+constexpr std::size_t kLongestOwnNumber = 12;
+
+enum class Reading { SignedBase, StackedPowers, RootOfPower };
+
+struct Found {
+    Reading reading;
+    std::size_t at;  // the sign, the first '^' or the '@'
+};
+
+// The operand starting at `at`, when it is a plain number text that stands right there.
+std::string_view PlainNumber(std::string_view text, std::size_t at) {
+    const std::size_t end = OperandEnd(text, at);
+    if (end == npos || end - at > kLongestOwnNumber) {
+        return {};
+    }
+    const std::string_view operand = text.substr(at, end - at);
+    return IsNumberText(operand) && operand.front() != ' ' ? operand : std::string_view{};
+}
+
+bool FollowedByPower(std::string_view text, std::size_t operand_at) {
+    const std::size_t end = OperandEnd(text, operand_at);
+    return end != npos && end < text.size() && text[end] == '^';
+}
+
+std::optional<Found> FirstDifferentReading(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '-' && IsSignPlace(text, i) && i + 1 < text.size() && text[i + 1] != 'x' &&
+            text[i + 1] != 'X' && FollowedByPower(text, i + 1)) {
+            // After a '^' the signed number is an exponent, raised no further on its own.
+            std::size_t before = i;
+            while (before > 0 && text[before - 1] == ' ') {
+                --before;
+            }
+            if (before == 0 || text[before - 1] != '^') {
+                return Found{Reading::SignedBase, i};
+            }
+        }
+        if (c == '^' && FollowedByPower(text, i + 1)) {
+            return Found{Reading::StackedPowers, i};
+        }
+        if (c == '@' && FollowedByPower(text, i + 1)) {
+            return Found{Reading::RootOfPower, i};
+        }
+    }
+    return std::nullopt;
+}
+
+// The value of an example, or empty when it cannot be worked out.
+std::string ValueOf(const std::string& example) {
+    try {
+        CalculatorState state;
+        return NumberToText(EvaluateExpression(state, example, 0));
+    } catch (const ProgramError&) {
+        return {};
+    }
+}
+
+std::string SignedBaseNote(std::string_view base, std::string_view exponent) {
+    const std::string a(base);
+    const std::string b(exponent);
+    const std::string value = ValueOf("-" + a + "^" + b);
+    if (value.empty()) {
+        return SignedBaseNote("2", "2");
+    }
+    return "Знак относится к числу: -" + a + "^" + b + " = (-" + a + ")^" + b + " = " + value +
+           ". Чтобы получить -(" + a + "^" + b + "), напишите 0-" + a + "^" + b + ".";
+}
+
+std::string StackedPowersNote(std::string_view first, std::string_view second,
+                              std::string_view third) {
+    const std::string a(first);
+    const std::string b(second);
+    const std::string c(third);
+    const std::string value = ValueOf(a + "^" + b + "^" + c);
+    if (value.empty()) {
+        return StackedPowersNote("2", "3", "2");
+    }
+    return "Степени считаются слева направо: " + a + "^" + b + "^" + c + " = (" + a + "^" + b +
+           ")^" + c + " = " + value + ". Для " + a + "^(" + b + "^" + c + ") поставьте скобки.";
+}
+
+std::string RootOfPowerNote(std::string_view operand, std::string_view exponent) {
+    const std::string a(operand);
+    const std::string b(exponent);
+    const std::string value = ValueOf("@" + a + "^" + b);
+    if (value.empty()) {
+        return RootOfPowerNote("4", "2");
+    }
+    return "Сначала степень, потом корень: @" + a + "^" + b + " = @(" + a + "^" + b +
+           ") = " + value + ".";
+}
+
+// The unsigned plain number that ends just before `at`.
+std::string_view PlainNumberBefore(std::string_view text, std::size_t at) {
+    std::size_t start = at;
+    while (start > 0 &&
+           (IsDigit(text[start - 1]) || text[start - 1] == ',' || text[start - 1] == '.')) {
+        --start;
+    }
+    // A digit run that is the end of an exponent ("1E3") or of a signed number is no example.
+    if (start > 0 && text[start - 1] != '(' && !IsOperatorChar(text[start - 1])) {
+        return {};
+    }
+    if (start > 0 && text[start - 1] == '-') {
+        return {};
+    }
+    return PlainNumber(text, start).size() == at - start ? PlainNumber(text, start)
+                                                         : std::string_view{};
+}
+
+// The plain number after the '^' that ends the operand starting at `operand_at`.
+std::string_view ExponentAfter(std::string_view text, std::size_t operand_at) {
+    return PlainNumber(text, OperandEnd(text, operand_at) + 1);
+}
+
+}  // namespace
+
+std::string ReadingNote(const std::string& expression) {
+    // Read as it will be worked: "2x^2" is a product, "-x^2" already means -(x^2).
+    const std::string worked = BracketSignedPowers(InsertImpliedProducts(expression));
+    const std::string_view text = worked;
+    const std::optional<Found> found = FirstDifferentReading(text);
+    if (!found) {
+        return {};
+    }
+    const std::size_t operand = found->at + 1;
+    switch (found->reading) {
+        case Reading::SignedBase: {
+            const std::string_view base = PlainNumber(text, operand);
+            const std::string_view exponent = ExponentAfter(text, operand);
+            // The sign is the note's own: "-+2^2" is not an example worth giving.
+            if (base.empty() || exponent.empty() || base.front() == '+' || base.front() == '-') {
+                return SignedBaseNote("2", "2");
+            }
+            return SignedBaseNote(base, exponent);
+        }
+        case Reading::StackedPowers: {
+            const std::string_view a = PlainNumberBefore(text, found->at);
+            const std::string_view b = PlainNumber(text, operand);
+            const std::string_view c = ExponentAfter(text, operand);
+            if (a.empty() || b.empty() || c.empty()) {
+                return StackedPowersNote("2", "3", "2");
+            }
+            return StackedPowersNote(a, b, c);
+        }
+        case Reading::RootOfPower: {
+            const std::string_view a = PlainNumber(text, operand);
+            const std::string_view b = ExponentAfter(text, operand);
+            if (a.empty() || b.empty()) {
+                return RootOfPowerNote("4", "2");
+            }
+            return RootOfPowerNote(a, b);
+        }
+    }
+    return {};
+}

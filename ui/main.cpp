@@ -15,6 +15,7 @@
 #include "ui/picture_formats.h"
 #include "ui/plot_background.h"
 #include "ui/qt_dialogs.h"
+#include "ui/qt_translations.h"
 #include "ui/system_colours.h"
 
 namespace {
@@ -73,6 +74,7 @@ int main(int argc, char* argv[]) {
     // Joined, at the latest, before the application goes.
     const std::jthread picture_formats = PreloadPictureFormats();
     PreparePlotBackground({kFormLayout.plot_area.width, kFormLayout.plot_area.height});
+    InstallQtTranslations(application);
     QApplication::setWindowIcon(ApplicationIcon());
     // Lets a Wayland desktop match the window to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KRIVELLA_APP_ID));

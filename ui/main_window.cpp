@@ -32,6 +32,7 @@
 #include "calc/errors.h"
 #include "calc/expression.h"
 #include "calc/number_text.h"
+#include "calc/reading_notes.h"
 #include "ui/about_box.h"
 #include "ui/control_placement.h"
 #include "ui/curve_list_model.h"
@@ -43,6 +44,7 @@
 #include "ui/plot_background.h"
 #include "ui/plot_picture.h"
 #include "ui/plot_printing.h"
+#include "ui/reading_note_label.h"
 #include "ui/steps_dialog.h"
 #include "ui/value_table_dialog.h"
 #include "ui/widgets/bevel.h"
@@ -267,6 +269,11 @@ void TForm1::FillFamilyPage(const FamilyPageSpec& entry) {
     families_.push_back(BuildFamilyPage(PageControl1->Page(entry.page), entry));
     Wire(Find<QPushButton>(PageControl1->Page(entry.page), entry.build_button),
          &QPushButton::clicked, [this, page = entry.page] { BuildClick(page); });
+    // Enter in a coefficient builds, as the button does (QLineEdit takes the keypad's Enter too).
+    for (QLineEdit* coefficient : families_.back().coefficients) {
+        Wire(coefficient, &QLineEdit::returnPressed,
+             [this, page = entry.page] { BuildClick(page); });
+    }
 }
 
 void TForm1::BuildHiddenPages() {
@@ -360,6 +367,10 @@ void TForm1::BuildMenu() {
     }
     Wire(findChild<QAction*>("N2"), &QAction::triggered, [this] { N2Click(); });
     Wire(findChild<QAction*>("N16"), &QAction::triggered, [this] { N16Click(); });
+    // F10 opens the menu bar, as in other desktop programs.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(menuBar()->actions().front()); });
 }
 
 void TForm1::BuildCommands() {
@@ -453,6 +464,9 @@ void TForm1::BuildExpressionTools(QWidget* client) {
     table->setAutoDefault(false);
     Wire(table, &QPushButton::clicked, [this] { ValueTableClick(); });
     expression_tools_ = {expression_colours_, build, expression_clear_, table};
+    reading_note_ = MakeReadingNoteLabel(client);
+    connect(Edit11, &QLineEdit::textChanged, this, [this] { ShowReadingNote(); });
+    ShowReadingNote();
     connect(PageControl1->TabBar(), &MultiRowTabBar::CurrentChanged, this,
             [this] { PlaceBelowPages(); });
     PlaceBelowPages();
@@ -464,8 +478,24 @@ void TForm1::PlaceBelowPages() {
         tool->setVisible(expression_page);
     }
     const Box& list = kCurveList.list;
-    const int top = expression_page ? kCurveList.top_below_expression : list.y;
+    int top = expression_page ? kCurveList.top_below_expression : list.y;
+    const bool noted = expression_page && !reading_note_->text().isEmpty();
+    if (noted) {
+        const Box& note = kExpressionTools.note;
+        const int height = reading_note_->heightForWidth(note.width);
+        reading_note_->setGeometry(note.x, note.y, note.width, height);
+        top = note.y + height + 4;
+    }
+    reading_note_->setVisible(noted);
     curve_view_->setGeometry(list.x, top, list.width, list.y + list.height - top);
+}
+
+void TForm1::ShowReadingNote() {
+    const QString note = QString::fromStdString(ReadingNote(Edit11->text().toStdString()));
+    if (note != reading_note_->text()) {
+        reading_note_->setText(note);
+        PlaceBelowPages();
+    }
 }
 
 void TForm1::SetTabOrder() {
@@ -616,6 +646,8 @@ void TForm1::CurvesChanged() {
     delete_button_->setVisible(rows > 0);
     Action("UndoAction")->setEnabled(history_.CanUndo());
     Action("RedoAction")->setEnabled(history_.CanRedo());
+    modified_ = true;
+    ShowTitle();
 }
 
 void TForm1::UndoClick() {
@@ -734,7 +766,17 @@ bool TForm1::SaveTo(const QString& path) {
 
 void TForm1::SetGraphsFilePath(const QString& path) {
     file_path_ = path;
-    setWindowTitle(QFileInfo(path).fileName() + Text(" — ") + Text(kWindowCaption));
+    modified_ = false;
+    ShowTitle();
+}
+
+// The file's name, marked while the plot differs from it, as desktop programs do.
+void TForm1::ShowTitle() {
+    if (file_path_.isEmpty()) {
+        return;  // the caption stays the window's own
+    }
+    setWindowTitle(QFileInfo(file_path_).fileName() + (modified_ ? Text("*") : QString()) +
+                   Text(" — ") + Text(kWindowCaption));
 }
 
 void TForm1::RestoreSessionClick() {

@@ -127,6 +127,7 @@ class TForm1 final : public QMainWindow {
     void BuildExpressionTools(QWidget* client);
     // The list and the expression's controls below the pages follow the page shown.
     void PlaceBelowPages();
+    void ShowReadingNote();
     void SetTabOrder();
 
     // Runs a change of the curve list; when the list changed, also part way through a failure,
@@ -137,6 +138,7 @@ class TForm1 final : public QMainWindow {
     void CurvesChanged();
     bool SaveTo(const QString& path);
     void SetGraphsFilePath(const QString& path);
+    void ShowTitle();
     QAction* Action(const char* name) const;
     // The curves traced `scale` times finer, for a screen of that many device pixels a pixel.
     const DrawingLayer& FineLayer(int scale);
@@ -145,6 +147,7 @@ class TForm1 final : public QMainWindow {
     CalculatorState calculator_;
     CurveHistory history_;
     QString file_path_;
+    bool modified_ = false;  // since the file was opened or saved
     std::unique_ptr<FileDialogs> qt_file_dialogs_;
     FileDialogs* file_dialogs_ = nullptr;
     CurveListModel* curve_model_ = nullptr;
@@ -153,6 +156,7 @@ class TForm1 final : public QMainWindow {
     ColourBox* expression_colours_ = nullptr;
     QCheckBox* expression_clear_ = nullptr;
     std::vector<QWidget*> expression_tools_;  // below the pages, shown with the page
+    QLabel* reading_note_ = nullptr;          // below them, while the expression has a note
     int shown_rows_ = 0;                      // rows the list showed before its last reload
     std::unique_ptr<Plot> fine_plot_;
     std::uint64_t fine_generation_ = 0;  // of the window's layer when the fine one followed it

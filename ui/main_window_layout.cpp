@@ -224,4 +224,5 @@ const ExpressionToolsLayout kExpressionTools = {
     .clear_caption = "Очистить поле перед рисованием графика",
     .table_button = {672, 307, 112, 23},
     .table_caption = "Таблица значений…",
+    .note = {416, 336, 368, 0},
 };

@@ -193,6 +193,9 @@ struct ExpressionToolsLayout {
     const char* clear_caption;
     Box table_button;
     const char* table_caption;
+    // Where the calculator reads the expression otherwise than school: shown below the tools only
+    // then, as tall as its text.
+    Box note;
 };
 extern const ExpressionToolsLayout kExpressionTools;
 

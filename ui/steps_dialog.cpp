@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -19,9 +20,11 @@
 #include "calc/expression.h"
 #include "calc/held_dialogs.h"
 #include "calc/number_text.h"
+#include "calc/reading_notes.h"
 #include "calc/step_list.h"
 #include "ui/fonts.h"
 #include "ui/qt_dialogs.h"
+#include "ui/reading_note_label.h"
 
 namespace {
 
@@ -86,7 +89,19 @@ Span ChangedSpan(QStringView before, QStringView after) {
     if (suffix > 0 && after[after.size() - suffix].isLowSurrogate()) {
         --suffix;
     }
-    return {prefix, after.size() - suffix};
+    Span span{prefix, after.size() - suffix};
+    // A number an operation put in is marked whole: "14-1" to "13" marks "13", not the "3".
+    if (span.begin < span.end) {
+        const auto in_number = [](QChar c) { return c.isDigit() || c == u',' || c == u'.'; };
+        while (span.begin > 0 && in_number(after[span.begin - 1]) && in_number(after[span.begin])) {
+            --span.begin;
+        }
+        while (span.end < after.size() && in_number(after[span.end]) &&
+               in_number(after[span.end - 1])) {
+            ++span.end;
+        }
+    }
+    return span;
 }
 
 // Writes the working into the document as plain text: formats are set on the cursor, so nothing
@@ -170,6 +185,12 @@ StepsDialog::StepsDialog(const QString& expression, const QString& argument, Cal
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
+    const QString note = QString::fromStdString(ReadingNote(expression.toStdString()));
+    if (!note.isEmpty()) {
+        QLabel* line = MakeReadingNoteLabel(this);
+        line->setText(note);
+        layout->addWidget(line);
+    }
     layout->addWidget(text_);
     layout->addWidget(buttons);
     resize(600, 400);

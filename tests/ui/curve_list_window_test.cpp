@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "tests/support/recording_dialogs.h"
@@ -262,6 +263,34 @@ class CurveListWindowTest : public QObject {
         // Opening is undoable like any other change.
         Trigger("UndoAction");
         QVERIFY(PlotState().curves.empty());
+    }
+
+    // A plot changed since it was opened or saved says so in the title until it is saved.
+    void titleMarksAChangedPlot() {
+        QTemporaryDir folder;
+        files_.save_name = folder.filePath("урок.krivella");
+        Build(0, {"1", "0"});
+        QCOMPARE(form_->windowTitle(), QString("Кривелла"));  // no file: the window's own caption
+        Trigger("SaveAsAction");
+        QCOMPARE(form_->windowTitle(), QString("урок.krivella — Кривелла"));
+        const std::function<void()> changes[] = {
+            [this] { Build(3, {"1"}); },
+            [this] {
+                List()->model()->setData(List()->model()->index(0, 0), Qt::Unchecked,
+                                         Qt::CheckStateRole);
+            },
+            [this] { Trigger("UndoAction"); },
+        };
+        for (const std::function<void()>& change : changes) {
+            change();
+            QCOMPARE(form_->windowTitle(), QString("урок.krivella* — Кривелла"));
+            Trigger("SaveAction");
+            QCOMPARE(form_->windowTitle(), QString("урок.krivella — Кривелла"));
+        }
+        Build(3, {"2"});
+        files_.open_name = files_.save_name;
+        Trigger("OpenAction");
+        QCOMPARE(form_->windowTitle(), QString("урок.krivella — Кривелла"));
     }
 
     void badFileLeavesThePlotAsItWas() {

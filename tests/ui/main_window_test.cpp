@@ -497,6 +497,55 @@ class MainWindowTest : public QObject {
         QCOMPARE(Layer().Pixel(kProbeColumn, 100), kRed);
     }
 
+    // Enter and the keypad's Enter in any coefficient field build, as the button does.
+    void enterInACoefficientBuilds_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("key");
+        QTest::newRow("k, Return") << "Edit1" << int(Qt::Key_Return);
+        QTest::newRow("b, keypad Enter") << "Edit2" << int(Qt::Key_Enter);
+    }
+    void enterInACoefficientBuilds() {
+        QFETCH(QString, edit);
+        QFETCH(int, key);
+        Open(0);
+        SetText("Edit1", "0");
+        SetText("Edit2", "5");
+        QTest::keyClick(Control<QLineEdit>(edit), Qt::Key(key));
+        QCOMPARE(Layer().Pixel(kProbeColumn, 100), kRed);
+        QCOMPARE(form_->PlotState().curves.size(), std::size_t(1));
+    }
+
+    void f10OpensTheMenuBar() {
+        QTest::keyClick(form_.get(), Qt::Key_F10);
+        QWidget* popup = QApplication::activePopupWidget();
+        QVERIFY(popup != nullptr);
+        QCOMPARE(popup->objectName(), QString("N1"));
+        popup->close();
+    }
+
+    // The grey line below the tools says how the calculator reads what school reads otherwise,
+    // only while that applies; the value stays the calculator's.
+    void readingNoteFollowsTheExpression() {
+        Open(7);
+        auto* note = Control<QLabel>("ReadingNote");
+        QVERIFY(!note->isVisible());
+        SetText("Edit11", "-2^2");
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->textFormat(), Qt::PlainText);
+        QVERIFY(note->text().startsWith("Знак относится к числу: -2^2 = (-2)^2 = 4."));
+        QVERIFY(Control("CurveList")->geometry().top() >= note->geometry().bottom());
+        Click("SpeedButton2");
+        QCOMPARE(Control<QLineEdit>("Edit13")->text(), QString("4"));
+        Open(0);
+        QVERIFY(!note->isVisible());
+        Open(7);
+        SetText("Edit11", "-x^2+4");
+        QVERIFY(!note->isVisible());
+        SetText("Edit12", "3");
+        Click("SpeedButton2");
+        QCOMPARE(Control<QLineEdit>("Edit13")->text(), QString("-5"));
+    }
+
     // The loop ends with exit code 0 once "Выход" has closed the only window.
     void exitFromMenu() {
         QTimer::singleShot(0, this, [this] { Control<QAction>("N2")->trigger(); });

@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -127,6 +128,47 @@ class StepsDialogTest : public QObject {
     void marksWhatEachStepChanged() {
         StepsDialog dialog("2*x^2+3*x+4", "3", state_);
         QCOMPARE(Marked(dialog), (QStringList{"", "9", "18", "9", "27", "31"}));
+    }
+
+    // A number an operation put in is marked whole, not only the digits that changed.
+    void marksWholeNumbers_data() {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QStringList>("marked");
+        QTest::newRow("difference") << "14-1" << QStringList{"", "13"};
+        QTest::newRow("sum in the middle") << "2*11+1" << QStringList{"", "22", "23"};
+        QTest::newRow("fraction") << "1,25+1" << QStringList{"", "2,25"};
+    }
+    void marksWholeNumbers() {
+        QFETCH(QString, expression);
+        QFETCH(QStringList, marked);
+        StepsDialog dialog(expression, "0", state_);
+        QCOMPARE(Marked(dialog), marked);
+    }
+
+    // Where the calculator reads otherwise than school, the line says so above the steps; the
+    // first step shows how the text is worked.
+    void readingNoteAboveTheSteps_data() {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("signed base") << "-2^2"
+                                     << "Знак относится к числу: -2^2 = (-2)^2 = 4. Чтобы "
+                                        "получить -(2^2), напишите 0-2^2."
+                                     << "-2^2";
+        QTest::newRow("minus x squared") << "-x^2" << QString() << "-(3^2)";
+    }
+    void readingNoteAboveTheSteps() {
+        QFETCH(QString, expression);
+        QFETCH(QString, note);
+        QFETCH(QString, first);
+        StepsDialog dialog(expression, "3", state_);
+        auto* line = dialog.findChild<QLabel*>("ReadingNote");
+        QCOMPARE(line != nullptr, !note.isEmpty());
+        if (line) {
+            QCOMPARE(line->text(), note);
+            QCOMPARE(line->textFormat(), Qt::PlainText);
+        }
+        QCOMPARE(Lines(dialog).first(), first);
     }
 
     void failuresStandApart() {

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
@@ -7,6 +8,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdlib>
 
 #include "calc/errors.h"
@@ -16,6 +18,7 @@
 #include "ui/decimal_separator.h"
 #include "ui/plot_background.h"
 #include "ui/qt_dialogs.h"
+#include "ui/qt_translations.h"
 #include "ui/widgets/colour_box.h"
 #include "ui/widgets/message_dialog.h"
 
@@ -191,6 +194,20 @@ class ToolkitTest : public QObject {
     }
 
     // The axes stay one pixel wide, in column 200 and row 200 of the plot area.
+    // Qt's own dialogs and buttons speak the user's language; the program's texts stay as they are.
+    void qtTranslationsForTheLocale() {
+        const QLocale saved;
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        QTranslator* translator = InstallQtTranslations(*qApp);
+        QLocale::setDefault(saved);
+        QVERIFY2(translator != nullptr, "Qt's Russian translation (qt6-translations-l10n)");
+        QDialogButtonBox box(QDialogButtonBox::Open | QDialogButtonBox::Cancel);
+        QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), QString("Отмена"));
+        QCOMPARE(box.button(QDialogButtonBox::Open)->text(), QString("Открыть"));
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+
     void plotBackgroundAxes() {
         const QImage background = PlotBackground({400, 400});
         QCOMPARE(background.size(), QSize(400, 400));

@@ -12,9 +12,14 @@ constexpr int kFamilyCount = 7;
 
 using Coefficients = std::array<double, 3>;
 
+// The decimal separator of a kept expression text, whatever the locale, so that the list, its
+// undo steps and graphs files mean the same under any locale and through a change of it.
+inline constexpr char kKeptDecimalSeparator = '.';
+
 // One curve of the plot as it was drawn: the values its build converted (unused ones are 0), the
-// expression text for Family::Expression, and the colour resolved when it was built, so that it
-// is drawn again the same whatever the desktop's colours have become.
+// expression text for Family::Expression (with kKeptDecimalSeparator; shown, edited and drawn with
+// the current one), and the colour resolved when it was built, so that it is drawn again the same
+// whatever the desktop's colours have become.
 struct Curve {
     Family family = Family::Line;
     Coefficients coefficients{};

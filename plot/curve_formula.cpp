@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/expression_separator.h"
 #include "calc/number_text.h"
 
 namespace {
@@ -60,7 +61,11 @@ std::string CurveFormula(const Curve& curve) {
         case Family::Exponent:
             return "y=exp(" + Argument(c[0]) + ")";
         case Family::Expression:
-            return "y=" + curve.expression;
+            return "y=" + TypedExpression(curve);
     }
     return {};
+}
+
+std::string TypedExpression(const Curve& curve) {
+    return WithDecimalSeparator(curve.expression, DecimalSeparator());
 }

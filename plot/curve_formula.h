@@ -9,3 +9,7 @@
 // (the current decimal separator); a coefficient of 1 is left out, a sign folds into the
 // operation before it, and terms of 0 are dropped. UTF-8.
 std::string CurveFormula(const Curve& curve);
+
+// An expression curve's text as the user reads, types and works it out: with the current decimal
+// separator.
+std::string TypedExpression(const Curve& curve);

@@ -7,8 +7,10 @@
 
 #include "calc/dialogs.h"
 #include "calc/errors.h"
+#include "calc/expression_separator.h"
 #include "calc/extended.h"
 #include "calc/number_text.h"
+#include "plot/curve_formula.h"
 #include "plot/expression_curve.h"
 
 namespace {
@@ -126,7 +128,7 @@ void BuildExpression(Plot& plot, const std::string& text, bool clear_before, con
     }
     Curve curve;
     curve.family = Family::Expression;
-    curve.expression = text;
+    curve.expression = WithDecimalSeparator(text, kKeptDecimalSeparator);
     curve.colour = ResolveColour(colour);
     plot.curves.push_back(curve);
     CentreOnLayer(plot.frame, plot.layer.Width(), plot.layer.Height());
@@ -144,7 +146,8 @@ void DrawCurve(Plot& plot, const Curve& curve) {
     plot.layer.SetPenColour(Colour::FromRgb(curve.colour));
     if (curve.family == Family::Expression) {
         // Drawn again without a word: its build has said whatever there was to say.
-        ExpressionCurve::Sample(plot.frame, curve.expression, true).Draw(plot.frame, plot.layer);
+        ExpressionCurve::Sample(plot.frame, TypedExpression(curve), true)
+            .Draw(plot.frame, plot.layer);
         return;
     }
     const FamilyDrawing& drawing = kFamilies[int(curve.family)];

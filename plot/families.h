@@ -30,9 +30,9 @@ Plot MakePlot(int side = DrawingLayer::kWidth);
 void BuildFamily(Plot& plot, Family family, const std::vector<std::string>& coefficient_texts,
                  bool clear_before, const Colour& colour);
 
-// Draws y = the typed expression as a curve of the list. An expression that cannot be worked out
-// at all throws its error (after the bracket message, where brackets do not pair) before anything
-// is cleared or drawn.
+// Draws y = the typed expression as a curve of the list, which keeps the text with
+// kKeptDecimalSeparator. An expression that cannot be worked out at all throws its error (after the
+// bracket message, where brackets do not pair) before anything is cleared or drawn.
 void BuildExpression(Plot& plot, const std::string& text, bool clear_before, const Colour& colour);
 
 // Empties the list and the layer.

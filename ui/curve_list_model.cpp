@@ -1,9 +1,12 @@
 #include "ui/curve_list_model.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
 
 #include "plot/curve_formula.h"
+#include "ui/qt_dialogs.h"
 
 namespace {
 
@@ -18,14 +21,34 @@ QIcon Swatch(Rgb rgb) {
     return QIcon(pixmap);
 }
 
+// As the fault's box shows it.
+QString FaultText(const CurveFault& fault) {
+    return fault.box == CurveFault::Box::Error ? ErrorReportText(fault.text)
+                                               : QString::fromStdString(fault.text);
+}
+
 }  // namespace
 
-CurveListModel::CurveListModel(const std::vector<Curve>& curves, QObject* parent)
-    : QAbstractListModel(parent), curves_(curves) {}
+CurveListModel::CurveListModel(const std::vector<Curve>& curves, const PlotFrame& frame,
+                               QObject* parent)
+    : QAbstractListModel(parent), curves_(curves), frame_(frame) {}
 
 void CurveListModel::Reload() {
     beginResetModel();
     endResetModel();
+}
+
+std::optional<CurveFault> CurveListModel::Fault(int row) const {
+    const Curve& curve = curves_.at(std::size_t(row));
+    if (curve.family != Family::Expression) {
+        return std::nullopt;
+    }
+    const std::string text = TypedExpression(curve);
+    auto found = faults_.find(text);
+    if (found == faults_.end()) {
+        found = faults_.emplace(text, FindCurveFault(frame_, curve)).first;
+    }
+    return found->second;
 }
 
 int CurveListModel::rowCount(const QModelIndex& parent) const {
@@ -39,9 +62,21 @@ QVariant CurveListModel::data(const QModelIndex& index, int role) const {
     const Curve& curve = curves_[std::size_t(index.row())];
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::ToolTipRole:
             return QString::fromStdString(CurveFormula(curve));
+        case Qt::ToolTipRole: {
+            const std::optional<CurveFault> fault = Fault(index.row());
+            return fault ? FaultText(*fault) : QString::fromStdString(CurveFormula(curve));
+        }
         case Qt::DecorationRole: {
+            if (Fault(index.row())) {
+                // At the swatch's size, so that the rows keep their height.
+                if (warning_.isNull()) {
+                    warning_ = QIcon(QApplication::style()
+                                         ->standardIcon(QStyle::SP_MessageBoxWarning)
+                                         .pixmap(kSwatchSide));
+                }
+                return warning_;
+            }
             auto found = swatches_.find(curve.colour);
             if (found == swatches_.end()) {
                 found = swatches_.insert(curve.colour, Swatch(curve.colour));

@@ -3,21 +3,31 @@
 #include <QAbstractListModel>
 #include <QHash>
 #include <QIcon>
+#include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "plot/curve.h"
+#include "plot/curve_fault.h"
+#include "plot/frame.h"
 
 // The plot's curves as rows of a list: the formula, a swatch of the colour and a check box that
-// says whether the curve is shown. It reads the window's list and changes nothing itself:
-// ticking a box asks for the change through VisibilityRequested.
+// says whether the curve is shown; a curve that cannot be drawn at all shows a warning sign in
+// place of the swatch, its tooltip saying why. It reads the window's list and changes nothing
+// itself: ticking a box asks for the change through VisibilityRequested.
 class CurveListModel final : public QAbstractListModel {
     Q_OBJECT
 
   public:
-    explicit CurveListModel(const std::vector<Curve>& curves, QObject* parent = nullptr);
+    // The faults are those of sampling on the frame.
+    CurveListModel(const std::vector<Curve>& curves, const PlotFrame& frame,
+                   QObject* parent = nullptr);
 
     // After any change to the list.
     void Reload();
+    // Why the row's curve cannot be drawn at all; worked out once for each text.
+    std::optional<CurveFault> Fault(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -29,5 +39,9 @@ class CurveListModel final : public QAbstractListModel {
 
   private:
     const std::vector<Curve>& curves_;
+    const PlotFrame& frame_;
     mutable QHash<Rgb, QIcon> swatches_;
+    mutable QIcon warning_;
+    // Keyed by the text as typed, which a conversion error's message names.
+    mutable std::unordered_map<std::string, std::optional<CurveFault>> faults_;
 };

@@ -11,6 +11,8 @@
 #include <array>
 #include <cmath>
 
+#include "calc/expression_separator.h"
+
 namespace {
 
 struct FamilyKeys {
@@ -122,7 +124,9 @@ std::optional<QString> ParseCurve(const QJsonValue& value, Curve& curve) {
         if (!text.isString()) {
             return QStringLiteral("нет текста выражения (text)");
         }
-        curve.expression = text.toString().toStdString();
+        // Files written before the separator was fixed hold the writer's locale's, ',' or '.'.
+        curve.expression =
+            WithDecimalSeparator(text.toString().toStdString(), kKeptDecimalSeparator);
     }
     const QJsonValue colour = object.value(QLatin1String("colour"));
     const std::optional<Rgb> rgb =
@@ -230,7 +234,8 @@ QByteArray FormatGraphs(const std::vector<Curve>& curves) {
             text += ", \"" + QByteArray(keys.keys[k]) + "\": " + JsonText(curve.coefficients[k]);
         }
         if (curve.family == Family::Expression) {
-            text += ", \"text\": " + JsonText(QString::fromStdString(curve.expression));
+            text += ", \"text\": " + JsonText(QString::fromStdString(WithDecimalSeparator(
+                                         curve.expression, kKeptDecimalSeparator)));
         }
         text += ", \"colour\": \"" + ColourText(curve.colour).toLatin1() + '"';
         if (!curve.visible) {

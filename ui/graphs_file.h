@@ -21,7 +21,8 @@ struct GraphsReading {
 GraphsReading ParseGraphs(const QByteArray& contents);
 
 // The file's text: one curve a line, keys in a fixed order, numbers that read back to the same
-// double.
+// double, expressions with '.' as their decimal separator whatever the locale (read back so too,
+// ',' included).
 QByteArray FormatGraphs(const std::vector<Curve>& curves);
 
 // Reads and checks a whole file. The message names the file.

@@ -10,6 +10,8 @@
 #include "calc/errors.h"
 #include "calc/expression.h"
 #include "calc/number_text.h"
+#include "plot/curve_fault.h"
+#include "plot/families.h"
 #include "ui/decimal_separator.h"
 #include "ui/graphs_file.h"
 #include "ui/plot_picture.h"
@@ -41,6 +43,15 @@ int Export(const CommandLine& command) {
     if (!reading.message.isEmpty()) {
         CurrentDialogs().ShowError(reading.message.toStdString());
         return kExitFailure;
+    }
+    // Said as the window says it on opening the file: a picture without the curve would pass for
+    // the file's.
+    const PlotFrame frame = MakePlot().frame;
+    for (const Curve& curve : reading.curves) {
+        if (const std::optional<CurveFault> fault = FindCurveFault(frame, curve)) {
+            ShowCurveFault(*fault);
+            return kExitFailure;
+        }
     }
     if (const std::optional<QString> failure =
             ExportPlot(command.output, reading.curves, command.scale)) {

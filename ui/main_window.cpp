@@ -33,6 +33,8 @@
 #include "calc/expression.h"
 #include "calc/number_text.h"
 #include "calc/reading_notes.h"
+#include "plot/curve_fault.h"
+#include "plot/curve_formula.h"
 #include "ui/about_box.h"
 #include "ui/control_placement.h"
 #include "ui/curve_list_model.h"
@@ -415,7 +417,7 @@ void TForm1::BuildCommands() {
 }
 
 void TForm1::BuildCurveList(QWidget* client) {
-    curve_model_ = new CurveListModel(plot_.curves, this);
+    curve_model_ = new CurveListModel(plot_.curves, plot_.frame, this);
     curve_view_ = Place(new QListView(client), "CurveList", kCurveList.list);
     curve_view_->setModel(curve_model_);
     curve_view_->setUniformItemSizes(true);
@@ -524,6 +526,9 @@ void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::LocaleChange) {
         ApplySystemDecimalSeparator();
+        if (curve_view_) {
+            curve_view_->viewport()->update();  // the formulas in the new separator
+        }
     }
 }
 
@@ -690,7 +695,7 @@ void TForm1::CurveDoubleClick(int row) {
     }
     const Curve& curve = plot_.curves[std::size_t(row)];
     if (curve.family == Family::Expression) {
-        Edit11->setText(QString::fromStdString(curve.expression));
+        Edit11->setText(QString::fromStdString(TypedExpression(curve)));
         SelectCurveColour(*expression_colours_, curve.colour);
         PageControl1->SetCurrentIndex(kCalculationPage.page);
         Edit11->setFocus();
@@ -726,6 +731,7 @@ bool TForm1::OpenGraphsFile(const QString& path) {
     ReplaceCurves(std::move(reading.curves));
     SetGraphsFilePath(path);
     Image1->Refresh();
+    ReportCurveFault();
     return true;
 }
 
@@ -786,6 +792,18 @@ void TForm1::RestoreSessionClick() {
         return;
     }
     ReplaceCurves(std::move(reading.curves));
+    Image1->Refresh();
+    ReportCurveFault();
+}
+
+// Once for the list just opened, never on a retrace; the list marks every such curve.
+void TForm1::ReportCurveFault() {
+    for (int row = 0; row < curve_model_->rowCount(); ++row) {
+        if (const std::optional<CurveFault> fault = curve_model_->Fault(row)) {
+            ShowCurveFault(*fault);
+            return;
+        }
+    }
 }
 
 // "Выход" and the close box end the program at once; the curves are kept for the next session.

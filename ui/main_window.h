@@ -42,7 +42,8 @@ class TForm1 final : public QMainWindow {
     void ShowCentred();
 
     // Opens a graphs file in place of the plot's curves (undoable); on failure the message names
-    // the file and what is wrong, and the plot stays as it was.
+    // the file and what is wrong, and the plot stays as it was. A curve that cannot be drawn at
+    // all is opened too, and the first one's message shown.
     bool OpenGraphsFile(const QString& path);
     // The file the plot was last opened from or saved to; empty before.
     const QString& GraphsFilePath() const { return file_path_; }
@@ -136,6 +137,8 @@ class TForm1 final : public QMainWindow {
     // An undoable change to a whole new list, drawn afresh.
     void ReplaceCurves(std::vector<Curve> curves);
     void CurvesChanged();
+    // Shows why the list's first curve that cannot be drawn at all cannot.
+    void ReportCurveFault();
     bool SaveTo(const QString& path);
     void SetGraphsFilePath(const QString& path);
     void ShowTitle();

@@ -164,6 +164,29 @@ TEST_F(CurveListTest, KeepsWhatEachBuildConvertedAndTheColourAsDrawn) {
     EXPECT_TRUE(plot.curves.empty());
 }
 
+// Kept with a point, the curve is the same list entry and the same pixels under either locale,
+// also when the locale changes after the build.
+TEST_F(CurveListTest, KeepsAnExpressionTheSameUnderEitherSeparator) {
+    std::vector<Rgb> drawn;
+    {
+        SeparatorGuard comma(',');
+        BuildExpression(plot, "0,5x^2-1,5", false, Colour::FromRgb(kRed));
+        drawn.assign(plot.layer.Bits(),
+                     plot.layer.Bits() + plot.layer.Width() * plot.layer.Height());
+    }
+    ASSERT_EQ(plot.curves.size(), 1u);
+    EXPECT_EQ(plot.curves[0].expression, "0.5x^2-1.5");
+    Retrace(plot);
+    EXPECT_TRUE(std::equal(drawn.begin(), drawn.end(), plot.layer.Bits()));
+    EXPECT_EQ(CurveFormula(plot.curves[0]), "y=0.5x^2-1.5");
+
+    const std::vector<Curve> built = plot.curves;
+    ClearCurves(plot);
+    BuildExpression(plot, "0.5x^2-1.5", false, Colour::FromRgb(kRed));
+    EXPECT_EQ(plot.curves, built);
+    EXPECT_TRUE(std::equal(drawn.begin(), drawn.end(), plot.layer.Bits()));
+}
+
 Curve Line(double k) {
     return {Family::Line, {k, 0, 0}, "", kRed, true};
 }
@@ -257,27 +280,29 @@ TEST_P(FormulaTest, WritesTheCoefficientsIn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Families, FormulaTest,
-    testing::Values(FormulaCase{"Line", Of(Family::Line, {2, 1, 0}), "y=2x+1"},
-                    FormulaCase{"LineNegativeIntercept", Of(Family::Line, {2, -1, 0}), "y=2x-1"},
-                    FormulaCase{"LineSlopeOne", Of(Family::Line, {1, 0, 0}), "y=x"},
-                    FormulaCase{"LineSlopeMinusOne", Of(Family::Line, {-1, 0.5, 0}), "y=-x+0,5"},
-                    FormulaCase{"LineFlat", Of(Family::Line, {0, -3, 0}), "y=-3"},
-                    FormulaCase{"LineZero", Of(Family::Line, {-0.0, 0, 0}), "y=0"},
-                    FormulaCase{"LineTiny", Of(Family::Line, {1e-5, 0, 0}), "y=1E-5x"},
-                    FormulaCase{"Parabola", Of(Family::Parabola, {0.5, 0, -6}), "y=0,5x²-6"},
-                    FormulaCase{"ParabolaFull", Of(Family::Parabola, {-1, -2.5, 1}),
-                                "y=-x²-2,5x+1"},
-                    FormulaCase{"ParabolaNoSquare", Of(Family::Parabola, {0, 1, 0}), "y=x"},
-                    FormulaCase{"Hyperbola", Of(Family::Hyperbola, {-2, 0, 0}), "y=-2/x"},
-                    FormulaCase{"HyperbolaOne", Of(Family::Hyperbola, {1, 0, 0}), "y=1/x"},
-                    FormulaCase{"Sine", Of(Family::Sine, {3, 0, 0}), "y=sin(3x)"},
-                    FormulaCase{"SineOne", Of(Family::Sine, {1, 0, 0}), "y=sin(x)"},
-                    FormulaCase{"CosineNegative", Of(Family::Cosine, {-1, 0, 0}), "y=cos(-x)"},
-                    FormulaCase{"CosineZero", Of(Family::Cosine, {0, 0, 0}), "y=cos(0)"},
-                    FormulaCase{"Logarithm", Of(Family::Logarithm, {2, 0, 0}), "y=ln(2x)"},
-                    FormulaCase{"Exponent", Of(Family::Exponent, {-0.25, 0, 0}), "y=exp(-0,25x)"},
-                    FormulaCase{"Expression", Curve{Family::Expression, {}, "x^2/4-3", kRed, true},
-                                "y=x^2/4-3"}),
+    testing::Values(
+        FormulaCase{"Line", Of(Family::Line, {2, 1, 0}), "y=2x+1"},
+        FormulaCase{"LineNegativeIntercept", Of(Family::Line, {2, -1, 0}), "y=2x-1"},
+        FormulaCase{"LineSlopeOne", Of(Family::Line, {1, 0, 0}), "y=x"},
+        FormulaCase{"LineSlopeMinusOne", Of(Family::Line, {-1, 0.5, 0}), "y=-x+0,5"},
+        FormulaCase{"LineFlat", Of(Family::Line, {0, -3, 0}), "y=-3"},
+        FormulaCase{"LineZero", Of(Family::Line, {-0.0, 0, 0}), "y=0"},
+        FormulaCase{"LineTiny", Of(Family::Line, {1e-5, 0, 0}), "y=1E-5x"},
+        FormulaCase{"Parabola", Of(Family::Parabola, {0.5, 0, -6}), "y=0,5x²-6"},
+        FormulaCase{"ParabolaFull", Of(Family::Parabola, {-1, -2.5, 1}), "y=-x²-2,5x+1"},
+        FormulaCase{"ParabolaNoSquare", Of(Family::Parabola, {0, 1, 0}), "y=x"},
+        FormulaCase{"Hyperbola", Of(Family::Hyperbola, {-2, 0, 0}), "y=-2/x"},
+        FormulaCase{"HyperbolaOne", Of(Family::Hyperbola, {1, 0, 0}), "y=1/x"},
+        FormulaCase{"Sine", Of(Family::Sine, {3, 0, 0}), "y=sin(3x)"},
+        FormulaCase{"SineOne", Of(Family::Sine, {1, 0, 0}), "y=sin(x)"},
+        FormulaCase{"CosineNegative", Of(Family::Cosine, {-1, 0, 0}), "y=cos(-x)"},
+        FormulaCase{"CosineZero", Of(Family::Cosine, {0, 0, 0}), "y=cos(0)"},
+        FormulaCase{"Logarithm", Of(Family::Logarithm, {2, 0, 0}), "y=ln(2x)"},
+        FormulaCase{"Exponent", Of(Family::Exponent, {-0.25, 0, 0}), "y=exp(-0,25x)"},
+        FormulaCase{"Expression", Curve{Family::Expression, {}, "x^2/4-3", kRed, true},
+                    "y=x^2/4-3"},
+        FormulaCase{"ExpressionWithFractions",
+                    Curve{Family::Expression, {}, "0.5x^2+1.25", kRed, true}, "y=0,5x^2+1,25"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

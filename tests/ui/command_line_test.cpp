@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -21,6 +23,39 @@ const QByteArray kBadGraphsText = "{\"format\": \"krivella\", \"version\": 1, \"
 const QString kOldPicture = QStringLiteral("old.png");
 const QByteArray kOldPictureBytes = "\x89PNG\r\n\x1a\n an earlier picture";
 
+QByteArray OneCurve(const QByteArray& curve) {
+    return "{\"format\": \"krivella\", \"version\": 1, \"curves\": [\n  " + curve + "]}\n";
+}
+
+// The same curve as files hold it now, and as a locale with a comma wrote it before.
+const QString kFractions = QStringLiteral("дроби.krivella");
+const QString kOldFractions = QStringLiteral("дроби-запятые.krivella");
+constexpr QRgb kFractionsColour = 0xFF0000FF;
+
+struct Input {
+    QString name;
+    QByteArray bytes;
+};
+
+// What every run finds in its folder.
+const Input kInputs[] = {
+    {kGraphs, kGraphsText},
+    {kBadGraphs, kBadGraphsText},
+    {kOldPicture, kOldPictureBytes},
+    {kFractions, OneCurve("{\"family\": \"expression\", \"text\": \"0.5x^2-1.5\", \"colour\": "
+                          "\"#0000ff\"}")},
+    {kOldFractions, OneCurve("{\"family\": \"expression\", \"text\": \"0,5x^2-1,5\", "
+                             "\"colour\": \"#0000ff\"}")},
+    // Curves that cannot be drawn at all, after one that can.
+    {QStringLiteral("скобки.krivella"),
+     OneCurve("{\"family\": \"line\", \"k\": 1, \"b\": 0, \"colour\": \"#ff0000\"},\n  "
+              "{\"family\": \"expression\", \"text\": \"(x+1\", \"colour\": \"#ff0000\"},\n  "
+              "{\"family\": \"expression\", \"text\": \"y+1\", \"colour\": \"#ff0000\"}")},
+    {QStringLiteral("буква.krivella"),
+     OneCurve("{\"family\": \"expression\", \"text\": \"0.5y\", \"colour\": \"#ff0000\", "
+              "\"visible\": false}")},
+};
+
 enum class Left { Nothing, Png, Svg, Pdf, Unchanged };
 
 struct FileAfter {
@@ -29,8 +64,8 @@ struct FileAfter {
     int side = 0;  // of a PNG
 };
 
-// A run of the program in a folder holding kGraphs, kBadGraphs and kOldPicture. A wrong use (exit
-// code 2) prints "krivella: " and err's line, then the usage text that --help prints.
+// A run of the program in a folder holding kInputs. A wrong use (exit code 2) prints "krivella: "
+// and err's line, then the usage text that --help prints.
 struct Run {
     const char* name;
     std::vector<const char*> arguments;
@@ -128,6 +163,23 @@ const Run kRuns[] = {
      .arguments = {"--export", "old.png", "плохой.krivella"},
      .exit_code = 1,
      .err = "Файл «плохой.krivella»: это не JSON (ошибка в знаке 49).\n",
+     .files = {{"old.png", Left::Unchanged}}},
+    // The first curve that cannot be drawn is said as the window says it on opening the file.
+    {.name = "export of a curve with unpaired brackets",
+     .arguments = {"--export", "рисунок.png", "скобки.krivella"},
+     .exit_code = 1,
+     .err = "Неверное количество скобок.\n",
+     .files = {{"рисунок.png", Left::Nothing}}},
+    {.name = "hidden curve that converts nowhere",
+     .arguments = {"--export", "рисунок.svg", "буква.krivella"},
+     .exit_code = 1,
+     .err = "'0,5y' is not a valid floating point value.\n",
+     .files = {{"рисунок.svg", Left::Nothing}},
+     .environment = {"LC_ALL=ru_RU.UTF-8", "LANG=ru_RU.UTF-8"}},
+    {.name = "unusable curve over an earlier picture",
+     .arguments = {"--export", "old.png", "скобки.krivella"},
+     .exit_code = 1,
+     .err = "Неверное количество скобок.\n",
      .files = {{"old.png", Left::Unchanged}}},
     {.name = "export into a missing folder",
      .arguments = {"--export", "нет/рисунок.png", "графики.krivella"},
@@ -239,6 +291,14 @@ QByteArray FileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+bool WriteInputs(const QTemporaryDir& folder) {
+    return std::all_of(std::begin(kInputs), std::end(kInputs), [&](const Input& input) {
+        return WriteBytes(folder.filePath(input.name), input.bytes);
+    });
+}
+
+const std::vector<const char*> kRussian = {"LC_ALL=ru_RU.UTF-8", "LANG=ru_RU.UTF-8"};
+
 }  // namespace
 
 class CommandLineTest : public QObject {
@@ -269,9 +329,7 @@ class CommandLineTest : public QObject {
         QFETCH(int, index);
         const Run& run = kRuns[index];
         QTemporaryDir folder;
-        QVERIFY(WriteBytes(folder.filePath(kGraphs), kGraphsText));
-        QVERIFY(WriteBytes(folder.filePath(kBadGraphs), kBadGraphsText));
-        QVERIFY(WriteBytes(folder.filePath(kOldPicture), kOldPictureBytes));
+        QVERIFY(WriteInputs(folder));
         QStringList arguments;
         for (const char* argument : run.arguments) {
             arguments << Text(argument);
@@ -308,7 +366,10 @@ class CommandLineTest : public QObject {
             }
         }
         // Nothing else appears beside the inputs: no temporary file is left behind.
-        QStringList expected = {kGraphs, kBadGraphs, kOldPicture};
+        QStringList expected;
+        for (const Input& input : kInputs) {
+            expected << input.name;
+        }
         for (const FileAfter& file : run.files) {
             if (file.left != Left::Nothing) {
                 expected << Text(file.name);
@@ -320,6 +381,37 @@ class CommandLineTest : public QObject {
             QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
         found.sort();
         QCOMPARE(found, expected);
+    }
+
+    // The picture of a file is the same bytes under a locale with a point and one with a comma,
+    // and a file written with commas draws as the same file with points.
+    void exportSameUnderEitherLocale() {
+        QTemporaryDir folder;
+        QVERIFY(WriteInputs(folder));
+        QList<QByteArray> pictures;
+        for (const QString& file : {kFractions, kOldFractions}) {
+            for (const std::vector<const char*>& locale : {std::vector<const char*>{}, kRussian}) {
+                const QString picture = folder.filePath("рисунок.png");
+                QFile::remove(picture);
+                const Output output = RunProgram({"--export", picture, "--scale", "2", file},
+                                                 folder.path(), Environment(locale));
+                QCOMPARE(output.err, QString());
+                QCOMPARE(output.exit_code, 0);
+                pictures << FileBytes(picture);
+            }
+        }
+        for (const QByteArray& picture : pictures) {
+            QVERIFY(picture == pictures.front());
+        }
+        const QImage image =
+            QImage::fromData(pictures.front(), "PNG").convertToFormat(QImage::Format_RGB32);
+        int curve_pixels = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                curve_pixels += image.pixel(x, y) == kFractionsColour;
+            }
+        }
+        QVERIFY2(curve_pixels > 200, qPrintable(QString::number(curve_pixels)));
     }
 };
 

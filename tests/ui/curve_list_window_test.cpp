@@ -1,5 +1,6 @@
 // The plot's curve list on the window: rows and formulas, hiding, deleting, double click, undo
-// and redo, graphs files through the menu, the last session kept on leaving.
+// and redo, graphs files through the menu, the last session kept on leaving, expressions under
+// either decimal separator, curves that cannot be drawn.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QListView>
 #include <QMimeData>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -32,6 +34,34 @@ constexpr Rgb kBlue = MakeRgb(0, 0, 255);
 
 std::vector<Rgb> LayerPixels(const DrawingLayer& layer) {
     return {layer.Bits(), layer.Bits() + DrawingLayer::kWidth * DrawingLayer::kHeight};
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A graphs file as the program writes it, holding one curve a line.
+QByteArray GraphsText(const QList<QByteArray>& curves) {
+    return "{\"format\": \"krivella\", \"version\": 1, \"curves\": [\n  " + curves.join(",\n  ") +
+           "]}\n";
+}
+
+const QByteArray kParabolaWithCommas =
+    "{\"family\": \"expression\", \"text\": \"0,5x^2-1,5\", \"colour\": \"#0000ff\"}";
+const QByteArray kParabolaWithPoints =
+    "{\"family\": \"expression\", \"text\": \"0.5x^2-1.5\", \"colour\": \"#0000ff\"}";
+
+// The style's warning sign, at whatever size the row shows it.
+bool IsWarningSign(const QIcon& icon) {
+    const QSize size = icon.actualSize(QSize(64, 64));
+    const QIcon warning = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    return !size.isEmpty() && icon.pixmap(size).toImage() == warning.pixmap(size).toImage();
 }
 
 }  // namespace
@@ -80,6 +110,27 @@ class CurveListWindowTest : public QObject {
         return rows;
     }
     void SelectRow(int row) { List()->setCurrentIndex(List()->model()->index(row, 0)); }
+    // Types the expression on "Значение функции" and presses "Построить график".
+    void BuildExpression(const QString& text, Rgb colour = kRed) {
+        Control<PageControl>("PageControl1")->SetCurrentIndex(7);
+        Control<QLineEdit>("Edit11")->setText(text);
+        QVERIFY(Control<ColourBox>("ExpressionColorBox")->SelectColour(Colour::FromRgb(colour)));
+        Click("ExpressionBuildButton");
+    }
+    void DoubleClickRow(int row) {
+        const QRect rect = List()->visualRect(List()->model()->index(row, 0));
+        // A double click is a press, a release, then the second press.
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+    QStringList Shown() const {
+        QStringList shown;
+        for (const std::string& box : dialogs_->shown) {
+            shown << QString::fromStdString(box);
+        }
+        return shown;
+    }
+    QVariant RowData(int row, int role) const { return List()->model()->index(row, 0).data(role); }
 
   private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -198,10 +249,7 @@ class CurveListWindowTest : public QObject {
     void doubleClickOpensThePageReadyToBuildAgain() {
         Build(1, {"0,5", "-1", "2"}, kBlue);
         Build(0, {"1", "0"});
-        const QRect row = List()->visualRect(List()->model()->index(0, 0));
-        // A double click is a press, a release, then the second press.
-        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, row.center());
-        QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, row.center());
+        DoubleClickRow(0);
         QCOMPARE(Control<PageControl>("PageControl1")->CurrentIndex(), 1);
         QCOMPARE(Control<QLineEdit>("Edit3")->text(), QString("0,5"));
         QCOMPARE(Control<QLineEdit>("Edit4")->text(), QString("-1"));
@@ -349,6 +397,155 @@ class CurveListWindowTest : public QObject {
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
         QApplication::sendEvent(form_.get(), &drop);
         QCOMPARE(Rows(), QStringList{"y=x"});
+    }
+
+    // Saved under one locale and opened under the other, an expression reads, edits and draws in
+    // the user's own separator, and the file holds a point whatever the locale.
+    void expressionTravelsBetweenSeparators_data() {
+        QTest::addColumn<char>("written_under");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<char>("read_under");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("comma to point") << ',' << "0,5x^2-1,5" << '.' << "0.5x^2-1.5";
+        QTest::newRow("point to comma") << '.' << "0.5x^2-1.5" << ',' << "0,5x^2-1,5";
+    }
+    void expressionTravelsBetweenSeparators() {
+        QFETCH(char, written_under);
+        QFETCH(QString, typed);
+        QFETCH(char, read_under);
+        QFETCH(QString, read);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("урок.krivella");
+        SeparatorGuard writer(written_under);
+        BuildExpression(typed, kBlue);
+        QCOMPARE(Rows(), QStringList{"y=" + typed});
+        const std::vector<Rgb> drawn = LayerPixels(PlotState().layer);
+        QVERIFY(std::count(drawn.begin(), drawn.end(), kBlue) > 100);
+        files_.save_name = path;
+        Trigger("SaveAsAction");
+        QCOMPARE(FileBytes(path), GraphsText({kParabolaWithPoints}));
+
+        SeparatorGuard reader(read_under);
+        Click("SpeedButton1");
+        files_.open_name = path;
+        Trigger("OpenAction");
+        QCOMPARE(Rows(), QStringList{"y=" + read});
+        QVERIFY(LayerPixels(PlotState().layer) == drawn);
+        DoubleClickRow(0);
+        QCOMPARE(Control<QLineEdit>("Edit11")->text(), read);
+        QVERIFY(dialogs_->shown.empty());
+        // Saved again, the file is what it was.
+        Trigger("SaveAction");
+        QCOMPARE(FileBytes(path), GraphsText({kParabolaWithPoints}));
+    }
+
+    // A file written before files held a point, under a locale with a comma, opens under either
+    // separator as the file with a point does.
+    void fileWithCommasOpensAsWithPoints_data() {
+        QTest::addColumn<char>("separator");
+        QTest::newRow("comma") << ',';
+        QTest::newRow("point") << '.';
+    }
+    void fileWithCommasOpensAsWithPoints() {
+        QFETCH(char, separator);
+        SeparatorGuard guard(separator);
+        QTemporaryDir folder;
+        std::vector<std::vector<Rgb>> drawn;
+        std::vector<std::vector<Curve>> opened;
+        for (const QByteArray& curve : {kParabolaWithCommas, kParabolaWithPoints}) {
+            const QString path = folder.filePath("урок.krivella");
+            QVERIFY(WriteBytes(path, GraphsText({curve})));
+            files_.open_name = path;
+            Trigger("OpenAction");
+            drawn.push_back(LayerPixels(PlotState().layer));
+            opened.push_back(PlotState().curves);
+        }
+        QVERIFY(drawn[0] == drawn[1]);
+        QVERIFY(opened[0] == opened[1]);
+        QVERIFY(std::count(drawn[0].begin(), drawn[0].end(), kBlue) > 100);
+        QVERIFY(dialogs_->shown.empty());
+    }
+
+    // A curve that cannot be drawn at all stays on the list and in the file with a warning sign
+    // on its row; the window says why once, when the list is opened, and never on a retrace.
+    void unusableCurvesSaidOnceAndMarked_data() {
+        QTest::addColumn<bool>("from_session");
+        QTest::addColumn<QByteArray>("first_unusable");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("tooltip");  // as the box shows it
+        QTest::newRow("brackets in a file")
+            << false
+            << QByteArray(
+                   "{\"family\": \"expression\", \"text\": \"(x+1\", \"colour\": \"#ff0000\"}")
+            << "message: Неверное количество скобок."
+            << "Неверное количество скобок.";
+        QTest::newRow("a letter in a file")
+            << false
+            << QByteArray(
+                   "{\"family\": \"expression\", \"text\": \"y+1\", \"colour\": \"#ff0000\"}")
+            << "error: '' is not a valid floating point value"
+            << "'' is not a valid floating point value.";
+        QTest::newRow("brackets in the last session")
+            << true
+            << QByteArray(
+                   "{\"family\": \"expression\", \"text\": \"(x+1\", \"colour\": \"#ff0000\"}")
+            << "message: Неверное количество скобок."
+            << "Неверное количество скобок.";
+    }
+    void unusableCurvesSaidOnceAndMarked() {
+        QFETCH(bool, from_session);
+        QFETCH(QByteArray, first_unusable);
+        QFETCH(QString, shown);
+        QFETCH(QString, tooltip);
+        const QByteArray contents = GraphsText({
+            "{\"family\": \"line\", \"k\": 1, \"b\": 0, \"colour\": \"#ff0000\"}",
+            first_unusable,
+            "{\"family\": \"expression\", \"text\": \"0.5y\", \"colour\": \"#00ff00\", "
+            "\"visible\": false}",
+            "{\"family\": \"expression\", \"text\": \"x)(x\", \"colour\": \"#0000ff\"}",
+        });
+        QTemporaryDir folder;
+        const QString path =
+            from_session ? TForm1::SessionFilePath() : folder.filePath("плохой.krivella");
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QVERIFY(WriteBytes(path, contents));
+        if (from_session) {
+            // Left by an earlier run, which the menu looks for as the program starts.
+            form_ = std::make_unique<TForm1>();
+            form_->SetFileDialogs(&files_);
+            form_->show();
+        }
+        files_.open_name = path;
+        Trigger(from_session ? "RestoreSessionAction" : "OpenAction");
+
+        QCOMPARE(Shown(), QStringList{shown});
+        QCOMPARE(PlotState().curves.size(), std::size_t(4));
+        QVERIFY(!IsWarningSign(RowData(0, Qt::DecorationRole).value<QIcon>()));
+        QCOMPARE(RowData(0, Qt::ToolTipRole).toString(), QString("y=x"));
+        // The message names the text in the user's separator.
+        const QStringList tooltips = {tooltip, "'0,5y' is not a valid floating point value.",
+                                      "Неверное количество скобок."};
+        for (int row = 1; row < 4; ++row) {
+            QVERIFY(IsWarningSign(RowData(row, Qt::DecorationRole).value<QIcon>()));
+            QCOMPARE(RowData(row, Qt::ToolTipRole).toString(), tooltips[row - 1]);
+        }
+
+        // Retraced when a curve is hidden, deleted and brought back, and nothing more is said.
+        List()->model()->setData(List()->model()->index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
+        SelectRow(1);
+        Click("DeleteCurveButton");
+        QCOMPARE(PlotState().curves.size(), std::size_t(3));
+        Trigger("UndoAction");
+        Trigger("UndoAction");
+        QVERIFY(IsWarningSign(RowData(1, Qt::DecorationRole).value<QIcon>()));
+        QCOMPARE(Shown(), QStringList{shown});
+
+        // Saved, the file is what it was.
+        const QString saved = folder.filePath("снова.krivella");
+        files_.save_name = saved;
+        Trigger("SaveAsAction");
+        QCOMPARE(FileBytes(saved), contents);
+        QCOMPARE(Shown(), QStringList{shown});
     }
 };
 

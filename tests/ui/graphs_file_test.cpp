@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/expression_separator.h"
 #include "ui/graphs_file.h"
 
 // Messages print as text, not as UTF-16 units. Found by argument lookup, so not in a namespace.
@@ -54,6 +55,14 @@ std::vector<std::string> Bits(const std::vector<Curve>& curves) {
 Curve Make(Family family, Coefficients coefficients, Rgb colour, bool visible = true,
            std::string expression = {}) {
     return {family, coefficients, std::move(expression), colour, visible};
+}
+
+// The list as a file gives it back: the expressions with '.' for either separator.
+std::vector<Curve> AsWritten(std::vector<Curve> curves) {
+    for (Curve& curve : curves) {
+        curve.expression = WithDecimalSeparator(curve.expression, '.');
+    }
+    return curves;
 }
 
 const QString kFileName = QStringLiteral("Мои графики.krivella");
@@ -131,7 +140,7 @@ class RandomCurves {
         static const char* const kPieces[] = {"x",  "^",  "2",    "/",       "(",        ")",  "\"",
                                               "\\", "'",  "\\\"", "\\u0041", "парабола", "Ёж", "\t",
                                               "\n", "\r", "\x01", "\x1f",    "\x7f",     "€",  "𝑥",
-                                              " ",  "{",  "}",    ",",       ":",        "//"};
+                                              " ",  "{",  "}",    ",",       ":",        "//", "."};
         std::string text;
         for (std::uint64_t n = Below(10); n > 0; --n) {
             const std::uint64_t i = Below(std::size(kPieces) + 1);
@@ -154,7 +163,7 @@ TEST(GraphsFileTest, RandomListsComeBackBitForBit) {
         const QByteArray text = FormatGraphs(curves);
         const GraphsReading reading = ParseGraphs(text);
         ASSERT_EQ(reading.message, QString()) << text.toStdString();
-        ASSERT_EQ(Bits(reading.curves), Bits(curves)) << text.toStdString();
+        ASSERT_EQ(Bits(reading.curves), Bits(AsWritten(curves))) << text.toStdString();
     }
 }
 
@@ -169,11 +178,12 @@ TEST(GraphsFileTest, RandomListsComeBackThroughAFile) {
         ASSERT_EQ(WriteGraphsFile(path, curves), std::nullopt);
         const GraphsReading reading = ReadGraphsFile(path);
         ASSERT_EQ(reading.message, QString());
-        ASSERT_EQ(Bits(reading.curves), Bits(curves));
+        ASSERT_EQ(Bits(reading.curves), Bits(AsWritten(curves)));
     }
 }
 
-// A person reads and edits the file: one curve a line, keys in the order of the formula.
+// A person reads and edits the file: one curve a line, keys in the order of the formula, the
+// expressions' decimal separator a point whatever the list held.
 TEST(GraphsFileTest, WrittenOneCurveALine) {
     const std::vector<Curve> curves = {
         Make(Family::Line, {1, 0, 0}, kRed),
@@ -184,18 +194,21 @@ TEST(GraphsFileTest, WrittenOneCurveALine) {
         Make(Family::Logarithm, {0.25, 0, 0}, kRed),
         Make(Family::Exponent, {1e-7, 0, 0}, kRed),
         Make(Family::Expression, {}, kGreen, true, "x^2/4-3"),
+        Make(Family::Expression, {}, kRed, true, "0,25x+1.5"),
     };
-    EXPECT_EQ(FormatGraphs(curves).toStdString(),
-              "{\"format\": \"krivella\", \"version\": 1, \"curves\": [\n"
-              "  {\"family\": \"line\", \"k\": 1, \"b\": 0, \"colour\": \"#ff0000\"},\n"
-              "  {\"family\": \"parabola\", \"a\": 0.5, \"b\": 0, \"c\": -6, \"colour\": "
-              "\"#0000ff\", \"visible\": false},\n"
-              "  {\"family\": \"hyperbola\", \"k\": 2, \"colour\": \"#12abef\"},\n"
-              "  {\"family\": \"sine\", \"k\": -1.5, \"colour\": \"#ff0000\"},\n"
-              "  {\"family\": \"cosine\", \"k\": 3, \"colour\": \"#ff0000\"},\n"
-              "  {\"family\": \"logarithm\", \"k\": 0.25, \"colour\": \"#ff0000\"},\n"
-              "  {\"family\": \"exponent\", \"k\": 1e-07, \"colour\": \"#ff0000\"},\n"
-              "  {\"family\": \"expression\", \"text\": \"x^2/4-3\", \"colour\": \"#008000\"}]}\n");
+    EXPECT_EQ(
+        FormatGraphs(curves).toStdString(),
+        "{\"format\": \"krivella\", \"version\": 1, \"curves\": [\n"
+        "  {\"family\": \"line\", \"k\": 1, \"b\": 0, \"colour\": \"#ff0000\"},\n"
+        "  {\"family\": \"parabola\", \"a\": 0.5, \"b\": 0, \"c\": -6, \"colour\": "
+        "\"#0000ff\", \"visible\": false},\n"
+        "  {\"family\": \"hyperbola\", \"k\": 2, \"colour\": \"#12abef\"},\n"
+        "  {\"family\": \"sine\", \"k\": -1.5, \"colour\": \"#ff0000\"},\n"
+        "  {\"family\": \"cosine\", \"k\": 3, \"colour\": \"#ff0000\"},\n"
+        "  {\"family\": \"logarithm\", \"k\": 0.25, \"colour\": \"#ff0000\"},\n"
+        "  {\"family\": \"exponent\", \"k\": 1e-07, \"colour\": \"#ff0000\"},\n"
+        "  {\"family\": \"expression\", \"text\": \"x^2/4-3\", \"colour\": \"#008000\"},\n"
+        "  {\"family\": \"expression\", \"text\": \"0.25x+1.5\", \"colour\": \"#ff0000\"}]}\n");
     EXPECT_EQ(FormatGraphs({}).toStdString(),
               "{\"format\": \"krivella\", \"version\": 1, \"curves\": []}\n");
 }
@@ -381,6 +394,10 @@ const GoodFile kGoodFiles[] = {
      WithCurves(
          R"({"family": "parabola", "a": 1.0, "b": -2.5E+2, "c": 1e-3, "colour": "#000000"})"),
      {Make(Family::Parabola, {1, -250, 0.001}, MakeRgb(0, 0, 0))}},
+    // Written under a locale whose separator is ',', before files held '.' whatever the locale.
+    {"ExpressionWithCommas",
+     WithCurves(R"({"family": "expression", "text": "0,5x^2-1,25", "colour": "#008000"})"),
+     {Make(Family::Expression, {}, kGreen, true, "0.5x^2-1.25")}},
     {"NoCurves", WithCurves({}), {}},
     {"AtSizeLimit", Padded(kGraphsFileMaxBytes), {}},
 };

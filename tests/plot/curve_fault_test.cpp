@@ -1,0 +1,82 @@
+#include "plot/curve_fault.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "plot/expression_curve.h"
+#include "tests/plot/plot_fixture.h"
+#include "tests/support/recording_dialogs.h"
+#include "tests/support/separator_guard.h"
+
+namespace {
+
+struct FaultCase {
+    const char* name;
+    Curve curve;
+    char separator;
+    std::vector<std::string> shown;  // by ShowCurveFault; none for a curve that draws
+};
+
+void PrintTo(const FaultCase& c, std::ostream* out) {
+    const std::string& text = c.curve.expression;
+    *out << '"' << (text.size() > 40 ? text.substr(0, 20) + "…" : text) << "\" under '"
+         << c.separator << '\'';
+}
+
+Curve Expression(std::string text) {
+    return {Family::Expression, {}, std::move(text), kWhite, true};
+}
+
+// Unpaired brackets and a text too long to sample at once.
+const std::string kTooLong = [] {
+    std::string text = "(x";
+    for (int i = 0; i < 1000; ++i) {
+        text += "+x";
+    }
+    return text;
+}();
+
+class CurveFaultTest : public PlotFixture, public testing::TestWithParam<FaultCase> {
+  protected:
+    RecordingDialogs dialogs;
+};
+
+TEST_P(CurveFaultTest, SaidInTheBuildsWordsAndBox) {
+    const FaultCase& c = GetParam();
+    SeparatorGuard separator(c.separator);
+    const std::optional<CurveFault> fault = FindCurveFault(plot.frame, c.curve);
+    EXPECT_TRUE(dialogs.shown.empty()) << "looking showed a message";
+    if (fault) {
+        ShowCurveFault(*fault);
+    }
+    EXPECT_EQ(dialogs.shown, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CurveFaultTest,
+    testing::Values(
+        FaultCase{"Brackets", Expression("(x+1"), '.', {"message: Неверное количество скобок."}},
+        FaultCase{"ClosedFirst", Expression(")x("), ',', {"message: Неверное количество скобок."}},
+        FaultCase{
+            "Letter", Expression("y+1"), '.', {"error: '' is not a valid floating point value"}},
+        // The message names the text as the user types it.
+        FaultCase{"NamedWithTheUsersSeparator",
+                  Expression("0.5y"),
+                  ',',
+                  {"error: '0,5y' is not a valid floating point value"}},
+        FaultCase{"TooLong",
+                  Expression(kTooLong),
+                  '.',
+                  {std::string("error: ") + ExpressionCurve::kTooLongMessage}},
+        FaultCase{"Draws", Expression("0.5x^2-3"), ',', {}},
+        // Gaps, even nothing on the plot, are a drawing; only a text that works out nowhere is not.
+        FaultCase{"DrawsInPart", Expression("@x"), '.', {}},
+        FaultCase{"OffThePlot", Expression("x+100"), '.', {}},
+        FaultCase{"FailsEverywhereButConverts", Expression("1/0"), '.', {}},
+        FaultCase{"Family", Curve{Family::Logarithm, {2, 0, 0}, "", kWhite, true}, '.', {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -48,28 +48,6 @@ class Expression {
     std::optional<EConvertError> first_conversion_error_;
 };
 
-// The values met while looking between two neighbours, kept: the look for a pole and the ways
-// towards it halve the same intervals, so they meet most of their points more than once.
-class Looks {
-  public:
-    explicit Looks(Expression& f) : f_(f) {}
-
-    std::optional<double> At(double x) {
-        const auto seen = std::find_if(seen_.begin(), seen_.end(),
-                                       [x](const auto& point) { return point.first == x; });
-        if (seen != seen_.end()) {
-            return seen->second;
-        }
-        return seen_.emplace_back(x, f_.At(x)).second;
-    }
-
-    void Forget() { seen_.clear(); }
-
-  private:
-    Expression& f_;
-    std::vector<std::pair<double, std::optional<double>>> seen_;
-};
-
 struct ColumnSample {
     double x;
     std::optional<double> y;
@@ -85,47 +63,58 @@ bool InRange(const PlotFrame& frame, const ColumnSample& sample) {
     return sample.y && InRange(frame, *sample.y);
 }
 
-// Whether two neighbours may be joined: the half with the larger rise is followed down until its
-// rise is under a pixel. Where the two lie on either side of a pole, that half keeps the pole and
-// its rise grows instead. A point that cannot be worked out on the way breaks the curve too.
-bool NoPoleBetween(Looks& f, const PlotFrame& frame, double x0, double y0, double x1, double y1) {
+// What a look between two points saw. The half with the larger rise is followed down until its
+// rise is under a pixel: then the two may be joined. Where they lie on either side of a pole, that
+// half keeps the pole and its rise grows instead. A point that cannot be worked out on the way
+// breaks the curve too.
+struct Look {
+    bool smooth = false;
+    // The look ended off the plot on both sides of a change of sign: a branch going to one
+    // infinity and the next coming from the other.
+    bool pole = false;
+    // The points kept on the first point's side and on the second's, the nearest the break last.
+    std::vector<Point> first_side;
+    std::vector<Point> second_side;
+};
+
+Look LookBetween(Expression& f, const PlotFrame& frame, Point first, Point second) {
+    Look look;
     for (int level = 0; level < kPoleCheckLevels; ++level) {
-        const double mid_x = x0 + (x1 - x0) / 2;
+        const double mid_x = first.x + (second.x - first.x) / 2;
         const std::optional<double> mid_y = f.At(mid_x);
         if (!mid_y) {
-            return false;
+            return look;
         }
-        const double left = std::fabs(*mid_y - y0);
-        const double right = std::fabs(y1 - *mid_y);
-        if (left >= right) {
-            x1 = mid_x;
-            y1 = *mid_y;
+        const Point mid{mid_x, *mid_y};
+        const double first_rise = std::fabs(mid.y - first.y);
+        const double second_rise = std::fabs(second.y - mid.y);
+        if (first_rise >= second_rise) {
+            second = mid;
+            look.second_side.push_back(mid);
         } else {
-            x0 = mid_x;
-            y0 = *mid_y;
+            first = mid;
+            look.first_side.push_back(mid);
         }
-        if (std::max(left, right) * frame.ScaleY <= kSmoothRisePixels) {
-            return true;
+        if (std::max(first_rise, second_rise) * frame.ScaleY <= kSmoothRisePixels) {
+            look.smooth = true;
+            return look;
         }
     }
-    return false;
-}
-
-bool Joined(Looks& f, const PlotFrame& frame, const ColumnSample& a, const ColumnSample& b) {
-    return a.y && b.y && (InRange(frame, a) || InRange(frame, b)) &&
-           NoPoleBetween(f, frame, a.x, *a.y, b.x, *b.y);
+    look.pole =
+        (first.y < 0) != (second.y < 0) && !InRange(frame, first.y) && !InRange(frame, second.y);
+    return look;
 }
 
 // The way from a point on the plot towards x = `towards`, where the curve could not be joined:
 // the gap is halved, keeping the near half whenever its middle has no value or lies beyond a pole
 // from the way so far, and the way stops at its first point off the plot. Checked only from the
 // near side, so a pole and a point with no value on its far side give the same way.
-std::vector<Point> WayTowards(Looks& f, const PlotFrame& frame, Point from, double towards) {
+std::vector<Point> WayTowards(Expression& f, const PlotFrame& frame, Point from, double towards) {
     std::vector<Point> way;
     for (int level = 0; level < kReachLevels; ++level) {
         const double mid_x = from.x + (towards - from.x) / 2;
         const std::optional<double> mid_y = f.At(mid_x);
-        if (!mid_y || !NoPoleBetween(f, frame, from.x, from.y, mid_x, *mid_y)) {
+        if (!mid_y || !LookBetween(f, frame, from, {mid_x, *mid_y}).smooth) {
             towards = mid_x;
             continue;
         }
@@ -134,6 +123,16 @@ std::vector<Point> WayTowards(Looks& f, const PlotFrame& frame, Point from, doub
         if (!InRange(frame, from.y)) {
             break;
         }
+    }
+    return way;
+}
+
+// The way up to its first point off the plot.
+std::vector<Point> UpToTheEdge(const PlotFrame& frame, std::vector<Point> way) {
+    const auto off = std::find_if(
+        way.begin(), way.end(), [&frame](const Point& point) { return !InRange(frame, point.y); });
+    if (off != way.end()) {
+        way.erase(off + 1, way.end());
     }
     return way;
 }
@@ -168,20 +167,29 @@ ExpressionCurve ExpressionCurve::Sample(const PlotFrame& frame, const std::strin
         throw f.FirstConversionError();
     }
     // Where a sample on the plot is not joined to its neighbour, the way on from it towards them.
-    Looks looks(f);
     std::vector<bool> joined(samples.size(), false);
     std::vector<std::vector<Point>> ways_back(samples.size());
     std::vector<std::vector<Point>> ways_on(samples.size());
     for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
         const ColumnSample& a = samples[i];
         const ColumnSample& b = samples[i + 1];
-        looks.Forget();
-        joined[i] = Joined(looks, frame, a, b);
-        if (!joined[i] && InRange(frame, a)) {
-            ways_on[i] = WayTowards(looks, frame, {a.x, *a.y}, b.x);
+        Look look;
+        if (a.y && b.y && (InRange(frame, a) || InRange(frame, b))) {
+            look = LookBetween(f, frame, {a.x, *a.y}, {b.x, *b.y});
         }
-        if (!joined[i] && InRange(frame, b)) {
-            ways_back[i + 1] = WayTowards(looks, frame, {b.x, *b.y}, a.x);
+        joined[i] = look.smooth;
+        if (look.smooth) {
+            continue;
+        }
+        // The look that found a pole followed it: the points it kept on either side are the ways
+        // towards it, with nothing more to work out.
+        if (InRange(frame, a)) {
+            ways_on[i] = look.pole ? UpToTheEdge(frame, look.first_side)
+                                   : WayTowards(f, frame, {a.x, *a.y}, b.x);
+        }
+        if (InRange(frame, b)) {
+            ways_back[i + 1] = look.pole ? UpToTheEdge(frame, look.second_side)
+                                         : WayTowards(f, frame, {b.x, *b.y}, a.x);
         }
     }
     // Each run of joined samples is one piece, with the ways on from its ends.

@@ -250,7 +250,7 @@ TEST_P(ExpressionEdges, AreReached) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExpressionEdges,
     testing::Values(
-        // the branches leave through the edges between samples, the pole lies on one
+        // the branches leave through the edges between samples; the pole falls on a sample
         EdgeCase{"Hyperbola", "1/x", {{198, 399}, {202, 0}}, 200},
         EdgeCase{"ShiftedHyperbola", "1/(x-2)", {{238, 399}, {242, 0}}, 240},
         // first onto the plot from below, then off it at the top

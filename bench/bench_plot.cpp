@@ -53,6 +53,30 @@ void BM_ExpressionCurve(benchmark::State& state) {
 }
 BENCHMARK(BM_ExpressionCurve)->Unit(benchmark::kMillisecond);
 
+// Curves that leave the plot, run into poles or end in their domain, and ones that never come
+// onto it: what following a curve to the plot's edge costs.
+const char* const kEdgeExpressions[] = {
+    "1/x",      "x^3",   "@x", "0.1/(x-0.3125)", "1/(x-0.05)", "@((x-0.325)^2-0.0004)",
+    "10^300*x", "1/x^9",
+};
+
+void BM_ExpressionCurveAtEdges(benchmark::State& state) {
+    const char* const text = kEdgeExpressions[state.range(0)];
+    state.SetLabel(text);
+    Plot plot;
+    SetupPlotFrame(plot.frame, {"-10", "10", "-10", "10"}, DrawingLayer::kWidth,
+                   DrawingLayer::kHeight);
+    CentreOnLayer(plot.frame, DrawingLayer::kWidth, DrawingLayer::kHeight);
+    plot.layer.SetPenColour(Colour::FromRgb(MakeRgb(255, 0, 0)));
+    for (auto _ : state) {
+        ExpressionCurve::Sample(plot.frame, text, false).Draw(plot.frame, plot.layer);
+        benchmark::DoNotOptimize(plot.layer.Bits());
+    }
+}
+BENCHMARK(BM_ExpressionCurveAtEdges)
+    ->DenseRange(0, int(std::size(kEdgeExpressions)) - 1)
+    ->Unit(benchmark::kMillisecond);
+
 // From the centre to an endpoint 2^62 pixels away: only the visible part may cost anything.
 void BM_LineToFarEndpoint(benchmark::State& state) {
     const std::int64_t far = kFarCoordinate;

@@ -16,9 +16,12 @@ class ExpressionCurve {
 
     // Samples the expression at the tracer's x values (from XMin, one a pixel column: 400 on the
     // window) with a calculator state of its own. A sample that fails with a floating-point
-    // fault, fails to convert while others do not, or lies off the plot leaves a gap. Neighbours
-    // are joined as the tracer joins them, unless a look between them finds a pole or a point that
-    // cannot be worked out.
+    // fault or fails to convert while others do not leaves a gap. Neighbours are joined when one
+    // of them lies on the plot, so the curve runs on to the plot's edge where it leaves or comes
+    // back, unless a look between them finds a pole or a point that cannot be worked out. From a
+    // sample on the plot not joined so, the curve is followed towards its neighbour until it
+    // leaves the plot or meets the break: each side of a pole goes to its own infinity, a domain
+    // to its end.
     //
     // Throws the program's error when the expression cannot be worked out at all: brackets that
     // do not pair (after the message dialog's "Неверное количество скобок.", unless quiet) or a
@@ -28,15 +31,13 @@ class ExpressionCurve {
     // Draws it on the frame it was sampled on, in the layer's current pen colour; never throws.
     void Draw(const PlotFrame& frame, DrawingLayer& layer) const;
 
-  private:
+    // In plot units.
     struct Point {
         double x;
         double y;
     };
-    struct Segment {
-        Point from;
-        Point to;
-    };
 
-    std::vector<Segment> segments_;
+  private:
+    // Each drawn as one line through its points.
+    std::vector<std::vector<Point>> pieces_;
 };

@@ -191,8 +191,9 @@ long double Distance(Point p, const Segment& s) {
 }
 
 // The exact samples at a scale, one a pixel column, and the segments the tracer's pen-down rule
-// joins: every sample on the plot from the one before it, which may lie off the plot. A point far
-// off is held at a distance that keeps the segment's direction on the plot.
+// joins: every sample on the plot from the one before it, which may lie off the plot; an
+// expression curve also joins one on the plot to the one after it. A point far off is held at a
+// distance that keeps the segment's direction on the plot.
 struct ExactTrace {
     std::vector<Point> on_plot;
     std::vector<Segment> segments;
@@ -208,8 +209,10 @@ ExactTrace TraceExactly(const ExactCurve& exact, int scale) {
     const bool line = exact.curve.family == Family::Line;
     const int first = line ? 0 : 1;
     const int last = (logarithm ? 250 : 400) * scale;
+    const bool expression = exact.curve.family == Family::Expression;
     ExactTrace trace;
     bool joined = false;  // whether the sample before may start a segment
+    bool before_on_plot = false;
     Point before{};
     for (int j = first; j <= last; ++j) {
         const long double x = start + j / per_unit;
@@ -221,13 +224,15 @@ ExactTrace TraceExactly(const ExactCurve& exact, int scale) {
             continue;
         }
         // The tracer's x is a running sum, so a sample on the edge may fall either side of it.
-        if (line || std::abs(y) <= 10 + 1e-9L) {
+        const bool on_plot = line || std::abs(y) <= 10 + 1e-9L;
+        if (on_plot) {
             trace.on_plot.push_back(point);
-            if (joined) {
-                trace.segments.push_back({before, point});
-            }
+        }
+        if (joined && (on_plot || (expression && before_on_plot))) {
+            trace.segments.push_back({before, point});
         }
         before = point;
+        before_on_plot = on_plot;
         joined = true;
     }
     return trace;

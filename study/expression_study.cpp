@@ -1,6 +1,5 @@
 #include "study/expression_study.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "calc/brackets.h"
@@ -10,8 +9,6 @@
 #include "study/number_format.h"
 
 namespace {
-
-constexpr char kNone[] = "нет";
 
 class Writer {
   public:

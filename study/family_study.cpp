@@ -1,6 +1,5 @@
 #include "study/family_study.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -15,7 +14,6 @@ const Interval kBelowZero{kMinusInfinity, "0"};
 const Interval kAboveZero{"0", kPlusInfinity};
 const std::string kAllX = "x ∈ (-∞; +∞)";
 const std::string kAllY = "y ∈ (-∞; +∞)";
-constexpr char kNone[] = "нет";
 constexpr char kEveryInteger[] = ", n ∈ ℤ";
 
 struct Findings {

@@ -27,5 +27,8 @@ struct Properties {
 // The lines, labelled, in the school order.
 std::vector<StudyLine> PropertyLines(const Properties& properties);
 
+// A property with nothing to it.
+inline constexpr char kNone[] = "нет";
+
 // A constant function's period.
 inline constexpr char kAnyPeriod[] = "любое T ≠ 0, наименьшего периода нет";

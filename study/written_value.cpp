@@ -62,7 +62,8 @@ std::string PiNumerator(const mpz_class& numerator, const char* letter) {
 std::string PiText(const mpq_class& q, const char* letter) {
     std::string text = PiNumerator(q.get_num(), letter);
     if (q.get_den() != 1) {
-        text += "/" + IntegerText(q.get_den());
+        text += '/';
+        text += IntegerText(q.get_den());
     }
     return text;
 }
@@ -102,7 +103,8 @@ WrittenValue WriteSurd(const Surd& surd, char separator) {
         }
     }
     if (m != 1) {
-        text += "/" + IntegerText(m);
+        text += '/';
+        text += IntegerText(m);
     }
     return Exact(SurdValue(surd), text, true, separator);
 }
@@ -155,7 +157,11 @@ std::string EndText(const WrittenValue& value) {
 }
 
 std::string PointText(const WrittenValue& x, const WrittenValue& y) {
-    return "(" + ValueText(x) + "; " + ValueText(y) + ")";
+    std::string text = "(";
+    text += ValueText(x);
+    text += "; ";
+    text += ValueText(y);
+    return text + ")";
 }
 
 std::string RootPairEquation(std::string_view name, const mpq_class& centre,

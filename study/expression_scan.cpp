@@ -323,11 +323,15 @@ class Scanner {
             }
             shape_.domain.push_back(piece);
         }
-        // A root-like end of a gap is a zero too.
+        // A root-like end of a gap is a zero too; a single point is one only where it is 0, as
+        // its sample has said.
         if (shape_.constant) {
             return;
         }
         for (const Stretch& piece : shape_.domain) {
+            if (piece.from == piece.to) {
+                continue;
+            }
             for (const auto& [x, closed] :
                  {std::pair(piece.from, piece.from_closed), std::pair(piece.to, piece.to_closed)}) {
                 if (closed && std::fabs(x) < kSegmentEnd &&
@@ -363,6 +367,9 @@ class Scanner {
                 const Stretch stretch{
                     from, to, k == 0 && piece.from_closed && !NearAny(from, shape_.zeros),
                     k + 2 == ends.size() && piece.to_closed && !NearAny(to, shape_.zeros)};
+                if (from == to && !(stretch.from_closed && stretch.to_closed)) {
+                    continue;
+                }
                 (*y > 0 ? shape_.positive : shape_.negative).push_back(stretch);
             }
         }
@@ -404,7 +411,10 @@ class Scanner {
                 const Trend trend = to_y > from_y   ? Trend::Increasing
                                     : to_y < from_y ? Trend::Decreasing
                                                     : Trend::Constant;
-                shape_.trends.push_back({s, trend});
+                // A single point has a value but goes no way.
+                if (s.from != s.to) {
+                    shape_.trends.push_back({s, trend});
+                }
                 values.push_back({std::min(from_y, to_y), std::max(from_y, to_y), true, true});
             }
         }

@@ -15,6 +15,9 @@ bool IsInfinite(const std::string& end) {
 std::string IntervalText(const Interval& interval) {
     const bool from_closed = interval.from_closed && !IsInfinite(interval.from);
     const bool to_closed = interval.to_closed && !IsInfinite(interval.to);
+    if (from_closed && to_closed && interval.from == interval.to) {
+        return "{" + interval.from + "}";
+    }
     return (from_closed ? "[" : "(") + interval.from + "; " + interval.to + (to_closed ? "]" : ")");
 }
 

@@ -14,7 +14,7 @@ struct Interval {
     bool to_closed = false;
 };
 
-// "(-∞; 1]", "[-2; +∞)".
+// "(-∞; 1]", "[-2; +∞)"; a single point "{3}".
 std::string IntervalText(const Interval& interval);
 // "(-∞; 0) ∪ (0; +∞)".
 std::string UnionText(const std::vector<Interval>& intervals);

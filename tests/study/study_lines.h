@@ -1,10 +1,17 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "plot/curve_formula.h"
 #include "study/study.h"
+
+// A curve as a test's name shows it; GoogleTest would otherwise print its bytes, padding too.
+inline void PrintTo(const Curve& curve, std::ostream* out) {
+    *out << CurveFormula(curve);
+}
 
 // The value of the study's line with this label, or a note that there is none.
 inline std::string LineValue(const Study& study, const std::string& label) {

@@ -1,0 +1,62 @@
+#include "study/intervals.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kTrendWords[] = {"возрастает", "убывает", "постоянна"};
+
+bool IsInfinite(const std::string& end) {
+    return end == kMinusInfinity || end == kPlusInfinity;
+}
+
+}  // namespace
+
+std::string IntervalText(const Interval& interval) {
+    const bool from_closed = interval.from_closed && !IsInfinite(interval.from);
+    const bool to_closed = interval.to_closed && !IsInfinite(interval.to);
+    if (from_closed && to_closed && interval.from == interval.to) {
+        return "{" + interval.from + "}";
+    }
+    return (from_closed ? "[" : "(") + interval.from + "; " + interval.to + (to_closed ? "]" : ")");
+}
+
+std::string UnionText(const std::vector<Interval>& intervals) {
+    std::string text;
+    for (const Interval& interval : intervals) {
+        text += (text.empty() ? "" : " ∪ ") + IntervalText(interval);
+    }
+    return text;
+}
+
+std::string SignText(const std::vector<Interval>& positive, const std::vector<Interval>& negative) {
+    std::string text;
+    if (!positive.empty()) {
+        text = "y > 0 при x ∈ " + UnionText(positive);
+    }
+    if (!negative.empty()) {
+        text += (text.empty() ? "" : "; ") + std::string("y < 0 при x ∈ ") + UnionText(negative);
+    }
+    return text.empty() ? "нет" : text;
+}
+
+std::string MonotonicityText(const std::vector<TrendPiece>& pieces) {
+    std::vector<Trend> order;
+    for (const TrendPiece& piece : pieces) {
+        if (std::find(order.begin(), order.end(), piece.trend) == order.end()) {
+            order.push_back(piece.trend);
+        }
+    }
+    std::string text;
+    for (const Trend trend : order) {
+        text += (text.empty() ? "" : "; ") + std::string(kTrendWords[int(trend)]);
+        bool first = true;
+        for (const TrendPiece& piece : pieces) {
+            if (piece.trend == trend) {
+                text += (first ? " на " : " и на ") + IntervalText(piece.interval);
+                first = false;
+            }
+        }
+    }
+    return text.empty() ? "нет" : text;
+}

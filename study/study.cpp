@@ -1,0 +1,46 @@
+#include "study/study.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "calc/number_text.h"
+#include "plot/curve_formula.h"
+#include "study/expression_study.h"
+#include "study/family_study.h"
+
+namespace {
+
+// The formula as the curve list writes it, its numbers with the separator given. A typed
+// expression stays as it was typed.
+std::string Formula(const Curve& curve, char separator) {
+    std::string formula = CurveFormula(curve);
+    if (curve.family != Family::Expression) {
+        std::replace(formula.begin(), formula.end(), DecimalSeparator(), separator);
+    }
+    return formula;
+}
+
+}  // namespace
+
+Study StudyCurve(const Curve& curve, char separator) {
+    Study study = curve.family == Family::Expression ? StudyExpression(curve.expression, separator)
+                                                     : StudyFamily(curve, separator);
+    study.formula = Formula(curve, separator);
+    // By x; at one x, in the order of the kinds.
+    std::sort(study.points.begin(), study.points.end(),
+              [](const StudyPoint& a, const StudyPoint& b) {
+                  return std::pair(a.x.value, a.kind) < std::pair(b.x.value, b.kind);
+              });
+    return study;
+}
+
+std::string StudyText(const Study& study) {
+    std::string text = study.formula + "\n";
+    if (!study.note.empty()) {
+        text += study.note + "\n";
+    }
+    for (const StudyLine& line : study.lines) {
+        text += line.label + ": " + line.value + "\n";
+    }
+    return text;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "plot/curve_formula.h"
+#include "study/study.h"
+
+// A curve as a test's name shows it; GoogleTest would otherwise print its bytes, padding too.
+inline void PrintTo(const Curve& curve, std::ostream* out) {
+    *out << CurveFormula(curve);
+}
+
+// The value of the study's line with this label, or a note that there is none.
+inline std::string LineValue(const Study& study, const std::string& label) {
+    for (const StudyLine& line : study.lines) {
+        if (line.label == label) {
+            return line.value;
+        }
+    }
+    return "<no line " + label + ">";
+}
+
+inline Curve FamilyCurve(Family family, Coefficients coefficients) {
+    Curve curve;
+    curve.family = family;
+    curve.coefficients = coefficients;
+    return curve;
+}
+
+inline Curve ExpressionCurveOf(const std::string& text) {
+    Curve curve;
+    curve.family = Family::Expression;
+    curve.expression = text;
+    return curve;
+}
+
+// Lines as written under '.', for the other separator.
+inline std::string WithSeparator(std::string text, char separator) {
+    for (char& c : text) {
+        c = c == '.' ? separator : c;
+    }
+    return text;
+}
+
+using ExpectedLines = std::vector<std::pair<const char*, const char*>>;

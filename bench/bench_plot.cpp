@@ -47,7 +47,7 @@ void BM_ExpressionCurve(benchmark::State& state) {
     CentreOnLayer(plot.frame, DrawingLayer::kWidth, DrawingLayer::kHeight);
     plot.layer.SetPenColour(Colour::FromRgb(MakeRgb(255, 0, 0)));
     for (auto _ : state) {
-        ExpressionCurve::Sample(plot.frame, "2*x^2+3*x+4", false).Draw(plot.frame, plot.layer);
+        ExpressionCurve::Sample(plot.frame, "2*x^2+3*x+4").Draw(plot.frame, plot.layer);
         benchmark::DoNotOptimize(plot.layer.Bits());
     }
 }
@@ -69,7 +69,7 @@ void BM_ExpressionCurveAtEdges(benchmark::State& state) {
     CentreOnLayer(plot.frame, DrawingLayer::kWidth, DrawingLayer::kHeight);
     plot.layer.SetPenColour(Colour::FromRgb(MakeRgb(255, 0, 0)));
     for (auto _ : state) {
-        ExpressionCurve::Sample(plot.frame, text, false).Draw(plot.frame, plot.layer);
+        ExpressionCurve::Sample(plot.frame, text).Draw(plot.frame, plot.layer);
         benchmark::DoNotOptimize(plot.layer.Bits());
     }
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "calc/brackets.h"
-#include "calc/dialogs.h"
 #include "calc/errors.h"
 #include "calc/extended.h"
 #include "calc/implied_products.h"
@@ -145,8 +144,7 @@ double EvaluateExpression(CalculatorState& state, const std::string& expression,
             } else if (CheckBrackets(state)) {
                 brackets_checked = true;
             } else {
-                CurrentDialogs().ShowMessage(kBracketMessage);
-                break;  // the text holds brackets, so its conversion below fails
+                throw BracketError(text);
             }
             ChooseGroup(state);
             between_groups = false;

@@ -13,9 +13,8 @@ using StepObserver = std::function<void(const std::string& step)>;
 // '@' for the square root, '/', '*', then '+' and '-' together), whose operand texts and operator
 // are replaced by the number text of the result.
 //
-// Unbalanced brackets show "Неверное количество скобок." in the message dialog and then throw
-// EConvertError for the whole text. Other failures throw EConvertError, EInvalidOp, EZeroDivide or
-// EOverflow (calc/errors.h).
+// Unbalanced brackets throw BracketError for the whole text, whose notice is the bracket message.
+// Other failures throw EConvertError, EInvalidOp, EZeroDivide or EOverflow (calc/errors.h).
 // The state is the caller's: the window, a command-line run, a table or a curve each own one.
 //
 // The observer, when given, first receives the starting text, then the whole text after each

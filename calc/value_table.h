@@ -28,7 +28,6 @@ class ValueTable {
     std::size_t ComputeUntil(Clock::time_point deadline);
 
     bool Done() const { return rows_.size() == planned_; }
-    std::size_t Planned() const { return planned_; }
     const std::vector<ValueRow>& Rows() const { return rows_; }
 
   private:

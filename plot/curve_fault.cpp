@@ -2,7 +2,6 @@
 
 #include "calc/brackets.h"
 #include "calc/calculator_state.h"
-#include "calc/dialogs.h"
 #include "calc/errors.h"
 #include "calc/expression.h"
 #include "plot/curve_formula.h"
@@ -31,27 +30,16 @@ std::optional<CurveFault> FindCurveFault(const PlotFrame& frame, const Curve& cu
         return std::nullopt;
     }
     const std::string text = TypedExpression(curve);
-    const bool within_length = text.size() <= ExpressionCurve::kMaxTextLength;
-    // The sampling says only the error that follows this message, and a text too long for it
-    // before the brackets are looked at.
-    if (within_length && !BracketsPair(text)) {
-        return CurveFault{CurveFault::Box::Message, kBracketMessage};
-    }
-    if (within_length && OneSampleConverts(frame, text)) {
+    if (text.size() <= ExpressionCurve::kMaxTextLength && BracketsPair(text) &&
+        OneSampleConverts(frame, text)) {
         return std::nullopt;
     }
     try {
-        ExpressionCurve::Sample(frame, text, true);
+        ExpressionCurve::Sample(frame, text);
     } catch (const ProgramError& error) {
-        return CurveFault{CurveFault::Box::Error, error.what()};
+        // Unpaired brackets are told by their message alone.
+        return error.Notice().empty() ? CurveFault{{}, error.what()}
+                                      : CurveFault{error.Notice(), {}};
     }
     return std::nullopt;
-}
-
-void ShowCurveFault(const CurveFault& fault) {
-    if (fault.box == CurveFault::Box::Message) {
-        CurrentDialogs().ShowMessage(fault.text);
-    } else {
-        CurrentDialogs().ShowError(fault.text);
-    }
 }

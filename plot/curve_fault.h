@@ -6,18 +6,13 @@
 #include "plot/curve.h"
 #include "plot/frame.h"
 
-// Why a curve of the list cannot be drawn at all, in the words and the box its build would have
-// used: the message dialog's bracket message, or the error report of what the expression's
-// sampling threw.
+// Why a curve of the list cannot be drawn at all: the bracket message for the message dialog, or
+// what the expression's sampling threw, for the error report (the other one empty).
 struct CurveFault {
-    enum class Box { Message, Error };
-    Box box;
-    std::string text;
+    std::string notice;
+    std::string error;
 };
 
 // Nothing for a curve that draws, if only in part. Only expressions are looked at: a family's build
 // keeps its curve even when drawing it fails at the first point. Shows nothing itself.
 std::optional<CurveFault> FindCurveFault(const PlotFrame& frame, const Curve& curve);
-
-// Shows the fault in its box.
-void ShowCurveFault(const CurveFault& fault);

@@ -36,12 +36,6 @@ bool CurveHistory::Redo(std::vector<Curve>& curves) {
     return true;
 }
 
-void CurveHistory::Forget() {
-    undo_.clear();
-    redo_.clear();
-    kept_ = 0;
-}
-
 void CurveHistory::Trim() {
     while (undo_.size() > kDepth || (undo_.size() > 1 && kept_ > kCurveBudget)) {
         kept_ -= undo_.front().size();

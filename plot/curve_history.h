@@ -22,7 +22,6 @@ class CurveHistory {
     // Puts the previous list in place of the current one; false when there is none.
     bool Undo(std::vector<Curve>& curves);
     bool Redo(std::vector<Curve>& curves);
-    void Forget();
 
   private:
     void Trim();

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "calc/brackets.h"
-#include "calc/dialogs.h"
 #include "calc/errors.h"
 #include "calc/expression.h"
 #include "plot/tracer.h"
@@ -139,20 +138,16 @@ std::vector<Point> UpToTheEdge(const PlotFrame& frame, std::vector<Point> way) {
 
 }  // namespace
 
-ExpressionCurve ExpressionCurve::Sample(const PlotFrame& frame, const std::string& text,
-                                        bool quiet) {
+ExpressionCurve ExpressionCurve::Sample(const PlotFrame& frame, const std::string& text) {
     // Hundreds of evaluations, each as long as the text: a pasted page of text would hold the
     // window for minutes.
     if (text.size() > kMaxTextLength) {
         throw ProgramError(kTooLongMessage);
     }
-    // Checked once here, so the message is not shown again for every sample; the error is the
-    // one the first sample would give.
+    // Checked once here rather than failing at every sample; the error is the one the first
+    // sample would give.
     if (!BracketsPair(text)) {
-        if (!quiet) {
-            CurrentDialogs().ShowMessage(kBracketMessage);
-        }
-        throw EConvertError(StartingText(text, NextSampleX(frame, frame.XMin)));
+        throw BracketError(StartingText(text, NextSampleX(frame, frame.XMin)));
     }
     Expression f(text);
     std::vector<ColumnSample> samples;

@@ -23,10 +23,9 @@ class ExpressionCurve {
     // leaves the plot or meets the break: each side of a pole goes to its own infinity, a domain
     // to its end.
     //
-    // Throws the program's error when the expression cannot be worked out at all: brackets that
-    // do not pair (after the message dialog's "Неверное количество скобок.", unless quiet) or a
-    // conversion error at every sample (the first of them). When quiet, no dialog is shown.
-    static ExpressionCurve Sample(const PlotFrame& frame, const std::string& text, bool quiet);
+    // Throws the program's error when the expression cannot be worked out at all: BracketError
+    // for brackets that do not pair, or the conversion error at every sample (the first of them).
+    static ExpressionCurve Sample(const PlotFrame& frame, const std::string& text);
 
     // Draws it on the frame it was sampled on, in the layer's current pen colour; never throws.
     void Draw(const PlotFrame& frame, DrawingLayer& layer) const;

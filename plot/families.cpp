@@ -5,7 +5,6 @@
 #include <limits>
 #include <stdexcept>
 
-#include "calc/dialogs.h"
 #include "calc/errors.h"
 #include "calc/expression_separator.h"
 #include "calc/extended.h"
@@ -84,20 +83,20 @@ int CoefficientCount(Family family) {
     return family == Family::Expression ? 0 : kFamilies[int(family)].coefficient_count;
 }
 
-void BuildFamily(Plot& plot, Family family, const std::vector<std::string>& coefficient_texts,
-                 bool clear_before, const Colour& colour) {
+BuildRefusal BuildFamily(Plot& plot, Family family,
+                         const std::vector<std::string>& coefficient_texts, bool clear_before,
+                         const Colour& colour) {
     if (family == Family::Expression ||
         int(coefficient_texts.size()) != kFamilies[int(family)].coefficient_count) {
         throw std::invalid_argument("wrong family or number of coefficient texts");
     }
     // The stored double is checked, so a k that rounds to 0 gets the message too.
     if (family == Family::Logarithm && !(TextToNumber(coefficient_texts[0]) > 0)) {
-        CurrentDialogs().ShowMessage(kLogarithmMessage);
-        return;
+        return kLogarithmMessage;
     }
     if (std::any_of(coefficient_texts.begin(), coefficient_texts.end(),
                     [](const std::string& text) { return text.empty(); })) {
-        return;
+        return std::nullopt;  // an empty field stops the build silently
     }
     Curve curve;
     curve.family = family;
@@ -112,6 +111,7 @@ void BuildFamily(Plot& plot, Family family, const std::vector<std::string>& coef
     curve.colour = ResolveColour(colour);
     plot.curves.push_back(curve);
     DrawCurve(plot, plot.curves.back());
+    return std::nullopt;
 }
 
 Plot MakePlot(int side) {
@@ -122,7 +122,7 @@ Plot MakePlot(int side) {
 }
 
 void BuildExpression(Plot& plot, const std::string& text, bool clear_before, const Colour& colour) {
-    const ExpressionCurve samples = ExpressionCurve::Sample(plot.frame, text, false);
+    const ExpressionCurve samples = ExpressionCurve::Sample(plot.frame, text);
     if (clear_before) {
         ClearCurves(plot);
     }
@@ -145,9 +145,7 @@ void DrawCurve(Plot& plot, const Curve& curve) {
     CentreOnLayer(plot.frame, plot.layer.Width(), plot.layer.Height());
     plot.layer.SetPenColour(Colour::FromRgb(curve.colour));
     if (curve.family == Family::Expression) {
-        // Drawn again without a word: its build has said whatever there was to say.
-        ExpressionCurve::Sample(plot.frame, TypedExpression(curve), true)
-            .Draw(plot.frame, plot.layer);
+        ExpressionCurve::Sample(plot.frame, TypedExpression(curve)).Draw(plot.frame, plot.layer);
         return;
     }
     const FamilyDrawing& drawing = kFamilies[int(curve.family)];

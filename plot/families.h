@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,16 +24,20 @@ struct Plot {
 // window's at 400, a finer picture's at 400·s. Its layer is white and its list empty.
 Plot MakePlot(int side = DrawingLayer::kWidth);
 
-// The build operation of a family: the logarithm's positivity check (message dialog), the
-// empty-field silent stop, conversion of every text, the optional clear, centring, the pen colour
-// and the drawing. Once the texts have converted, the curve joins the list, also when drawing it
-// then fails part way. Throws the program's errors; what was drawn by then stays.
-void BuildFamily(Plot& plot, Family family, const std::vector<std::string>& coefficient_texts,
-                 bool clear_before, const Colour& colour);
+// Why a build was refused before it began, for the message dialog; empty when it went on.
+using BuildRefusal = std::optional<std::string>;
+
+// The build operation of a family: the logarithm's positivity check (refused with its message),
+// the empty-field silent stop, conversion of every text, the optional clear, centring, the pen
+// colour and the drawing. Once the texts have converted, the curve joins the list, also when
+// drawing it then fails part way. Throws the program's errors; what was drawn by then stays.
+BuildRefusal BuildFamily(Plot& plot, Family family,
+                         const std::vector<std::string>& coefficient_texts, bool clear_before,
+                         const Colour& colour);
 
 // Draws y = the typed expression as a curve of the list, which keeps the text with
-// kKeptDecimalSeparator. An expression that cannot be worked out at all throws its error (after the
-// bracket message, where brackets do not pair) before anything is cleared or drawn.
+// kKeptDecimalSeparator. An expression that cannot be worked out at all throws its error
+// (BracketError where brackets do not pair) before anything is cleared or drawn.
 void BuildExpression(Plot& plot, const std::string& text, bool clear_before, const Colour& colour);
 
 // Empties the list and the layer.

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "calc/brackets.h"
-#include "calc/held_dialogs.h"
+#include "calc/errors.h"
 #include "plot/expression_curve.h"
 #include "study/expression_scan.h"
 #include "study/number_format.h"
@@ -64,12 +64,7 @@ Study StudyExpression(const std::string& text, char separator) {
     if (!BracketsPair(text)) {
         return NotWorkedOut(kBracketMessage);
     }
-    ExpressionShape shape;
-    {
-        // Nothing reaches a box from the study, whatever the calculator comes to say.
-        const HeldDialogs held;
-        shape = ScanExpression(text);
-    }
+    const ExpressionShape shape = ScanExpression(text);
     if (!shape.error.empty()) {
         return NotWorkedOut(shape.error);
     }

@@ -13,8 +13,6 @@
 #include "ui/widgets/bevel.h"
 #include "ui/widgets/flat_button.h"
 
-TAboutBox* AboutBox = nullptr;
-
 namespace {
 
 // A tool window's border: a thin title bar with a close box only.
@@ -42,7 +40,6 @@ QLabel* MakeColouredLabel(QWidget* parent, const ColouredLabelSpec& entry) {
 }  // namespace
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, kToolWindow) {
-    AboutBox = this;
     const AboutLayout& layout = kAboutLayout;
     setObjectName("AboutBox");
     setWindowTitle(Text(layout.caption));
@@ -65,12 +62,6 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, kToolWindow) {
     Bevel1 = Place(new Bevel(this), layout.bevel, layout.picture_box);
     Label2 = MakeColouredLabel(this, layout.version);
     BuildMemo();
-}
-
-TAboutBox::~TAboutBox() {
-    if (AboutBox == this) {
-        AboutBox = nullptr;
-    }
 }
 
 void TAboutBox::BuildPicture() {
@@ -125,7 +116,7 @@ int TAboutBox::ShowModal() {
 }
 
 void TAboutBox::SpeedButton1Click() {
-    AboutBox->close();
+    close();
 }
 
 // The box has no default or cancel button: Enter and Escape do not close it, and Enter in the

@@ -17,7 +17,6 @@ class TAboutBox final : public QDialog {
 
   public:
     explicit TAboutBox(QWidget* parent = nullptr);
-    ~TAboutBox() override;
 
     // Shows the box application-modally and returns once it has closed: centred on the desktop
     // the first time, afterwards where it was when it last closed.
@@ -41,6 +40,3 @@ class TAboutBox final : public QDialog {
     QLabel* Label2 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
 };
-
-// The one about box, set as its construction begins.
-extern TAboutBox* AboutBox;

@@ -2,14 +2,14 @@
 
 #include <exception>
 
-#include "calc/dialogs.h"
 #include "calc/errors.h"
+#include "ui/dialogs.h"
 
 void RunCaught(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const ProgramError& error) {
-        CurrentDialogs().ShowError(error.what());
+        ShowFailure(CurrentDialogs(), error);
     } catch (const std::exception& error) {
         // A fault of the program itself; reported the same way rather than ending the run.
         CurrentDialogs().ShowError(error.what());

@@ -23,8 +23,8 @@ QIcon Swatch(Rgb rgb) {
 
 // As the fault's box shows it.
 QString FaultText(const CurveFault& fault) {
-    return fault.box == CurveFault::Box::Error ? ErrorReportText(fault.text)
-                                               : QString::fromStdString(fault.text);
+    return fault.notice.empty() ? ErrorReportText(fault.error)
+                                : QString::fromStdString(fault.notice);
 }
 
 }  // namespace

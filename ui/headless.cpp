@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "calc/calculator_state.h"
-#include "calc/dialogs.h"
 #include "calc/errors.h"
 #include "calc/expression.h"
 #include "calc/number_text.h"
 #include "plot/curve_fault.h"
 #include "plot/families.h"
 #include "ui/decimal_separator.h"
+#include "ui/dialogs.h"
 #include "ui/graphs_file.h"
 #include "ui/plot_picture.h"
 #include "ui/qt_dialogs.h"
@@ -30,6 +30,8 @@ class StandardErrorDialogs final : public Dialogs {
     }
 };
 
+StandardErrorDialogs standard_error;
+
 // The toolkit's own notes (a runtime folder it would like, fonts it looks for) are not the
 // program's output: a run that succeeds prints nothing else.
 void QuietNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -41,7 +43,7 @@ void QuietNotes(QtMsgType type, const QMessageLogContext&, const QString& messag
 int Export(const CommandLine& command) {
     const GraphsReading reading = ReadGraphsFile(command.file);
     if (!reading.message.isEmpty()) {
-        CurrentDialogs().ShowError(reading.message.toStdString());
+        standard_error.ShowError(reading.message.toStdString());
         return kExitFailure;
     }
     // Said as the window says it on opening the file: a picture without the curve would pass for
@@ -49,13 +51,13 @@ int Export(const CommandLine& command) {
     const PlotFrame frame = MakePlot().frame;
     for (const Curve& curve : reading.curves) {
         if (const std::optional<CurveFault> fault = FindCurveFault(frame, curve)) {
-            ShowCurveFault(*fault);
+            ShowNoticeAndError(standard_error, fault->notice, fault->error);
             return kExitFailure;
         }
     }
     if (const std::optional<QString> failure =
             ExportPlot(command.output, reading.curves, command.scale)) {
-        CurrentDialogs().ShowError(failure->toStdString());
+        standard_error.ShowError(failure->toStdString());
         return kExitFailure;
     }
     return 0;
@@ -68,7 +70,7 @@ int Evaluate(const CommandLine& command) {
                                         command.argument.toStdString())
                   << '\n';
     } catch (const ProgramError& error) {
-        CurrentDialogs().ShowError(error.what());
+        ShowFailure(standard_error, error);
         return kExitFailure;
     }
     return 0;
@@ -92,7 +94,7 @@ int Steps(const CommandLine& command) {
         }
     } catch (const ProgramError& error) {
         std::cout.flush();
-        CurrentDialogs().ShowError(error.what());
+        ShowFailure(standard_error, error);
         return kExitFailure;
     }
     return 0;
@@ -101,8 +103,6 @@ int Steps(const CommandLine& command) {
 }  // namespace
 
 int RunHeadless(const CommandLine& command, int argc, char* argv[]) {
-    StandardErrorDialogs dialogs;
-    InstallDialogs(&dialogs);
     qInstallMessageHandler(QuietNotes);
     int exit_code = kExitFailure;
     if (command.mode == CommandLine::Mode::Export) {
@@ -116,6 +116,5 @@ int RunHeadless(const CommandLine& command, int argc, char* argv[]) {
         ApplySystemDecimalSeparator();
         exit_code = command.mode == CommandLine::Mode::Eval ? Evaluate(command) : Steps(command);
     }
-    InstallDialogs(nullptr);
     return exit_code;
 }

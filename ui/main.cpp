@@ -3,11 +3,10 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "calc/dialogs.h"
-#include "ui/about_box.h"
 #include "ui/application_title.h"
 #include "ui/command_line.h"
 #include "ui/decimal_separator.h"
+#include "ui/dialogs.h"
 #include "ui/glyphs.h"
 #include "ui/headless.h"
 #include "ui/main_window.h"
@@ -91,8 +90,6 @@ int main(int argc, char* argv[]) {
         if (!command.file.isEmpty()) {
             form.OpenGraphsFile(command.file);
         }
-        // Declared after the main window, its parent, so that it is destroyed first.
-        TAboutBox about_box(&form);
         exit_code = application.exec();
     }
     InstallDialogs(nullptr);

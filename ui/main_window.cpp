@@ -28,7 +28,6 @@
 #include <iterator>
 #include <limits>
 
-#include "calc/dialogs.h"
 #include "calc/errors.h"
 #include "calc/expression.h"
 #include "calc/number_text.h"
@@ -39,6 +38,7 @@
 #include "ui/control_placement.h"
 #include "ui/curve_list_model.h"
 #include "ui/decimal_separator.h"
+#include "ui/dialogs.h"
 #include "ui/file_dialogs.h"
 #include "ui/glyphs.h"
 #include "ui/graphs_file.h"
@@ -58,8 +58,6 @@
 #include "ui/widgets/page_control.h"
 #include "ui/widgets/panel.h"
 #include "ui/widgets/shape.h"
-
-TForm1* Form1 = nullptr;
 
 namespace {
 
@@ -119,7 +117,6 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const Box& box, const cha
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), qt_file_dialogs_(std::make_unique<QtFileDialogs>()) {
-    Form1 = this;
     file_dialogs_ = qt_file_dialogs_.get();
     setAcceptDrops(true);
     setObjectName("Form1");
@@ -160,10 +157,13 @@ TForm1::TForm1(QWidget* parent)
     RunCaught([this] { FormCreate(); });
 }
 
-TForm1::~TForm1() {
-    if (Form1 == this) {
-        Form1 = nullptr;
+TForm1::~TForm1() = default;
+
+TAboutBox& TForm1::AboutBox() {
+    if (!about_box_) {
+        about_box_ = new TAboutBox(this);
     }
+    return *about_box_;
 }
 
 void TForm1::ShowCentred() {
@@ -588,10 +588,14 @@ void TForm1::BuildClick(int page) {
     for (const QLineEdit* edit : controls.coefficients) {
         texts.push_back(edit->text().toStdString());
     }
+    BuildRefusal refusal;
     ChangeCurves([&] {
-        BuildFamily(plot_, controls.family, texts, controls.clear_before->isChecked(),
-                    controls.colours->SelectedColour());
+        refusal = BuildFamily(plot_, controls.family, texts, controls.clear_before->isChecked(),
+                              controls.colours->SelectedColour());
     });
+    if (refusal) {
+        CurrentDialogs().ShowMessage(*refusal);
+    }
 }
 
 void TForm1::SpeedButton2Click() {
@@ -604,7 +608,7 @@ void TForm1::N2Click() {
 }
 
 void TForm1::N16Click() {
-    AboutBox->ShowModal();
+    AboutBox().ShowModal();
 }
 
 QAction* TForm1::Action(const char* name) const {
@@ -800,7 +804,7 @@ void TForm1::RestoreSessionClick() {
 void TForm1::ReportCurveFault() {
     for (int row = 0; row < curve_model_->rowCount(); ++row) {
         if (const std::optional<CurveFault> fault = curve_model_->Fault(row)) {
-            ShowCurveFault(*fault);
+            ShowNoticeAndError(CurrentDialogs(), fault->notice, fault->error);
             return;
         }
     }

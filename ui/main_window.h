@@ -15,6 +15,7 @@
 #include "ui/widgets/layer_view.h"
 
 class ColourBox;
+class TAboutBox;
 class CurveListModel;
 class FileDialogs;
 class QAction;
@@ -29,8 +30,7 @@ class QLabel;
 class QLineEdit;
 struct FamilyPageSpec;
 
-// The main window: tool bar, plot area, range fields, the pages and the menu. Its construction
-// ends with FormCreate; every handler runs through the one catcher.
+// Its construction ends with FormCreate; every handler runs through the one catcher.
 class TForm1 final : public QMainWindow {
     Q_OBJECT
 
@@ -40,13 +40,13 @@ class TForm1 final : public QMainWindow {
 
     const Plot& PlotState() const { return plot_; }
     void ShowCentred();
+    // The window's about box, made when first asked for: nothing of it is needed to start.
+    TAboutBox& AboutBox();
 
     // Opens a graphs file in place of the plot's curves (undoable); on failure the message names
     // the file and what is wrong, and the plot stays as it was. A curve that cannot be drawn at
     // all is opened too, and the first one's message shown.
     bool OpenGraphsFile(const QString& path);
-    // The file the plot was last opened from or saved to; empty before.
-    const QString& GraphsFilePath() const { return file_path_; }
     // Where the curves on the plot are kept when the program ends.
     static QString SessionFilePath();
     // nullptr puts the toolkit's dialogs back.
@@ -59,9 +59,9 @@ class TForm1 final : public QMainWindow {
     void SpeedButton2Click();
     void N2Click();
     void N16Click();
-    // SpeedButton4Click to SpeedButton10Click: each opens its family's page.
+    // The tool buttons of the families: each opens its family's page.
     void OpenPageClick(int page);
-    // BitBtn1Click, BitBtn3Click to BitBtn8Click: the build of the family on that page.
+    // The build buttons of the family pages ("Построить").
     void BuildClick(int page);
 
     // The commands beyond the original window: graphs files, undo, the curve list.
@@ -166,6 +166,7 @@ class TForm1 final : public QMainWindow {
     QWidget* border_ = nullptr;          // the window colour around the client area
     QWidget* client_ = nullptr;
     std::vector<FamilyControls> families_;
+    TAboutBox* about_box_ = nullptr;
 
     EdgeFrame* ToolBar1 = nullptr;
     LayerView* Image1 = nullptr;
@@ -181,6 +182,3 @@ class TForm1 final : public QMainWindow {
     QLineEdit* Edit12 = nullptr;
     QLineEdit* Edit13 = nullptr;
 };
-
-// The one main window, set as its construction begins.
-extern TForm1* Form1;

@@ -3,7 +3,7 @@
 #include <QString>
 #include <string>
 
-#include "calc/dialogs.h"
+#include "ui/dialogs.h"
 
 // The text of the default error report: the message, with a full stop added when its last
 // character has a code above that of '.'.

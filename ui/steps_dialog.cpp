@@ -18,7 +18,6 @@
 #include "calc/count_text.h"
 #include "calc/errors.h"
 #include "calc/expression.h"
-#include "calc/held_dialogs.h"
 #include "calc/number_text.h"
 #include "calc/reading_notes.h"
 #include "calc/step_list.h"
@@ -43,23 +42,15 @@ struct Working {
 
 Working Run(const std::string& expression, const std::string& argument, CalculatorState& state) {
     Working working;
-    HeldDialogs held;
-    std::optional<std::string> failure;
     try {
         const double x = TextToNumber(argument);
         const StepObserver observer = [&](const std::string& step) { working.steps.Add(step); };
         working.value = NumberToText(EvaluateExpression(state, expression, x, &observer));
     } catch (const ProgramError& error) {
-        failure = error.what();
-    }
-    for (const std::string& message : held.Messages()) {
-        working.failures << QString::fromStdString(message);
-    }
-    for (const std::string& message : held.Errors()) {
-        working.failures << ErrorReportText(message);
-    }
-    if (failure) {
-        working.failures << ErrorReportText(*failure);
+        if (!error.Notice().empty()) {
+            working.failures << QString::fromStdString(error.Notice());
+        }
+        working.failures << ErrorReportText(error.what());
     }
     return working;
 }

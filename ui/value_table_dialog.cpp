@@ -18,8 +18,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "calc/brackets.h"
 #include "calc/errors.h"
-#include "calc/held_dialogs.h"
 #include "calc/number_text.h"
 #include "calc/table_range.h"
 #include "ui/file_dialogs.h"
@@ -146,7 +146,6 @@ void ValueTableDialog::Calculate() {
     problem_->hide();
     progress_->hide();
     save_->setEnabled(false);
-    bracket_message_shown_ = false;
 
     TableRange range{};
     const struct {
@@ -172,6 +171,10 @@ void ValueTableDialog::Calculate() {
         return;
     }
     model_->Start(expression_, range, plan.rows);
+    // Said once for the table; every row then names the text that is no number.
+    if (!BracketsPair(expression_)) {
+        ShowProblem(QString::fromUtf8(kBracketMessage));
+    }
     progress_->setRange(0, int(plan.rows));
     progress_->setValue(0);
     progress_->show();
@@ -179,15 +182,7 @@ void ValueTableDialog::Calculate() {
 }
 
 void ValueTableDialog::ComputeSlice() {
-    {
-        // Unpaired brackets would bring the message up once a row.
-        HeldDialogs held;
-        model_->ComputeUntil(std::chrono::steady_clock::now() + kSlice);
-        if (!held.Messages().empty() && !bracket_message_shown_) {
-            ShowProblem(QString::fromStdString(held.Messages().front()));
-            bracket_message_shown_ = true;
-        }
-    }
+    model_->ComputeUntil(std::chrono::steady_clock::now() + kSlice);
     progress_->setValue(model_->rowCount());
     if (model_->Done()) {
         slices_.stop();

@@ -45,5 +45,4 @@ class ValueTableDialog final : public QDialog {
     QPushButton* save_;
     ValueTableModel* model_;
     QTimer slices_;
-    bool bracket_message_shown_ = false;
 };

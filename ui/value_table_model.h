@@ -21,7 +21,6 @@ class ValueTableModel final : public QAbstractTableModel {
     void ComputeUntil(ValueTable::Clock::time_point deadline);
 
     bool Done() const { return !table_ || table_->Done(); }
-    std::size_t Planned() const { return table_ ? table_->Planned() : 0; }
 
     // What a cell shows: the number's text, or for y the error report of its failure.
     QString CellText(int row, int column) const;

@@ -7,7 +7,6 @@
 #include "calc/errors.h"
 #include "calc/expression.h"
 #include "calc/number_text.h"
-#include "tests/support/recording_dialogs.h"
 #include "tests/support/separator_guard.h"
 
 namespace {
@@ -47,7 +46,6 @@ void PrintTo(const StepsCase& c, std::ostream* out) {
 class ExpressionSteps : public ::testing::TestWithParam<StepsCase> {
   protected:
     SeparatorGuard guard_{','};
-    RecordingDialogs dialogs_;
 };
 
 TEST_P(ExpressionSteps, ShowEveryWholeText) {
@@ -94,11 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ExpressionStepsBrackets, StopAtTheStartingTextWhenTheBracketsDoNotPair) {
     SeparatorGuard guard(',');
-    RecordingDialogs dialogs;
     const Worked worked = Work("(x+1", 2);
     EXPECT_EQ(worked.steps, Steps{"(2+1"});
     EXPECT_EQ(worked.outcome, "'(2+1' is not a valid floating point value");
-    EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
 // Random expressions in x of every operator, with brackets, signs and operands side by side.
@@ -136,7 +132,6 @@ class Generator {
 
 TEST(ExpressionStepsProperty, LastStepIsTheValue) {
     SeparatorGuard guard(',');
-    RecordingDialogs dialogs;
     Generator generator;
     std::mt19937 random(7);
     std::uniform_real_distribution<double> argument(-10, 10);

@@ -10,7 +10,6 @@
 
 #include "calc/errors.h"
 #include "calc/number_text.h"
-#include "tests/support/recording_dialogs.h"
 #include "tests/support/separator_guard.h"
 #include "tests/support/test_name.h"
 
@@ -21,8 +20,6 @@ double Evaluate(const std::string& expression, double x) {
     CalculatorState state;
     return EvaluateExpression(state, expression, x);
 }
-
-const std::string kBracketMessage = "Неверное количество скобок.";
 
 struct ValueCase {
     const char* expression;
@@ -45,11 +42,9 @@ class ExpressionValues : public ::testing::TestWithParam<std::tuple<char, ValueC
 TEST_P(ExpressionValues, RewritesToTheValue) {
     const auto& [separator, c] = GetParam();
     SeparatorGuard guard(separator);
-    RecordingDialogs dialogs;
     const std::string expression = WithSeparator(c.expression, separator);
     EXPECT_EQ(NumberToText(Evaluate(expression, c.x)), WithSeparator(c.value, separator))
         << expression << " at x = " << c.x;
-    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 const ValueCase kPageCases[] = {
@@ -175,13 +170,11 @@ void PrintTo(const FailureCase& c, std::ostream* out) {
 class ExpressionFailures : public ::testing::TestWithParam<FailureCase> {
   protected:
     SeparatorGuard guard_{','};
-    RecordingDialogs dialogs_;
 };
 
 TEST_P(ExpressionFailures, EndWithTheFault) {
     const FailureCase& c = GetParam();
     EXPECT_EQ(Failure(c.expression, c.x), c.failure) << c.expression;
-    EXPECT_TRUE(dialogs_.shown.empty());
 }
 
 #define CONVERT(text) "EConvertError: '" text "' is not a valid floating point value"
@@ -211,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
         return TestName(info.param.expression) + "_At" + NumberName(info.param.x);
     });
 
-TEST(ExpressionBrackets, ShowTheMessageBeforeTheConversionError) {
+// The bracket message travels with the conversion error, to be shown before it.
+TEST(ExpressionBrackets, CarryTheMessageBeforeTheConversionError) {
     SeparatorGuard guard(',');
     const std::pair<const char*, const char*> cases[] = {
         {"((1+2)", "'((1+2)' is not a valid floating point value"},
@@ -222,16 +216,13 @@ TEST(ExpressionBrackets, ShowTheMessageBeforeTheConversionError) {
         {"(1))+((2)", "'(1))+((2)' is not a valid floating point value"},
     };
     for (const auto& [expression, message] : cases) {
-        RecordingDialogs dialogs;
         try {
             Evaluate(expression, 2);
             ADD_FAILURE() << expression;
-        } catch (const EConvertError& e) {
-            dialogs.shown.push_back(std::string("error: ") + e.what());
+        } catch (const BracketError& e) {
+            EXPECT_EQ(e.Notice(), kBracketMessage) << expression;
+            EXPECT_STREQ(e.what(), message) << expression;
         }
-        EXPECT_EQ(dialogs.shown, (std::vector<std::string>{"message: " + kBracketMessage,
-                                                           std::string("error: ") + message}))
-            << expression;
     }
 }
 
@@ -240,14 +231,13 @@ TEST(ExpressionValueText, ConvertsTheArgumentBeforeLookingAtTheExpression) {
     CalculatorState state;
     EXPECT_EQ(CalculateValueText(state, "2*x^2+3*x+4", "2"), "18");
     EXPECT_EQ(CalculateValueText(state, "x/4", "1"), "0,25");
-    RecordingDialogs dialogs;
     try {
         CalculateValueText(state, "((x", "abc");
         FAIL();
     } catch (const EConvertError& e) {
         EXPECT_STREQ(e.what(), "'abc' is not a valid floating point value");
+        EXPECT_EQ(e.Notice(), "");  // the brackets were never looked at
     }
-    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST(ExpressionState, EvaluationWorksOnTheStateItIsGiven) {

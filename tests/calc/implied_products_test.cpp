@@ -7,7 +7,6 @@
 #include "calc/errors.h"
 #include "calc/expression.h"
 #include "calc/number_text.h"
-#include "tests/support/recording_dialogs.h"
 #include "tests/support/separator_guard.h"
 
 namespace {
@@ -27,7 +26,6 @@ void PrintTo(const ProductCase& c, std::ostream* out) {
 class ImpliedProducts : public ::testing::TestWithParam<ProductCase> {
   protected:
     SeparatorGuard guard_{','};
-    RecordingDialogs dialogs_;
 };
 
 TEST_P(ImpliedProducts, MultiplyOperandsWrittenSideBySide) {
@@ -35,7 +33,6 @@ TEST_P(ImpliedProducts, MultiplyOperandsWrittenSideBySide) {
     EXPECT_EQ(StartingText(c.expression, c.x), c.start);
     CalculatorState state;
     EXPECT_EQ(NumberToText(EvaluateExpression(state, c.expression, c.x)), c.value);
-    EXPECT_TRUE(dialogs_.shown.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,7 +78,6 @@ class NotImpliedProducts : public ::testing::TestWithParam<UntouchedCase> {
 // Only operands that touch are multiplied: what is no operand, or stands apart, still fails.
 TEST_P(NotImpliedProducts, FailAsTyped) {
     const UntouchedCase& c = GetParam();
-    RecordingDialogs dialogs;
     EXPECT_EQ(StartingText(c.expression, c.x), c.start);
     CalculatorState state;
     EXPECT_THROW(EvaluateExpression(state, c.expression, c.x), EConvertError);

@@ -2,12 +2,10 @@
 
 #include <string>
 
-#include "calc/brackets.h"
 #include "calc/errors.h"
 #include "calc/expression.h"
 #include "calc/number_text.h"
 #include "calc/reading_notes.h"
-#include "tests/support/recording_dialogs.h"
 #include "tests/support/separator_guard.h"
 
 namespace {
@@ -39,13 +37,11 @@ class SchoolReading : public ::testing::TestWithParam<std::tuple<ReadingCase, ch
 TEST_P(SchoolReading, ValueAndFirstStep) {
     const auto& [c, separator] = GetParam();
     SeparatorGuard guard(separator);
-    RecordingDialogs dialogs;
     const std::string expression = WithSeparator(c.expression, separator);
     EXPECT_EQ(StartingText(expression, c.x), WithSeparator(c.start, separator));
     CalculatorState state;
     EXPECT_EQ(NumberToText(EvaluateExpression(state, expression, c.x)),
               WithSeparator(c.value, separator));
-    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,10 +86,15 @@ TEST(SchoolReadingBrackets, UnpairedTextsKeepTheirMessage) {
     SeparatorGuard guard(',');
     for (const char* expression : {"2@(x", "-x^(2"}) {
         SCOPED_TRACE(expression);
-        RecordingDialogs dialogs;
         CalculatorState state;
-        EXPECT_THROW(EvaluateExpression(state, expression, 3), EConvertError);
-        EXPECT_EQ(dialogs.messages, std::vector<std::string>{kBracketMessage});
+        try {
+            EvaluateExpression(state, expression, 3);
+            ADD_FAILURE();
+        } catch (const BracketError& e) {
+            EXPECT_EQ(e.Notice(), kBracketMessage);
+            EXPECT_EQ(e.what(),
+                      "'" + StartingText(expression, 3) + "' is not a valid floating point value");
+        }
     }
 }
 
@@ -109,9 +110,7 @@ class ReadingNotes : public ::testing::TestWithParam<NoteCase> {
 };
 
 TEST_P(ReadingNotes, TellTheCalculatorsReading) {
-    RecordingDialogs dialogs;
     EXPECT_EQ(ReadingNote(GetParam().expression), GetParam().note);
-    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,7 +8,6 @@
 
 #include "plot/expression_curve.h"
 #include "tests/plot/plot_fixture.h"
-#include "tests/support/recording_dialogs.h"
 #include "tests/support/separator_guard.h"
 
 namespace {
@@ -17,7 +16,7 @@ struct FaultCase {
     const char* name;
     Curve curve;
     char separator;
-    std::vector<std::string> shown;  // by ShowCurveFault; none for a curve that draws
+    std::vector<std::string> said;  // the notice, then the error; none for a curve that draws
 };
 
 void PrintTo(const FaultCase& c, std::ostream* out) {
@@ -39,20 +38,21 @@ const std::string kTooLong = [] {
     return text;
 }();
 
-class CurveFaultTest : public PlotFixture, public testing::TestWithParam<FaultCase> {
-  protected:
-    RecordingDialogs dialogs;
-};
+class CurveFaultTest : public PlotFixture, public testing::TestWithParam<FaultCase> {};
 
-TEST_P(CurveFaultTest, SaidInTheBuildsWordsAndBox) {
+TEST_P(CurveFaultTest, SaidInTheBuildsWords) {
     const FaultCase& c = GetParam();
     SeparatorGuard separator(c.separator);
-    const std::optional<CurveFault> fault = FindCurveFault(plot.frame, c.curve);
-    EXPECT_TRUE(dialogs.shown.empty()) << "looking showed a message";
-    if (fault) {
-        ShowCurveFault(*fault);
+    std::vector<std::string> said;
+    if (const std::optional<CurveFault> fault = FindCurveFault(plot.frame, c.curve)) {
+        if (!fault->notice.empty()) {
+            said.push_back("message: " + fault->notice);
+        }
+        if (!fault->error.empty()) {
+            said.push_back("error: " + fault->error);
+        }
     }
-    EXPECT_EQ(dialogs.shown, c.shown);
+    EXPECT_EQ(said, c.said);
 }
 
 INSTANTIATE_TEST_SUITE_P(

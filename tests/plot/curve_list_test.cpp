@@ -11,7 +11,6 @@
 #include "plot/curve_history.h"
 #include "plot/families.h"
 #include "tests/plot/plot_fixture.h"
-#include "tests/support/recording_dialogs.h"
 #include "tests/support/separator_guard.h"
 
 namespace {
@@ -102,16 +101,13 @@ class RetraceTest : public PlotFixture, public testing::TestWithParam<Sequence> 
         return {plot.layer.Bits(),
                 plot.layer.Bits() + DrawingLayer::kWidth * DrawingLayer::kHeight};
     }
-    RecordingDialogs dialogs;
 };
 
 TEST_P(RetraceTest, DrawsTheLayerTheBuildsDrew) {
     Run(GetParam().presses);
     const std::vector<Rgb> built = Layer();
-    const std::size_t messages = dialogs.shown.size();
     Retrace(plot);
     EXPECT_TRUE(Layer() == built);
-    EXPECT_EQ(dialogs.shown.size(), messages) << "a retrace showed a message";
 }
 
 TEST_P(RetraceTest, LeavesHiddenCurvesOut) {

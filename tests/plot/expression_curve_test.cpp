@@ -10,7 +10,6 @@
 #include "calc/errors.h"
 #include "tests/plot/layer_inspection.h"
 #include "tests/plot/plot_fixture.h"
-#include "tests/support/recording_dialogs.h"
 
 namespace {
 
@@ -20,11 +19,9 @@ class CurveFixture : public PlotFixture {
   protected:
     PixelSet Drawn(const std::string& text) {
         plot.layer.SetPenColour(Colour::FromRgb(kRed));
-        ExpressionCurve::Sample(plot.frame, text, false).Draw(plot.frame, plot.layer);
+        ExpressionCurve::Sample(plot.frame, text).Draw(plot.frame, plot.layer);
         return PixelsOf(plot.layer, kRed);
     }
-
-    RecordingDialogs dialogs;
 };
 
 // Pieces of the drawing that touch, corners included.
@@ -118,7 +115,6 @@ TEST_P(ExpressionLikeFamily, DrawsTheFamilysPixelsOnToTheEdge) {
     EXPECT_EQ(Listed(Unmatched(expected, drawn, c.rows_apart)), "");
     EXPECT_EQ(NotWaysOut(Unmatched(drawn, expected, c.rows_apart)), "");
     EXPECT_EQ(Pieces(drawn).size(), Pieces(expected).size());
-    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -162,7 +158,6 @@ TEST_P(ExpressionBranches, AreDrawnApart) {
     const PixelSet apart = PixelsOf(plot.layer, kRed);
     EXPECT_EQ(Listed(Unmatched(drawn, apart, 0)), "");
     EXPECT_EQ(Listed(Unmatched(apart, drawn, 0)), "");
-    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -201,7 +196,6 @@ class ExpressionPieces : public CurveFixture, public testing::TestWithParam<Piec
 TEST_P(ExpressionPieces, BreakOnlyAtPoles) {
     const PieceCase& c = GetParam();
     EXPECT_EQ(Pieces(Drawn(c.expression)).size(), c.pieces);
-    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -244,7 +238,6 @@ TEST_P(ExpressionEdges, AreReached) {
                 << "a line across the pole in column " << column;
         }
     }
-    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -274,20 +267,17 @@ TEST_F(ExpressionCurveTest, RootDrawsNothingLeftOfZero) {
     const PixelSet drawn = Drawn("@x");
     ASSERT_FALSE(drawn.empty());
     EXPECT_EQ(drawn.begin()->first, 200);
-    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 struct UnusableCase {
     const char* name;
     const char* expression;
-    bool quiet;
-    std::vector<std::string> shown;
+    std::vector<std::string> said;  // the notice, then the error
 };
 
 void PrintTo(const UnusableCase& c, std::ostream* out) {
     const std::string text = c.expression;
-    *out << '"' << (text.size() > 40 ? text.substr(0, 20) + "…" : text) << '"'
-         << (c.quiet ? " quiet" : "");
+    *out << '"' << (text.size() > 40 ? text.substr(0, 20) + "…" : text) << '"';
 }
 
 // 2001 characters: one past what is drawn.
@@ -304,13 +294,17 @@ class UnusableExpression : public CurveFixture, public testing::TestWithParam<Un
 TEST_P(UnusableExpression, FailsOnceAndDrawsNothing) {
     const UnusableCase& c = GetParam();
     const auto generation = plot.layer.Generation();
+    std::vector<std::string> said;
     try {
-        ExpressionCurve::Sample(plot.frame, c.expression, c.quiet).Draw(plot.frame, plot.layer);
+        ExpressionCurve::Sample(plot.frame, c.expression).Draw(plot.frame, plot.layer);
         ADD_FAILURE() << "no failure";
     } catch (const ProgramError& e) {
-        dialogs.shown.push_back(std::string("error: ") + e.what());
+        if (!e.Notice().empty()) {
+            said.push_back("message: " + e.Notice());
+        }
+        said.push_back(std::string("error: ") + e.what());
     }
-    EXPECT_EQ(dialogs.shown, c.shown);
+    EXPECT_EQ(said, c.said);
     EXPECT_EQ(plot.layer.Generation(), generation);
 }
 
@@ -319,19 +313,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         UnusableCase{"Brackets",
                      "(x+1",
-                     false,
                      {"message: Неверное количество скобок.",
                       "error: '(-9.95+1' is not a valid floating point value"}},
-        UnusableCase{"BracketsQuiet",
-                     "(x+1",
-                     true,
-                     {"error: '(-9.95+1' is not a valid floating point value"}},
-        UnusableCase{"Letter", "y+1", false, {"error: '' is not a valid floating point value"}},
-        UnusableCase{
-            "Function", "sin(x)", false, {"error: '' is not a valid floating point value"}},
+        UnusableCase{"Letter", "y+1", {"error: '' is not a valid floating point value"}},
+        UnusableCase{"Function", "sin(x)", {"error: '' is not a valid floating point value"}},
         UnusableCase{"TooLong",
                      kTooLong.c_str(),
-                     false,
                      {std::string("error: ") + ExpressionCurve::kTooLongMessage}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -10,7 +10,6 @@
 #include "calc/errors.h"
 #include "tests/plot/layer_inspection.h"
 #include "tests/plot/plot_fixture.h"
-#include "tests/support/recording_dialogs.h"
 
 namespace {
 
@@ -31,9 +30,10 @@ Texts WithSeparator(Texts texts, char separator) {
 
 class FamilyFixture : public PlotFixture {
   protected:
+    // Keeps what the build refused with, for the message dialog.
     void Build(Family family, const Texts& texts, bool clear_before = false,
                Colour colour = Colour::FromRgb(kRed)) {
-        BuildFamily(plot, family, texts, clear_before, colour);
+        refusal = BuildFamily(plot, family, texts, clear_before, colour);
     }
     // A mark that a clear would wipe out.
     void Mark() {
@@ -42,7 +42,7 @@ class FamilyFixture : public PlotFixture {
         plot.layer.LineTo(20, 10);
     }
 
-    RecordingDialogs dialogs;
+    BuildRefusal refusal;
 };
 
 class FamilyTest : public FamilyFixture, public testing::Test {};
@@ -222,7 +222,7 @@ TEST_P(StopTest, StopsBeforeClearingOrDrawing) {
         EXPECT_STREQ(error.what(), stop.error);
     }
     EXPECT_EQ(plot.layer.Generation(), generation);
-    EXPECT_EQ(dialogs.messages, stop.message ? Texts{stop.message} : Texts{});
+    EXPECT_EQ(refusal, stop.message ? BuildRefusal(stop.message) : std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(

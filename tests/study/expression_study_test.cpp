@@ -5,13 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "calc/brackets.h"
-#include "calc/dialogs.h"
+#include "calc/errors.h"
 #include "plot/expression_curve.h"
 #include "study/properties.h"
 #include "study/study.h"
 #include "tests/study/study_lines.h"
-#include "tests/support/recording_dialogs.h"
 #include "tests/support/separator_guard.h"
 
 namespace {
@@ -183,17 +181,13 @@ void PrintTo(const FailureCase& c, std::ostream* out) {
 
 class ExpressionNotWorkedOutTest : public testing::TestWithParam<FailureCase> {};
 
-// The study says why, and nothing reaches a dialog.
-TEST_P(ExpressionNotWorkedOutTest, SaysWhyWithoutADialog) {
+TEST_P(ExpressionNotWorkedOutTest, SaysWhy) {
     const FailureCase& c = GetParam();
-    RecordingDialogs dialogs;
     const Study study = StudyCurve(ExpressionCurveOf(c.expression), '.');
     EXPECT_EQ(study.note, kNotWorkedOut + c.message);
     EXPECT_TRUE(study.lines.empty());
     EXPECT_TRUE(study.points.empty());
     EXPECT_EQ(StudyText(study), "y=" + c.expression + "\n" + study.note + "\n");
-    EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(&CurrentDialogs(), &dialogs);
 }
 
 INSTANTIATE_TEST_SUITE_P(

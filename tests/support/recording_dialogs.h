@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/dialogs.h"
+#include "ui/dialogs.h"
 
 // Records what the program would show instead of opening a box, so no test blocks on a modal
 // dialog. Installs itself for its lifetime.

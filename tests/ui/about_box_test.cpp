@@ -28,11 +28,11 @@ class AboutBoxTest : public QObject {
 
     std::unique_ptr<RecordingDialogs> dialogs_;
     std::unique_ptr<TForm1> form_;
-    std::unique_ptr<TAboutBox> box_;  // a child of form_, so destroyed first
+    TAboutBox* box_ = nullptr;  // the window's own
 
     template <typename Widget = QWidget>
     Widget* Control(const QString& name) const {
-        return FindControl<Widget>(box_.get(), name);
+        return FindControl<Widget>(box_, name);
     }
     QPlainTextEdit* Memo() const { return Control<QPlainTextEdit>("Memo1"); }
     PageControl* Pages() const { return form_->findChild<PageControl*>("PageControl1"); }
@@ -42,7 +42,7 @@ class AboutBoxTest : public QObject {
     Showing ShowFromMenu(const std::function<void()>& act) {
         Showing showing;
         QTimer::singleShot(0, this, [&] {
-            showing.modal = QApplication::activeModalWidget() == box_.get();
+            showing.modal = QApplication::activeModalWidget() == box_;
             showing.memo_focused =
                 QTest::qWaitFor([this] { return QApplication::focusWidget() == Memo(); }, 2000);
             act();
@@ -59,12 +59,12 @@ class AboutBoxTest : public QObject {
     void init() {
         dialogs_ = std::make_unique<RecordingDialogs>();
         form_ = std::make_unique<TForm1>();
-        box_ = std::make_unique<TAboutBox>(form_.get());
+        box_ = &form_->AboutBox();
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     }
     void cleanup() {
-        box_.reset();
+        box_ = nullptr;
         form_.reset();
         dialogs_.reset();
     }
@@ -112,7 +112,6 @@ class AboutBoxTest : public QObject {
 
     void windowAtStart() {
         QVERIFY(!box_->isVisible());
-        QCOMPARE(AboutBox, box_.get());
         QCOMPARE(box_->windowTitle(), QString("О программе"));
         QCOMPARE(box_->size(), QSize(367, 214));
         QCOMPARE(box_->minimumSize(), box_->maximumSize());
@@ -176,8 +175,7 @@ class AboutBoxTest : public QObject {
                 box_->close();
             } else {
                 const Qt::Key key = how.startsWith("Escape") ? Qt::Key_Escape : Qt::Key_Return;
-                QTest::keyClick(how.endsWith("memo") ? static_cast<QWidget*>(Memo()) : box_.get(),
-                                key);
+                QTest::keyClick(how.endsWith("memo") ? static_cast<QWidget*>(Memo()) : box_, key);
             }
         });
         QCOMPARE(showing.open_after_act, !closes);

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "tests/support/recording_dialogs.h"
-#include "ui/main_window.h"
 #include "ui/about_box.h"
+#include "ui/main_window.h"
 
 // What a screen reader hears for the controls that show only a picture, and that giving them
 // names added no tooltips.
@@ -17,10 +17,10 @@ class AccessibleNamesTest : public QObject {
   private:
     std::unique_ptr<RecordingDialogs> dialogs_;
     std::unique_ptr<TForm1> form_;
-    std::unique_ptr<TAboutBox> box_;  // a child of form_, so destroyed first
+    TAboutBox* box_ = nullptr;  // the window's own
 
     QWidget* Window(const QString& name) const {
-        return name == "AboutBox" ? static_cast<QWidget*>(box_.get()) : form_.get();
+        return name == "AboutBox" ? static_cast<QWidget*>(box_) : form_.get();
     }
 
     // The name as the accessibility bridge reads it, not only the widget property.
@@ -51,13 +51,13 @@ class AccessibleNamesTest : public QObject {
     void init() {
         dialogs_ = std::make_unique<RecordingDialogs>();
         form_ = std::make_unique<TForm1>();
-        box_ = std::make_unique<TAboutBox>(form_.get());
+        box_ = &form_->AboutBox();
         // Shown, so that the menu bar has hidden its overflow button.
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     }
     void cleanup() {
-        box_.reset();
+        box_ = nullptr;
         form_.reset();
         dialogs_.reset();
     }

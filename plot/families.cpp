@@ -112,8 +112,9 @@ void BuildFamily(Plot& plot, Family family, const std::vector<std::string>& coef
     DrawCurve(plot, plot.curves.back());
 }
 
-Plot MakePlot(int side) {
+Plot MakePlot(int side, int line_width) {
     Plot plot{{}, {}, DrawingLayer(side, side), {}};
+    plot.layer.SetPenWidth(line_width);
     SetupPlotFrame(plot.frame, {"-10", "10", "-10", "10"}, side, side);
     CentreOnLayer(plot.frame, side, side);
     return plot;

@@ -20,8 +20,9 @@ struct Plot {
 };
 
 // The plot's fixed frame, from -10 to 10 both ways, on a layer of side x side pixels: the
-// window's at 400, a finer picture's at 400·s. Its layer is white and its list empty.
-Plot MakePlot(int side = DrawingLayer::kWidth);
+// window's at 400, a finer picture's at 400·s, a screen's at its device pixels. Its lines are
+// line_width pixels wide (DrawingLayer::SetPenWidth); its layer is white and its list empty.
+Plot MakePlot(int side = DrawingLayer::kWidth, int line_width = 1);
 
 // The build operation of a family: the logarithm's positivity check (message dialog), the
 // empty-field silent stop, conversion of every text, the optional clear, centring, the pen colour

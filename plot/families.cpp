@@ -114,8 +114,9 @@ BuildRefusal BuildFamily(Plot& plot, Family family,
     return std::nullopt;
 }
 
-Plot MakePlot(int side) {
+Plot MakePlot(int side, int line_width) {
     Plot plot{{}, {}, DrawingLayer(side, side), {}};
+    plot.layer.SetPenWidth(line_width);
     SetupPlotFrame(plot.frame, {"-10", "10", "-10", "10"}, side, side);
     CentreOnLayer(plot.frame, side, side);
     return plot;

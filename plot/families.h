@@ -21,8 +21,9 @@ struct Plot {
 };
 
 // The plot's fixed frame, from -10 to 10 both ways, on a layer of side x side pixels: the
-// window's at 400, a finer picture's at 400·s. Its layer is white and its list empty.
-Plot MakePlot(int side = DrawingLayer::kWidth);
+// window's at 400, a finer picture's at 400·s, a screen's at its device pixels. Its lines are
+// line_width pixels wide (DrawingLayer::SetPenWidth); its layer is white and its list empty.
+Plot MakePlot(int side = DrawingLayer::kWidth, int line_width = 1);
 
 // Why a build was refused before it began, for the message dialog; empty when it went on.
 using BuildRefusal = std::optional<std::string>;

@@ -115,19 +115,32 @@ void DrawingLayer::LineTo(std::int64_t column, std::int64_t row) {
     const std::int64_t y1 = Limited(row);
     pen_column_ = column;
     pen_row_ = row;
-    const bool narrow =
-        std::max({x0, y0, x1, y1}) < kNarrowLimit && std::min({x0, y0, x1, y1}) > -kNarrowLimit;
     const Rgb colour = ResolveColour(pen_);
     if (recorder_) {
         recorder_(x0, y0, x1, y1, colour);
     }
-    const bool drawn =
-        narrow
-            ? RasteriseLine<std::int64_t>(pixels_.data(), width_, height_, x0, y0, x1, y1, colour)
-            : RasteriseLine<WideInt>(pixels_.data(), width_, height_, x0, y0, x1, y1, colour);
+    bool drawn = Rasterise(x0, y0, x1, y1, colour);
+    // The copies of a wide line go across its run: down for one that runs more across.
+    const WideInt dx = WideInt(x1) - x0;
+    const WideInt dy = WideInt(y1) - y0;
+    const bool across = pen_width_ > 1 && (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+    for (int copy = 1; copy < pen_width_; ++copy) {
+        const std::int64_t down = across ? copy : 0;
+        const std::int64_t right = across ? 0 : copy;
+        drawn |= Rasterise(x0 + right, y0 + down, x1 + right, y1 + down, colour);
+    }
     if (drawn) {
         ++generation_;
     }
+}
+
+bool DrawingLayer::Rasterise(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
+                             Rgb colour) {
+    const bool narrow =
+        std::max({x0, y0, x1, y1}) < kNarrowLimit && std::min({x0, y0, x1, y1}) > -kNarrowLimit;
+    return narrow ? RasteriseLine<std::int64_t>(pixels_.data(), width_, height_, x0, y0, x1, y1,
+                                                colour)
+                  : RasteriseLine<WideInt>(pixels_.data(), width_, height_, x0, y0, x1, y1, colour);
 }
 
 void DrawingLayer::Rectangle(std::int64_t left, std::int64_t top, std::int64_t right,

@@ -35,6 +35,11 @@ class DrawingLayer {
     void SetPenColour(const Colour& colour) { pen_ = colour; }
     void SetBrushColour(const Colour& colour) { brush_ = colour; }
     const Colour& PenColour() const { return pen_; }
+    // Lines `width` pixels wide: the line's own pixels and width - 1 copies of them, each one
+    // further down (a line that runs more across than down) or right (more down than across),
+    // as one pixel of the window covers width device pixels. Rectangles keep one-pixel outlines.
+    void SetPenWidth(int width) { pen_width_ = width; }
+    int PenWidth() const { return pen_width_; }
 
     void MoveTo(std::int64_t column, std::int64_t row);
     // From the pen's pixel up to, not including, the target; the pen ends at the target.
@@ -52,12 +57,16 @@ class DrawingLayer {
     std::uint64_t Generation() const { return generation_; }
 
   private:
+    // One line of the rule, one pixel wide; whether it set any pixel.
+    bool Rasterise(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, Rgb colour);
+
     int width_;
     int height_;
     std::vector<Rgb> pixels_;
     LineRecorder recorder_;
     Colour pen_ = Colour::FromRgb(MakeRgb(0, 0, 0));
     Colour brush_ = Colour::FromRgb(kWhite);
+    int pen_width_ = 1;
     std::int64_t pen_column_ = 0;
     std::int64_t pen_row_ = 0;
     std::uint64_t generation_ = 0;

@@ -177,12 +177,13 @@ void TForm1::ShowCentred() {
 void TForm1::BuildPlotArea(QWidget* client) {
     const Box& area = kFormLayout.plot_area;
     auto* background = new QLabel(client);
-    // At a device pixel ratio of 2 or more the axes are drawn at the device's pixels, one wide,
-    // not enlarged from 400 pixels.
-    const int scale = int(std::lround(client->devicePixelRatioF()));
-    if (scale > 1) {
-        QPixmap axes = QPixmap::fromImage(PlotAxes(area.width * scale));
-        axes.setDevicePixelRatio(scale);
+    // At any other device pixel ratio than 1 the axes are drawn at the device's pixels, as heavy
+    // as the curves there, not enlarged from 400 pixels.
+    const double ratio = client->devicePixelRatioF();
+    if (ratio != 1) {
+        const ScreenTrace trace = ScreenTraceAt(ratio);
+        QPixmap axes = QPixmap::fromImage(PlotAxes(trace.side, trace.line_width));
+        axes.setDevicePixelRatio(double(trace.side) / area.width);
         background->setPixmap(axes);
     } else {
         background->setPixmap(QPixmap::fromImage(PlotBackground({area.width, area.height})));
@@ -197,7 +198,7 @@ void TForm1::BuildPlotArea(QWidget* client) {
     Label33 = Find<QLabel>(client, "Label33");
     Image1 = Place(new LayerView(plot_.layer, client), "Image1", area);
     Image1->SetFineLayerSource(
-        [this](int scale) -> const DrawingLayer& { return FineLayer(scale); });
+        [this](double ratio) -> const DrawingLayer& { return FineLayer(ratio); });
     Image1->setAccessibleName(Text(kFormLayout.plot_name));
     Wire(Image1, &LayerView::PointerMoved, [this](int x, int y) { Image1MouseMove(x, y); });
 }
@@ -835,10 +836,11 @@ void TForm1::dropEvent(QDropEvent* event) {
     }
 }
 
-const DrawingLayer& TForm1::FineLayer(int scale) {
-    const int side = DrawingLayer::kWidth * scale;
-    if (!fine_plot_ || fine_plot_->layer.Width() != side) {
-        fine_plot_ = std::make_unique<Plot>(MakePlot(side));
+const DrawingLayer& TForm1::FineLayer(double ratio) {
+    const ScreenTrace trace = ScreenTraceAt(ratio);
+    if (!fine_plot_ || fine_plot_->layer.Width() != trace.side ||
+        fine_plot_->layer.PenWidth() != trace.line_width) {
+        fine_plot_ = std::make_unique<Plot>(MakePlot(trace.side, trace.line_width));
         fine_generation_ = plot_.layer.Generation() - 1;
     }
     if (fine_generation_ == plot_.layer.Generation()) {

@@ -143,8 +143,8 @@ class TForm1 final : public QMainWindow {
     void SetGraphsFilePath(const QString& path);
     void ShowTitle();
     QAction* Action(const char* name) const;
-    // The curves traced `scale` times finer, for a screen of that many device pixels a pixel.
-    const DrawingLayer& FineLayer(int scale);
+    // The curves traced at the device's pixels for a screen of `ratio` device pixels a pixel.
+    const DrawingLayer& FineLayer(double ratio);
 
     Plot plot_;
     CalculatorState calculator_;

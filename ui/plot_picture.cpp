@@ -31,15 +31,15 @@ int LineScale(const std::vector<Curve>& curves) {
     return visible <= 50 ? 4 : visible <= 200 ? 2 : 1;
 }
 
-// The side of a PDF page: the plot's 400 pixels at 96 dots an inch, in points.
-constexpr double kPdfSidePoints = kPlotSide * 72.0 / 96.0;
+// A PDF page shows the picture's pixels at 96 dots an inch.
+constexpr double kPointsPerPixel = 72.0 / 96.0;
 
-// The axis end values where the window shows them, as panels over the plot area.
+// The axis end values where the window shows them, as panels over the plot area and standing
+// out of it.
 void PaintEndLabels(QPainter& painter) {
     const Box& area = kFormLayout.plot_area;
     const QPalette palette = QGuiApplication::palette();
     painter.save();
-    painter.setClipRect(QRectF(0, 0, kPlotSide, kPlotSide), Qt::IntersectClip);
     painter.setFont(MakeFont(kWindowFont));
     for (const PanelSpec& panel : kPanels) {
         const QRect box(panel.box.x - area.x, panel.box.y - area.y, panel.box.width,
@@ -172,6 +172,29 @@ QString Failure(const QString& path, const QString& reason) {
 
 }  // namespace
 
+int PictureMargin() {
+    static const int margin = [] {
+        const Box& area = kFormLayout.plot_area;
+        int widest = 0;
+        for (const PanelSpec& panel : kPanels) {
+            const Box& box = panel.box;
+            widest = std::max({widest, area.x - box.x, area.y - box.y,
+                               box.x + box.width - (area.x + area.width),
+                               box.y + box.height - (area.y + area.height)});
+        }
+        return widest;
+    }();
+    return margin;
+}
+
+int PictureSide() {
+    return kPlotSide + 2 * PictureMargin();
+}
+
+ScreenTrace ScreenTraceAt(double ratio) {
+    return {int(std::lround(kPlotSide * ratio)), std::max(1, int(std::lround(ratio)))};
+}
+
 DrawingLayer TraceCurves(const std::vector<Curve>& curves, int scale) {
     Plot plot = MakePlot(kPlotSide * scale);
     plot.curves = curves;
@@ -181,20 +204,35 @@ DrawingLayer TraceCurves(const std::vector<Curve>& curves, int scale) {
 
 namespace {
 
-// The layer over white with the axes: its white is see-through.
-QImage OverAxes(const DrawingLayer& layer) {
+// The layer over white with the axes line_width pixels wide, in a white border `margin` pixels
+// wide: the layer's white is see-through.
+QImage OverAxes(const DrawingLayer& layer, int line_width, int margin) {
     const int side = layer.Width();
     const int axis = side / 2;
-    QImage image(side, side, QImage::Format_RGB32);
-    for (int row = 0; row < side; ++row) {
+    const int picture_side = side + 2 * margin;
+    constexpr QRgb kPaper = qRgb(255, 255, 255);
+    constexpr QRgb kInk = qRgb(0, 0, 0);
+    QImage image(picture_side, picture_side, QImage::Format_RGB32);
+    for (int row = 0; row < picture_side; ++row) {
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(row));
-        const Rgb* in = layer.Bits() + std::size_t(row) * std::size_t(side);
-        const Rgb ground = row == axis ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+        const int plot_row = row - margin;
+        if (plot_row < 0 || plot_row >= side) {
+            std::fill(out, out + picture_side, kPaper);
+            continue;
+        }
+        std::fill(out, out + margin, kPaper);
+        std::fill(out + margin + side, out + picture_side, kPaper);
+        out += margin;
+        const Rgb* in = layer.Bits() + std::size_t(plot_row) * std::size_t(side);
+        const bool on_axis = plot_row >= axis && plot_row < axis + line_width;
+        const QRgb ground = on_axis ? kInk : kPaper;
         for (int column = 0; column < side; ++column) {
             out[column] = in[column] != kWhite ? in[column] : ground;
         }
-        if (in[axis] == kWhite) {
-            out[axis] = qRgb(0, 0, 0);
+        for (int column = axis; column < axis + line_width; ++column) {
+            if (in[column] == kWhite) {
+                out[column] = kInk;
+            }
         }
     }
     return image;
@@ -202,25 +240,30 @@ QImage OverAxes(const DrawingLayer& layer) {
 
 }  // namespace
 
-QImage PlotAxes(int side) {
-    return OverAxes(DrawingLayer(side, side));
+QImage PlotAxes(int side, int line_width) {
+    return OverAxes(DrawingLayer(side, side), line_width, 0);
 }
 
 QImage PlotImage(const std::vector<Curve>& curves, int scale) {
-    QImage image = OverAxes(TraceCurves(curves, scale));
+    const int margin = PictureMargin();
+    QImage image = OverAxes(TraceCurves(curves, scale), 1, margin * scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(scale, scale);
+    painter.translate(margin, margin);
     PaintEndLabels(painter);
     return image;
 }
 
 void PaintPlotLines(QPainter& painter, const QRectF& target, const std::vector<Curve>& curves) {
+    const int side = PictureSide();
     painter.save();
     painter.translate(target.topLeft());
-    painter.scale(target.width() / kPlotSide, target.height() / kPlotSide);
+    painter.scale(target.width() / side, target.height() / side);
+    painter.fillRect(QRectF(0, 0, side, side), Qt::white);
+    painter.translate(PictureMargin(), PictureMargin());
+    painter.save();
     painter.setClipRect(QRectF(0, 0, kPlotSide, kPlotSide), Qt::IntersectClip);
-    painter.fillRect(QRectF(0, 0, kPlotSide, kPlotSide), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
     // One pixel of the window wide, through the middle of pixel column and row 200.
     const double middle = kPlotSide / 2 + 0.5;
@@ -232,6 +275,7 @@ void PaintPlotLines(QPainter& painter, const QRectF& target, const std::vector<C
             QPen(QColor::fromRgb(line.colour), 1, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
         painter.drawPath(line.path);
     }
+    painter.restore();
     PaintEndLabels(painter);
     painter.restore();
 }
@@ -251,20 +295,22 @@ std::optional<QString> ExportPlot(const QString& path, const std::vector<Curve>&
     } else if (suffix == QLatin1String("svg")) {
         QSvgGenerator svg;
         svg.setOutputDevice(&file);
-        svg.setSize(QSize(kPlotSide, kPlotSide));
-        svg.setViewBox(QRect(0, 0, kPlotSide, kPlotSide));
+        const int side = PictureSide();
+        svg.setSize(QSize(side, side));
+        svg.setViewBox(QRect(0, 0, side, side));
         svg.setTitle(QStringLiteral("Кривелла"));
         QPainter painter(&svg);
-        PaintPlotLines(painter, QRectF(0, 0, kPlotSide, kPlotSide), curves);
+        PaintPlotLines(painter, QRectF(0, 0, side, side), curves);
     } else if (suffix == QLatin1String("pdf")) {
         QPdfWriter pdf(&file);
-        pdf.setPageSize(QPageSize(QSizeF(kPdfSidePoints, kPdfSidePoints), QPageSize::Point));
+        const double side = PictureSide() * kPointsPerPixel;
+        pdf.setPageSize(QPageSize(QSizeF(side, side), QPageSize::Point));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setResolution(96);
         pdf.setTitle(QStringLiteral("Кривелла"));
         pdf.setCreator(QStringLiteral("Кривелла"));
         QPainter painter(&pdf);
-        PaintPlotLines(painter, QRectF(0, 0, kPlotSide, kPlotSide), curves);
+        PaintPlotLines(painter, QRectF(0, 0, PictureSide(), PictureSide()), curves);
     } else {
         file.cancelWriting();
         return Failure(path, QStringLiteral("расширение должно быть .png, .svg или .pdf"));

@@ -17,20 +17,36 @@ class QPainter;
 // The side of the plot at 100 %, in pixels.
 inline constexpr int kPlotSide = DrawingLayer::kWidth;
 
-// White with the two axes one pixel wide through the centre, side x side: what the plot area's
-// background shows, drawn at the device's pixels.
-QImage PlotAxes(int side);
+// The white border around the plot in every picture, in the plot's pixels: as wide as the axis
+// end values stand out of the plot area on the window, so that they show whole.
+int PictureMargin();
+// The side of a picture at 100 %: the plot with its border.
+int PictureSide();
+
+// How the window traces the plot for a screen of `ratio` device pixels a pixel: on the device's
+// own pixels, with lines as heavy as one pixel is at 100 %.
+struct ScreenTrace {
+    int side;        // round(400 · ratio)
+    int line_width;  // round(ratio), at least one
+};
+ScreenTrace ScreenTraceAt(double ratio);
+
+// White with the two axes line_width pixels wide through the centre, side x side: what the plot
+// area's background shows, drawn at the device's pixels.
+QImage PlotAxes(int side, int line_width = 1);
 
 // The visible curves traced one after the other on a layer of 400·scale pixels square, by the
 // same rule as on the window: finer, not enlarged.
 DrawingLayer TraceCurves(const std::vector<Curve>& curves, int scale);
 
-// The plot as pixels, 400·scale square: white, the two axes one pixel wide through the centre,
-// the curves as traced at that scale, and the four axis end values over them.
+// The picture as pixels, PictureSide()·scale square: the plot, 400·scale square, in a white
+// border PictureMargin()·scale wide; on it the two axes one pixel wide through the centre, the
+// curves as traced at that scale, and over them the four axis end values, standing out of the
+// plot into the border as on the window.
 QImage PlotImage(const std::vector<Curve>& curves, int scale);
 
-// The same picture with every curve as a line in its colour, drawn into a square target of any
-// size: for vector files and printing.
+// The same picture with every curve as a line in its colour, border and all, drawn into a square
+// target of any size: for vector files and printing.
 void PaintPlotLines(QPainter& painter, const QRectF& target, const std::vector<Curve>& curves);
 
 // Writes the picture as PNG (at scale), SVG or PDF by the file's extension. A failed write leaves

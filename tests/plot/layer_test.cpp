@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "tests/plot/layer_inspection.h"
 
@@ -48,6 +51,75 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"FarDown", 0, -kFar, 400, kFar},
                     LineCase{"FarLeft", kFar, 17, -kFar, 18}, LineCase{"Point", 9, 9, 9, 9}),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+// A wide pen sets the rule's pixels of the line and of its copies one, two... pixels down (a line
+// that runs more across than down) or right (more down than across), each clipped as a line is.
+class WideLineTest : public testing::TestWithParam<std::tuple<LineCase, int>> {};
+
+TEST_P(WideLineTest, SetsTheLineAndItsCopiesAcrossIt) {
+    const auto& [line, width] = GetParam();
+    DrawingLayer layer;
+    layer.SetPenColour(Colour::FromRgb(kRed));
+    layer.SetPenWidth(width);
+    layer.MoveTo(line.x0, line.y0);
+    layer.LineTo(line.x1, line.y1);
+    const WideInt dx = WideInt(line.x1) - line.x0;
+    const WideInt dy = WideInt(line.y1) - line.y0;
+    const bool across = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+    PixelSet expected;
+    for (int copy = 0; copy < width; ++copy) {
+        const std::int64_t down = across ? copy : 0;
+        const std::int64_t right = across ? 0 : copy;
+        expected.merge(
+            ExpectedLinePixels(line.x0 + right, line.y0 + down, line.x1 + right, line.y1 + down));
+    }
+    EXPECT_EQ(PixelsOf(layer, kRed), expected);
+    EXPECT_EQ(layer.PenColumn(), line.x1);
+    EXPECT_EQ(layer.PenRow(), line.y1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, WideLineTest,
+    testing::Combine(testing::Values(LineCase{"Horizontal", 0, 5, 10, 5},
+                                     LineCase{"Vertical", 7, 390, 7, 10},
+                                     LineCase{"Diagonal", 0, 400, 400, 0},
+                                     LineCase{"Steep", 250, 399, 180, -3},
+                                     LineCase{"AlongTheBottomEdge", -20, 399, 420, 398},
+                                     LineCase{"AlongTheRightEdge", 399, -5, 399, 405},
+                                     LineCase{"FarDown", 0, -kFar, 400, kFar},
+                                     LineCase{"FarLeft", kFar, 17, -kFar, 18}),
+                     testing::Values(2, 3)),
+    [](const testing::TestParamInfo<std::tuple<LineCase, int>>& info) {
+        return std::string(std::get<0>(info.param).name) + "By" +
+               std::to_string(std::get<1>(info.param));
+    });
+
+// What the wide pen is for: an even line, every column of a line across the layer holding
+// exactly `width` pixels one under another, wherever it runs.
+TEST(WideLineRandomTest, HoldsWidthPixelsInEveryColumn) {
+    std::mt19937_64 random(54321);
+    std::uniform_int_distribution<std::int64_t> row(0, 396);
+    for (int n = 0; n < 100; ++n) {
+        const std::int64_t y0 = row(random), y1 = row(random);
+        DrawingLayer layer;
+        layer.SetPenColour(Colour::FromRgb(kRed));
+        layer.SetPenWidth(3);
+        layer.MoveTo(0, y0);
+        layer.LineTo(400, y1);
+        for (int column = 0; column < 400; ++column) {
+            std::vector<int> rows;
+            for (int r = 0; r < 400; ++r) {
+                if (layer.Pixel(column, r) == kRed) {
+                    rows.push_back(r);
+                }
+            }
+            ASSERT_EQ(rows.size(), std::size_t(3))
+                << "column " << column << " of " << y0 << " -> " << y1;
+            ASSERT_EQ(rows.back() - rows.front(), 2)
+                << "column " << column << " of " << y0 << " -> " << y1;
+        }
+    }
+}
 
 TEST(LineRandomTest, MatchesTheRuleNearAndFar) {
     std::mt19937_64 random(12345);

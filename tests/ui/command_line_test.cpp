@@ -64,6 +64,10 @@ struct FileAfter {
     int side = 0;  // of a PNG
 };
 
+// A PNG at scale 1: the plot's 400 pixels and on each side the border of 6 that holds the axis
+// end values whole.
+constexpr int kPictureSide = 412;
+
 // A run of the program in a folder holding kInputs. A wrong use (exit code 2) prints "krivella: "
 // and err's line, then the usage text that --help prints.
 struct Run {
@@ -132,11 +136,11 @@ const Run kRuns[] = {
     {.name = "export png",
      .arguments = {"--export", "рисунок.png", "графики.krivella"},
      .exit_code = 0,
-     .files = {{"рисунок.png", Left::Png, 400}}},
+     .files = {{"рисунок.png", Left::Png, kPictureSide}}},
     {.name = "export png at 3",
      .arguments = {"--export", "рисунок.png", "--scale", "3", "графики.krivella"},
      .exit_code = 0,
-     .files = {{"рисунок.png", Left::Png, 1200}}},
+     .files = {{"рисунок.png", Left::Png, 3 * kPictureSide}}},
     {.name = "export svg",
      .arguments = {"--export", "рисунок.svg", "графики.krivella"},
      .exit_code = 0,
@@ -148,7 +152,7 @@ const Run kRuns[] = {
     {.name = "export over an earlier picture",
      .arguments = {"--export", "old.png", "--scale", "2", "графики.krivella"},
      .exit_code = 0,
-     .files = {{"old.png", Left::Png, 800}}},
+     .files = {{"old.png", Left::Png, 2 * kPictureSide}}},
     {.name = "export of a missing file",
      .arguments = {"--export", "рисунок.png", "нет.krivella"},
      .exit_code = 1,

@@ -57,15 +57,55 @@ Curve MakeCurve(Family family, Coefficients coefficients, Rgb colour, std::strin
     return {family, coefficients, std::move(expression), colour, true};
 }
 
-// The end value panels over the plot at that scale, where nothing but the panel shows.
-std::vector<QRect> PanelBoxes(int scale) {
+// Where the plot's corner lies in a picture at that scale: inside the white border.
+QPoint PlotCorner(int scale) {
+    return {PictureMargin() * scale, PictureMargin() * scale};
+}
+
+// The plot in a picture at that scale, without the border.
+QImage PlotPart(const QImage& picture, int scale) {
+    return picture.copy(QRect(PlotCorner(scale), QSize(kSide * scale, kSide * scale)));
+}
+
+// The end value panels at that scale, where nothing but the panel shows: over the plot as the
+// window places them, or, moved by the plot's corner, on the picture.
+std::vector<QRect> PanelBoxes(int scale, QPoint corner = {}) {
     std::vector<QRect> boxes;
     for (const PanelSpec& panel : kPanels) {
-        boxes.emplace_back((panel.box.x - kFormLayout.plot_area.x) * scale,
-                           (panel.box.y - kFormLayout.plot_area.y) * scale, panel.box.width * scale,
-                           panel.box.height * scale);
+        boxes.emplace_back((panel.box.x - kFormLayout.plot_area.x) * scale + corner.x(),
+                           (panel.box.y - kFormLayout.plot_area.y) * scale + corner.y(),
+                           panel.box.width * scale, panel.box.height * scale);
     }
     return boxes;
+}
+
+// The box around the dark pixels of an area: a panel's digits.
+QRect Ink(const QImage& image, const QRect& area) {
+    QRect ink;
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        for (int column = area.left(); column <= area.right(); ++column) {
+            if (qGray(image.pixel(column, row)) < 100) {
+                ink |= QRect(column, row, 1, 1);
+            }
+        }
+    }
+    return ink;
+}
+
+// The two frame rings of a panel's box, as the window draws them.
+std::vector<QPoint> FramePixels(const QRect& box) {
+    std::vector<QPoint> pixels;
+    for (const QRect& ring : {box, box.adjusted(1, 1, -1, -1)}) {
+        for (int row = ring.top(); row <= ring.bottom(); ++row) {
+            for (int column = ring.left(); column <= ring.right(); ++column) {
+                if (row == ring.top() || row == ring.bottom() || column == ring.left() ||
+                    column == ring.right()) {
+                    pixels.emplace_back(column, row);
+                }
+            }
+        }
+    }
+    return pixels;
 }
 
 bool UnderPanel(const std::vector<QRect>& boxes, const QRect& area) {
@@ -358,8 +398,9 @@ class PlotPictureTest : public QObject {
         }
         QVERIFY(dialogs_->shown.empty());
         const Plot& plot = form_->PlotState();
-        const QImage picture = PlotImage(plot.curves, 1);
-        QCOMPARE(picture.size(), QSize(kSide, kSide));
+        const QImage whole = PlotImage(plot.curves, 1);
+        QCOMPARE(whole.size(), QSize(PictureSide(), PictureSide()));
+        const QImage picture = PlotPart(whole, 1);
         const std::vector<QRect> panels = PanelBoxes(1);
         int curve_pixels = 0;
         for (int row = 0; row < kSide; ++row) {
@@ -382,21 +423,22 @@ class PlotPictureTest : public QObject {
         QVERIFY(curve_pixels > 0);
     }
 
-    // The end values are the window's panels, pixel for pixel, where the picture shows them.
+    // The end values are the window's panels, pixel for pixel and whole: they stand out of the
+    // plot into the picture's border as out of the plot area on the window.
     void endValuesAreTheWindowsPanels() {
         const QImage picture = PlotImage({}, 1);
-        const std::vector<QRect> boxes = PanelBoxes(1);
+        const std::vector<QRect> boxes = PanelBoxes(1, PlotCorner(1));
         for (std::size_t i = 0; i < kPanels.size(); ++i) {
             const QImage shown = Control(kPanels[i].name)->grab().toImage();
             QCOMPARE(shown.size(), boxes[i].size());
-            const QRect seen = boxes[i].intersected(picture.rect());
-            QCOMPARE(picture.copy(seen), shown.copy(seen.translated(-boxes[i].topLeft()))
-                                             .convertToFormat(QImage::Format_RGB32));
+            QVERIFY2(picture.rect().contains(boxes[i]), kPanels[i].name);
+            QCOMPARE(picture.copy(boxes[i]), shown.convertToFormat(QImage::Format_RGB32));
         }
     }
 
-    // A finer picture has the panels on the same boxes: their frames are the window's pixels made
-    // finer, and nothing of them shows outside the boxes to cover a curve there.
+    // A finer picture has the panels whole on the same boxes: their frames are the window's
+    // pixels made finer, their digits stand where the window's do, and nothing of them shows
+    // outside the boxes to cover a curve there. Around the plot the border is white.
     void panelsStayOnTheirBoxes_data() {
         QTest::addColumn<int>("scale");
         for (int scale : {2, 3, 4}) {
@@ -407,40 +449,53 @@ class PlotPictureTest : public QObject {
         QFETCH(int, scale);
         const QImage window = PlotImage({}, 1);
         const QImage picture = PlotImage({}, scale);
-        const std::vector<QRect> boxes = PanelBoxes(scale);
+        QCOMPARE(picture.size(), window.size() * scale);
+        const std::vector<QRect> boxes = PanelBoxes(scale, PlotCorner(scale));
+        const QRect plot(PlotCorner(scale), QSize(kSide * scale, kSide * scale));
         for (int row = 0; row < picture.height(); ++row) {
             for (int column = 0; column < picture.width(); ++column) {
                 if (UnderPanel(boxes, QRect(column, row, 1, 1))) {
                     continue;
                 }
-                const bool axis = column == kSide / 2 * scale || row == kSide / 2 * scale;
+                const QPoint at = QPoint(column, row) - plot.topLeft();
+                const bool axis = plot.contains(column, row) &&
+                                  (at.x() == kSide / 2 * scale || at.y() == kSide / 2 * scale);
                 QVERIFY2(
                     picture.pixel(column, row) == (axis ? kBlack : kWhite),
                     qPrintable(QString("pixel %1, %2 outside the panels").arg(column).arg(row)));
             }
         }
-        for (const QRect& box : PanelBoxes(1)) {
-            for (const QRect& ring : {box, box.adjusted(1, 1, -1, -1)}) {
-                for (int row = ring.top(); row <= ring.bottom(); ++row) {
-                    for (int column = ring.left(); column <= ring.right(); ++column) {
-                        const bool edge = row == ring.top() || row == ring.bottom() ||
-                                          column == ring.left() || column == ring.right();
-                        if (!edge || !window.rect().contains(column, row)) {
-                            continue;
-                        }
-                        const QRect block(column * scale, row * scale, scale, scale);
-                        for (int y = block.top(); y <= block.bottom(); ++y) {
-                            for (int x = block.left(); x <= block.right(); ++x) {
-                                QVERIFY2(picture.pixel(x, y) == window.pixel(column, row),
-                                         qPrintable(QString("frame pixel %1, %2 at %3, %4")
-                                                        .arg(column)
-                                                        .arg(row)
-                                                        .arg(x)
-                                                        .arg(y)));
-                            }
-                        }
+        const std::vector<QRect> window_boxes = PanelBoxes(1, PlotCorner(1));
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            QVERIFY2(picture.rect().contains(boxes[i]), kPanels[i].name);
+            for (const QPoint& pixel : FramePixels(window_boxes[i])) {
+                const QRect block(pixel * scale, QSize(scale, scale));
+                for (int y = block.top(); y <= block.bottom(); ++y) {
+                    for (int x = block.left(); x <= block.right(); ++x) {
+                        QVERIFY2(picture.pixel(x, y) == window.pixel(pixel),
+                                 qPrintable(QString("frame pixel %1, %2 at %3, %4")
+                                                .arg(pixel.x())
+                                                .arg(pixel.y())
+                                                .arg(x)
+                                                .arg(y)));
                     }
                 }
+            }
+            const QRect digits = Ink(window, window_boxes[i].adjusted(2, 2, -2, -2));
+            const QRect finer =
+                Ink(picture, boxes[i].adjusted(2 * scale, 2 * scale, -2 * scale, -2 * scale));
+            QVERIFY2(!finer.isEmpty(), kPanels[i].name);
+            const QRect expected(digits.topLeft() * scale, digits.size() * scale);
+            for (int apart :
+                 {finer.left() - expected.left(), finer.top() - expected.top(),
+                  finer.right() - expected.right(), finer.bottom() - expected.bottom()}) {
+                QVERIFY2(std::abs(apart) <= 2 * scale,
+                         qPrintable(QString("%1: digits at %2, %3 %4 x %5")
+                                        .arg(kPanels[i].name)
+                                        .arg(finer.x())
+                                        .arg(finer.y())
+                                        .arg(finer.width())
+                                        .arg(finer.height())));
             }
         }
     }
@@ -458,8 +513,7 @@ class PlotPictureTest : public QObject {
         QFETCH(int, index);
         QFETCH(int, scale);
         const ExactCurve& exact = kExactCurves[index];
-        const QImage picture = PlotImage({exact.curve}, scale);
-        QCOMPARE(picture.size(), QSize(kSide * scale, kSide * scale));
+        const QImage picture = PlotPart(PlotImage({exact.curve}, scale), scale);
         const ExactTrace trace = TraceExactly(exact, scale);
         const std::vector<QPoint> pixels = PixelsOf(picture, exact.curve.colour);
         QVERIFY(!pixels.empty());
@@ -515,15 +569,14 @@ class PlotPictureTest : public QObject {
         QCOMPARE(ExportPlot(path, curves, 1), std::nullopt);
         QSvgRenderer renderer(path);
         QVERIFY(renderer.isValid());
-        QCOMPARE(renderer.viewBox(), QRect(0, 0, kSide, kSide));
-        QImage rendered(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(renderer.viewBox(), QRect(0, 0, PictureSide(), PictureSide()));
+        QImage rendered(PictureSide(), PictureSide(), QImage::Format_ARGB32_Premultiplied);
         rendered.fill(Qt::white);
         QPainter painter(&rendered);
         renderer.render(&painter);
         painter.end();
 
         const QImage png = PlotImage(curves, 1);
-        const std::vector<QRect> panels = PanelBoxes(1);
         for (const Curve& curve : curves) {
             const int hue = QColor::fromRgb(curve.colour).hsvHue();
             const auto same_hue = [&](QPoint p) {
@@ -551,20 +604,64 @@ class PlotPictureTest : public QObject {
         }
     }
 
-    void pdfIsOnePageThePlotsSize() {
+    // What the vector files and the printer show of the end values: the panels whole, frames and
+    // digits, where the pixel picture (the window's) has them.
+    void vectorPicturesShowTheEndValuesWhole_data() {
+        QTest::addColumn<bool>("svg");
+        QTest::newRow("SVG file") << true;
+        QTest::newRow("PDF and printing") << false;
+    }
+    void vectorPicturesShowTheEndValuesWhole() {
+        QFETCH(bool, svg);
+        const int side = PictureSide();
+        QImage drawn(side, side, QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        QPainter painter(&drawn);
+        QTemporaryDir folder;
+        if (svg) {
+            const QString path = folder.filePath("рисунок.svg");
+            QCOMPARE(ExportPlot(path, {}, 1), std::nullopt);
+            QSvgRenderer renderer(path);
+            QCOMPARE(renderer.viewBox(), QRect(0, 0, side, side));
+            renderer.render(&painter);
+        } else {
+            PaintPlotLines(painter, QRectF(0, 0, side, side), {});
+        }
+        painter.end();
+        const QImage png = PlotImage({}, 1);
+        const std::vector<QRect> boxes = PanelBoxes(1, PlotCorner(1));
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            QVERIFY2(drawn.rect().contains(boxes[i]), kPanels[i].name);
+            for (const QPoint& pixel : FramePixels(boxes[i])) {
+                const QColor seen = drawn.pixelColor(pixel);
+                const QColor expected = png.pixelColor(pixel);
+                const int apart = std::max({std::abs(seen.red() - expected.red()),
+                                            std::abs(seen.green() - expected.green()),
+                                            std::abs(seen.blue() - expected.blue())});
+                QVERIFY2(apart <= 8, qPrintable(QString("%1: frame pixel %2, %3 is %4, not %5")
+                                                    .arg(kPanels[i].name)
+                                                    .arg(pixel.x())
+                                                    .arg(pixel.y())
+                                                    .arg(seen.name(), expected.name())));
+            }
+            QVERIFY2(!Ink(drawn, boxes[i].adjusted(2, 2, -2, -2)).isEmpty(), kPanels[i].name);
+        }
+    }
+
+    void pdfIsOnePageThePicturesSize() {
         QTemporaryDir folder;
         const QString path = folder.filePath("рисунок.pdf");
         QCOMPARE(ExportPlot(path, {MakeCurve(Family::Sine, {1, 0, 0}, kRed)}, 1), std::nullopt);
         const QByteArray pdf = FileBytes(path);
         QVERIFY(pdf.startsWith("%PDF-"));
         QCOMPARE(PdfPageCount(pdf), 1);
-        // 400 pixels at 96 dots an inch.
+        // The picture's pixels, border and all, at 96 dots an inch.
         static const QRegularExpression media(
             QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)\\s*\\]"));
         const QRegularExpressionMatch box = media.match(QString::fromLatin1(pdf));
         QVERIFY(box.hasMatch());
-        QCOMPARE(box.captured(1).toDouble(), 300.0);
-        QCOMPARE(box.captured(2).toDouble(), 300.0);
+        QCOMPARE(box.captured(1).toDouble(), PictureSide() * 72.0 / 96.0);
+        QCOMPARE(box.captured(2).toDouble(), PictureSide() * 72.0 / 96.0);
     }
 
     void exportWritesTheKindItsNameSays_data() {
@@ -681,7 +778,7 @@ class PlotPictureTest : public QObject {
             return;
         }
         const QImage image = QImage::fromData(bytes, "PNG");
-        QCOMPARE(image.size(), QSize(kSide * scale, kSide * scale));
+        QCOMPARE(image.size(), QSize(PictureSide() * scale, PictureSide() * scale));
         QCOMPARE(image.convertToFormat(QImage::Format_RGB32),
                  PlotImage(form_->PlotState().curves, scale));
     }
@@ -704,7 +801,7 @@ class PlotPictureTest : public QObject {
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         QVERIFY(data && data->hasImage());
         const QImage image = qvariant_cast<QImage>(data->imageData());
-        QCOMPARE(image.size(), QSize(2 * kSide, 2 * kSide));
+        QCOMPARE(image.size(), QSize(2 * PictureSide(), 2 * PictureSide()));
         QCOMPARE(image.convertToFormat(QImage::Format_RGB32),
                  PlotImage(form_->PlotState().curves, 2));
         QVERIFY(data->hasFormat("image/png"));
@@ -761,7 +858,8 @@ class PlotPictureTest : public QObject {
         QVERIFY(data);
         if (expected.isEmpty()) {
             QVERIFY(data->hasImage());
-            QCOMPARE(qvariant_cast<QImage>(data->imageData()).size(), QSize(2 * kSide, 2 * kSide));
+            QCOMPARE(qvariant_cast<QImage>(data->imageData()).size(),
+                     QSize(2 * PictureSide(), 2 * PictureSide()));
         } else {
             QVERIFY(!data->hasImage());
             QCOMPARE(data->text(), expected);

@@ -3,7 +3,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 
 LayerView::LayerView(const DrawingLayer& layer, QWidget* parent) : QWidget(parent), layer_(layer) {
     setCursor(Qt::CrossCursor);
@@ -17,8 +16,8 @@ void LayerView::Refresh() {
 }
 
 void LayerView::paintEvent(QPaintEvent*) {
-    const int scale = int(std::lround(devicePixelRatioF()));
-    const DrawingLayer& layer = scale > 1 && fine_source_ ? fine_source_(scale) : layer_;
+    const double ratio = devicePixelRatioF();
+    const DrawingLayer& layer = ratio != 1 && fine_source_ ? fine_source_(ratio) : layer_;
     // The finer layer follows the window's, so the window's generation tells both apart.
     if (layer_.Generation() != shown_generation_ || &layer != shown_layer_ ||
         shown_.width() != layer.Width()) {

@@ -8,16 +8,18 @@
 #include "plot/layer.h"
 
 // Shows the drawing layer at its own size with its white pixels see-through, and reports the
-// pointer's pixel as it moves over the layer. On a screen of two or more device pixels a pixel it
-// shows a finer layer instead, when it is given one, so that lines stay one device pixel wide.
+// pointer's pixel as it moves over the layer. On a screen of any other device pixel ratio than 1
+// it shows a layer traced at the device's pixels instead, when it is given one, so that lines are
+// even and sharp rather than an enlarged 400-pixel layer.
 class LayerView final : public QWidget {
     Q_OBJECT
 
   public:
     explicit LayerView(const DrawingLayer& layer, QWidget* parent = nullptr);
 
-    // The same curves traced on a layer `scale` times finer; asked for at every repaint.
-    using FineLayerSource = std::function<const DrawingLayer&(int scale)>;
+    // The same curves traced for a screen of `ratio` device pixels a pixel, on a square layer of
+    // its device pixels; asked for at every repaint.
+    using FineLayerSource = std::function<const DrawingLayer&(double ratio)>;
     void SetFineLayerSource(FineLayerSource source) { fine_source_ = std::move(source); }
 
     // Repaints when the layer has changed since it was last shown.

@@ -1,0 +1,228 @@
+// The plot area on a screen of another device pixel ratio than 1, set by QT_SCALE_FACTOR (the test
+// runs once at each of 1.25, 1.5 and 2): the curves and the axes are drawn at the device's pixels,
+// even and as heavy as at 100 %, round(ratio) device pixels wide, never an enlarged 400-pixel
+// layer, which doubles some columns at 1.25 and breaks lines into dashes at 1.5.
+#include <QFile>
+#include <QImage>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <numeric>
+#include <vector>
+
+#include "tests/support/recording_dialogs.h"
+#include "tests/ui/find_control.h"
+#include "ui/graphs_file.h"
+#include "ui/main_window.h"
+
+namespace {
+
+constexpr Rgb kRed = MakeRgb(255, 0, 0);
+
+// Which way a line runs, and so which of its pixel runs must all hold its width.
+enum class Runs {
+    kAcross,  // more across than down: every column
+    kDown,    // more down than across: every row
+    kCurve,   // a curve: its width across or down everywhere, and no gap
+};
+
+struct Stretch {
+    int first;
+    int last;
+    int count;
+};
+
+// Per column (or row) of the image, where the colour's pixels lie.
+std::map<int, Stretch> Stretches(const QImage& image, Rgb colour, bool by_column) {
+    std::map<int, Stretch> stretches;
+    for (int row = 0; row < image.height(); ++row) {
+        for (int column = 0; column < image.width(); ++column) {
+            if ((image.pixel(column, row) & 0xFFFFFF) != (colour & 0xFFFFFF) ||
+                qAlpha(image.pixel(column, row)) != 255) {
+                continue;
+            }
+            const int key = by_column ? column : row;
+            const int at = by_column ? row : column;
+            auto [entry, added] = stretches.try_emplace(key, Stretch{at, at, 0});
+            entry->second.first = std::min(entry->second.first, at);
+            entry->second.last = std::max(entry->second.last, at);
+            ++entry->second.count;
+        }
+    }
+    return stretches;
+}
+
+// Columns or rows that hold something, one after another without a gap.
+bool WithoutGap(const std::map<int, Stretch>& stretches) {
+    return !stretches.empty() &&
+           stretches.rbegin()->first - stretches.begin()->first + 1 == int(stretches.size());
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Curve)
+Q_DECLARE_METATYPE(Runs)
+
+class ScreenRatioTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<RecordingDialogs> dialogs_;
+    std::unique_ptr<TForm1> form_;
+    double ratio_ = 1;
+    int side_ = 0;   // of the plot in device pixels
+    int width_ = 0;  // of a line in device pixels
+
+    void Show(const Curve& curve) {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("curve.krivella");
+        QVERIFY(!WriteGraphsFile(path, {curve}));
+        QVERIFY(form_->OpenGraphsFile(path));
+    }
+
+    QImage Grab(const char* name) const {
+        return FindControl<QWidget>(form_.get(), name)
+            ->grab()
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32);
+    }
+
+  private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        ratio_ = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+        QVERIFY2(ratio_ > 1, "QT_SCALE_FACTOR names the ratio to test");
+        side_ = int(std::lround(400 * ratio_));
+        width_ = int(std::lround(ratio_));
+    }
+    void init() {
+        QFile::remove(TForm1::SessionFilePath());
+        dialogs_ = std::make_unique<RecordingDialogs>();
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QCOMPARE(form_->devicePixelRatioF(), ratio_);
+    }
+    void cleanup() {
+        form_.reset();
+        dialogs_.reset();
+    }
+
+    void curvesAreEvenAndAsHeavyAsAtOne_data() {
+        QTest::addColumn<Curve>("curve");
+        QTest::addColumn<Runs>("runs");
+        const auto line = [](double k, double b) {
+            return Curve{Family::Line, {k, b, 0}, {}, kRed, true};
+        };
+        QTest::newRow("shallow line") << line(0.3, 2) << Runs::kAcross;
+        QTest::newRow("falling shallow line") << line(-0.45, -1) << Runs::kAcross;
+        QTest::newRow("steep line") << line(3, -1) << Runs::kDown;
+        QTest::newRow("falling steep line") << line(-7, 2) << Runs::kDown;
+        QTest::newRow("diagonal") << line(-1, 0) << Runs::kAcross;
+        QTest::newRow("parabola") << Curve{Family::Parabola, {0.2, 0, -8}, {}, kRed, true}
+                                  << Runs::kCurve;
+        QTest::newRow("sine") << Curve{Family::Sine, {1.5, 0, 0}, {}, kRed, true} << Runs::kCurve;
+    }
+    void curvesAreEvenAndAsHeavyAsAtOne() {
+        QFETCH(Curve, curve);
+        QFETCH(Runs, runs);
+        Show(curve);
+        const QImage plot = Grab("Image1");
+        QCOMPARE(plot.size(), QSize(side_, side_));
+        const auto columns = Stretches(plot, kRed, true);
+        const auto rows = Stretches(plot, kRed, false);
+        QVERIFY2(WithoutGap(columns), "a column without the curve");
+        QVERIFY2(WithoutGap(rows), "a row without the curve");
+        if (runs == Runs::kCurve) {
+            // As heavy as a line: every pixel in a run of the line's width across or down, and
+            // no heavier: no square of one pixel more a side filled.
+            const auto curve = [&](int column, int row) {
+                return plot.rect().contains(column, row) &&
+                       (plot.pixel(column, row) & 0xFFFFFF) == (kRed & 0xFFFFFF) &&
+                       qAlpha(plot.pixel(column, row)) == 255;
+            };
+            const auto run = [&](int column, int row, int dx, int dy) {
+                int length = 1;
+                for (int i = 1; curve(column + i * dx, row + i * dy); ++i) {
+                    ++length;
+                }
+                for (int i = 1; curve(column - i * dx, row - i * dy); ++i) {
+                    ++length;
+                }
+                return length;
+            };
+            const auto filled = [&](int column, int row) {
+                for (int dy = 0; dy <= width_; ++dy) {
+                    for (int dx = 0; dx <= width_; ++dx) {
+                        if (!curve(column + dx, row + dy)) {
+                            return false;
+                        }
+                    }
+                }
+                return true;
+            };
+            for (int row = 0; row < side_; ++row) {
+                for (int column = 0; column < side_; ++column) {
+                    if (!curve(column, row)) {
+                        continue;
+                    }
+                    const QString at = QString("%1, %2").arg(column).arg(row);
+                    QVERIFY2(run(column, row, 1, 0) >= width_ || run(column, row, 0, 1) >= width_,
+                             qPrintable("thinner at " + at));
+                    QVERIFY2(!filled(column, row), qPrintable("heavier at " + at));
+                }
+            }
+            return;
+        }
+        // Away from its ends, where the plot's edge may cut it, a line holds its width in every
+        // column (or row), side by side: not one more, as an enlarged layer's doubled columns do.
+        const auto& checked = runs == Runs::kAcross ? columns : rows;
+        for (auto at = std::next(checked.begin(), width_); at != std::prev(checked.end(), width_);
+             ++at) {
+            const Stretch& stretch = at->second;
+            QVERIFY2(stretch.count == width_ && stretch.last - stretch.first == width_ - 1,
+                     qPrintable(QString("%1 %2 holds %3 pixels over %4")
+                                    .arg(runs == Runs::kAcross ? "column" : "row")
+                                    .arg(at->first)
+                                    .arg(stretch.count)
+                                    .arg(stretch.last - stretch.first + 1)));
+        }
+    }
+
+    // The axes, as heavy as the curves, through the middle of the device's pixels.
+    void axesAreAsHeavyAsTheCurves() {
+        const QImage background = Grab("Image2");
+        QCOMPARE(background.size(), QSize(side_, side_));
+        const Rgb black = MakeRgb(0, 0, 0);
+        const auto columns = Stretches(background, black, true);
+        const auto rows = Stretches(background, black, false);
+        std::vector<int> axis_columns, axis_rows;
+        for (const auto& [column, stretch] : columns) {
+            if (stretch.count == side_) {
+                axis_columns.push_back(column);
+            }
+        }
+        for (const auto& [row, stretch] : rows) {
+            if (stretch.count == side_) {
+                axis_rows.push_back(row);
+            }
+        }
+        std::vector<int> expected(static_cast<std::size_t>(width_));
+        std::iota(expected.begin(), expected.end(), side_ / 2);
+        QCOMPARE(axis_columns, expected);
+        QCOMPARE(axis_rows, expected);
+        // And nothing else.
+        int pixels = 0;
+        for (const auto& [column, stretch] : columns) {
+            pixels += stretch.count;
+        }
+        QCOMPARE(pixels, 2 * width_ * side_ - width_ * width_);
+    }
+};
+
+QTEST_MAIN(ScreenRatioTest)
+#include "screen_ratio_test.moc"

@@ -21,7 +21,7 @@ Plot PlotWithCurves(int count) {
     };
     for (int i = 0; i < count; ++i) {
         const auto& [family, texts] = builds[std::size_t(i) % builds.size()];
-        BuildFamily(plot, family, texts, false, Colour::FromRgb(MakeRgb(i % 256, 0, 255)));
+        BuildFamily(plot, family, texts, false, MakeRgb(i % 256, 0, 255));
     }
     return plot;
 }

@@ -30,7 +30,7 @@ void BM_BuildFamily(benchmark::State& state) {
     Plot plot;
     SetupPlotFrame(plot.frame, {"-10", "10", "-10", "10"}, DrawingLayer::kWidth,
                    DrawingLayer::kHeight);
-    const Colour red = Colour::FromRgb(MakeRgb(255, 0, 0));
+    const Colour red = MakeRgb(255, 0, 0);
     for (auto _ : state) {
         BuildFamily(plot, build.family, build.texts, false, red);
         benchmark::DoNotOptimize(plot.layer.Bits());
@@ -45,7 +45,7 @@ void BM_ExpressionCurve(benchmark::State& state) {
     SetupPlotFrame(plot.frame, {"-10", "10", "-10", "10"}, DrawingLayer::kWidth,
                    DrawingLayer::kHeight);
     CentreOnLayer(plot.frame, DrawingLayer::kWidth, DrawingLayer::kHeight);
-    plot.layer.SetPenColour(Colour::FromRgb(MakeRgb(255, 0, 0)));
+    plot.layer.SetPenColour(MakeRgb(255, 0, 0));
     for (auto _ : state) {
         ExpressionCurve::Sample(plot.frame, "2*x^2+3*x+4").Draw(plot.frame, plot.layer);
         benchmark::DoNotOptimize(plot.layer.Bits());
@@ -67,7 +67,7 @@ void BM_ExpressionCurveAtEdges(benchmark::State& state) {
     SetupPlotFrame(plot.frame, {"-10", "10", "-10", "10"}, DrawingLayer::kWidth,
                    DrawingLayer::kHeight);
     CentreOnLayer(plot.frame, DrawingLayer::kWidth, DrawingLayer::kHeight);
-    plot.layer.SetPenColour(Colour::FromRgb(MakeRgb(255, 0, 0)));
+    plot.layer.SetPenColour(MakeRgb(255, 0, 0));
     for (auto _ : state) {
         ExpressionCurve::Sample(plot.frame, text).Draw(plot.frame, plot.layer);
         benchmark::DoNotOptimize(plot.layer.Bits());
@@ -83,7 +83,7 @@ void BM_LineToFarEndpoint(benchmark::State& state) {
     const std::int64_t targets[][2] = {{200, -far}, {far, far / 3}, {-far, -far}};
     const auto& target = targets[state.range(0)];
     DrawingLayer layer;
-    layer.SetPenColour(Colour::FromRgb(MakeRgb(0, 0, 255)));
+    layer.SetPenColour(MakeRgb(0, 0, 255));
     for (auto _ : state) {
         layer.MoveTo(200, 200);
         layer.LineTo(target[0], target[1]);

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     texts.resize(std::size_t(CoefficientCount(family)));
     try {
-        BuildFamily(plot, family, texts, (data[0] & 2) != 0, Colour::FromRgb(MakeRgb(255, 0, 0)));
+        BuildFamily(plot, family, texts, (data[0] & 2) != 0, MakeRgb(255, 0, 0));
     } catch (const ProgramError&) {
     }
     if (plot.tracer.PenDown) {

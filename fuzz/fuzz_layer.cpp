@@ -62,8 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static std::vector<bool> row_touched(DrawingLayer::kHeight);
     for (int op = 0; op < 16 && !in.Empty(); ++op) {
         const Rgb colour = MakeRgb(op, 1, 2);
-        layer.SetPenColour(Colour::FromRgb(colour));
-        layer.SetBrushColour(Colour::FromRgb(colour));
+        layer.SetPenColour(colour);
+        layer.SetBrushColour(colour);
         switch (in.Byte() % 3) {
             case 0:
                 layer.MoveTo(in.Coordinate(), in.Coordinate());

@@ -85,7 +85,7 @@ int CoefficientCount(Family family) {
 
 BuildRefusal BuildFamily(Plot& plot, Family family,
                          const std::vector<std::string>& coefficient_texts, bool clear_before,
-                         const Colour& colour) {
+                         Rgb colour) {
     if (family == Family::Expression ||
         int(coefficient_texts.size()) != kFamilies[int(family)].coefficient_count) {
         throw std::invalid_argument("wrong family or number of coefficient texts");
@@ -107,8 +107,7 @@ BuildRefusal BuildFamily(Plot& plot, Family family,
     if (clear_before) {
         ClearCurves(plot);
     }
-    // A system colour is drawn as the desktop shows it now, and kept so.
-    curve.colour = ResolveColour(colour);
+    curve.colour = colour;
     plot.curves.push_back(curve);
     DrawCurve(plot, plot.curves.back());
     return std::nullopt;
@@ -122,7 +121,7 @@ Plot MakePlot(int side, int line_width) {
     return plot;
 }
 
-void BuildExpression(Plot& plot, const std::string& text, bool clear_before, const Colour& colour) {
+void BuildExpression(Plot& plot, const std::string& text, bool clear_before, Rgb colour) {
     const ExpressionCurve samples = ExpressionCurve::Sample(plot.frame, text);
     if (clear_before) {
         ClearCurves(plot);
@@ -130,10 +129,10 @@ void BuildExpression(Plot& plot, const std::string& text, bool clear_before, con
     Curve curve;
     curve.family = Family::Expression;
     curve.expression = WithDecimalSeparator(text, kKeptDecimalSeparator);
-    curve.colour = ResolveColour(colour);
+    curve.colour = colour;
     plot.curves.push_back(curve);
     CentreOnLayer(plot.frame, plot.layer.Width(), plot.layer.Height());
-    plot.layer.SetPenColour(Colour::FromRgb(curve.colour));
+    plot.layer.SetPenColour(curve.colour);
     samples.Draw(plot.frame, plot.layer);
 }
 
@@ -144,7 +143,7 @@ void ClearCurves(Plot& plot) {
 
 void DrawCurve(Plot& plot, const Curve& curve) {
     CentreOnLayer(plot.frame, plot.layer.Width(), plot.layer.Height());
-    plot.layer.SetPenColour(Colour::FromRgb(curve.colour));
+    plot.layer.SetPenColour(curve.colour);
     if (curve.family == Family::Expression) {
         ExpressionCurve::Sample(plot.frame, TypedExpression(curve)).Draw(plot.frame, plot.layer);
         return;

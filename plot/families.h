@@ -34,12 +34,12 @@ using BuildRefusal = std::optional<std::string>;
 // drawing it then fails part way. Throws the program's errors; what was drawn by then stays.
 BuildRefusal BuildFamily(Plot& plot, Family family,
                          const std::vector<std::string>& coefficient_texts, bool clear_before,
-                         const Colour& colour);
+                         Rgb colour);
 
 // Draws y = the typed expression as a curve of the list, which keeps the text with
 // kKeptDecimalSeparator. An expression that cannot be worked out at all throws its error
 // (BracketError where brackets do not pair) before anything is cleared or drawn.
-void BuildExpression(Plot& plot, const std::string& text, bool clear_before, const Colour& colour);
+void BuildExpression(Plot& plot, const std::string& text, bool clear_before, Rgb colour);
 
 // Empties the list and the layer.
 void ClearCurves(Plot& plot);

@@ -57,7 +57,7 @@ PlotPoint PointerPosition(const PlotFrame& frame, int column, int row) {
 }
 
 void ClearPlot(DrawingLayer& layer) {
-    layer.SetPenColour(Colour::FromRgb(kWhite));
-    layer.SetBrushColour(Colour::FromRgb(kWhite));
+    layer.SetPenColour(kWhite);
+    layer.SetBrushColour(kWhite);
     layer.Rectangle(0, 0, layer.Width(), layer.Height());
 }

@@ -115,7 +115,7 @@ void DrawingLayer::LineTo(std::int64_t column, std::int64_t row) {
     const std::int64_t y1 = Limited(row);
     pen_column_ = column;
     pen_row_ = row;
-    const Rgb colour = ResolveColour(pen_);
+    const Rgb colour = pen_;
     if (recorder_) {
         recorder_(x0, y0, x1, y1, colour);
     }
@@ -161,8 +161,8 @@ void DrawingLayer::Rectangle(std::int64_t left, std::int64_t top, std::int64_t r
             std::fill(pixels_.begin() + y * width_ + x0, pixels_.begin() + y * width_ + x1, colour);
         }
     };
-    fill(left, top, right, bottom, ResolveColour(brush_));
-    const Rgb outline = ResolveColour(pen_);
+    fill(left, top, right, bottom, brush_);
+    const Rgb outline = pen_;
     fill(left, top, right, top + 1, outline);
     fill(left, bottom - 1, right, bottom, outline);
     fill(left, top, left + 1, bottom, outline);

@@ -32,9 +32,9 @@ class DrawingLayer {
                                             std::int64_t y1, Rgb colour)>;
     void SetLineRecorder(LineRecorder recorder) { recorder_ = std::move(recorder); }
 
-    void SetPenColour(const Colour& colour) { pen_ = colour; }
-    void SetBrushColour(const Colour& colour) { brush_ = colour; }
-    const Colour& PenColour() const { return pen_; }
+    void SetPenColour(Rgb colour) { pen_ = colour; }
+    void SetBrushColour(Rgb colour) { brush_ = colour; }
+    Rgb PenColour() const { return pen_; }
     // Lines `width` pixels wide: the line's own pixels and width - 1 copies of them, each one
     // further down (a line that runs more across than down) or right (more down than across),
     // as one pixel of the window covers width device pixels. Rectangles keep one-pixel outlines.
@@ -64,8 +64,8 @@ class DrawingLayer {
     int height_;
     std::vector<Rgb> pixels_;
     LineRecorder recorder_;
-    Colour pen_ = Colour::FromRgb(MakeRgb(0, 0, 0));
-    Colour brush_ = Colour::FromRgb(kWhite);
+    Rgb pen_ = MakeRgb(0, 0, 0);
+    Rgb brush_ = kWhite;
     int pen_width_ = 1;
     std::int64_t pen_column_ = 0;
     std::int64_t pen_row_ = 0;

@@ -15,7 +15,6 @@
 #include "ui/plot_background.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_translations.h"
-#include "ui/system_colours.h"
 
 namespace {
 
@@ -80,7 +79,6 @@ int main(int argc, char* argv[]) {
     // No application display name is set: Qt would append it to the window's caption.
     QtDialogs dialogs(ApplicationTitle(QApplication::applicationFilePath()));
     InstallDialogs(&dialogs);
-    InstallPaletteColourResolver();
     ApplySystemDecimalSeparator();
 
     int exit_code = 0;

@@ -592,7 +592,7 @@ void TForm1::BuildClick(int page) {
     BuildRefusal refusal;
     ChangeCurves([&] {
         refusal = BuildFamily(plot_, controls.family, texts, controls.clear_before->isChecked(),
-                              controls.colours->SelectedColour());
+                              ResolveColour(controls.colours->SelectedColour()));
     });
     if (refusal) {
         CurrentDialogs().ShowMessage(*refusal);
@@ -921,7 +921,7 @@ void TForm1::CopyPictureClick() {
 void TForm1::ExpressionBuildClick() {
     ChangeCurves([this] {
         BuildExpression(plot_, Edit11->text().toStdString(), expression_clear_->isChecked(),
-                        expression_colours_->SelectedColour());
+                        ResolveColour(expression_colours_->SelectedColour()));
     });
 }
 

@@ -22,7 +22,7 @@ struct Press {
     Family family;
     std::vector<std::string> texts;
     bool clear_before = false;
-    Colour colour = Colour::FromRgb(kRed);
+    Rgb colour = kRed;
 };
 
 Press Clear() {
@@ -38,13 +38,12 @@ void PrintTo(const Sequence& s, std::ostream* out) {
     *out << s.name;
 }
 
-const Colour kWhiteColour = Colour::FromRgb(kWhite);
-const Colour kHighlight = Colour::FromSystem(SystemColour::Highlight);
+const Rgb kSteelBlue = MakeRgb(70, 130, 180);
 
 const std::vector<Sequence> kSequences = {
     {"EveryFamily",
      {{Family::Line, {"1", "0"}},
-      {Family::Parabola, {"0.5", "0", "-6"}, false, Colour::FromRgb(MakeRgb(0, 0, 255))},
+      {Family::Parabola, {"0.5", "0", "-6"}, false, MakeRgb(0, 0, 255)},
       {Family::Hyperbola, {"1"}},
       {Family::Sine, {"3"}},
       {Family::Cosine, {"-2"}},
@@ -66,11 +65,11 @@ const std::vector<Sequence> kSequences = {
     {"FailsAtOnceAfterClearing", {{Family::Sine, {"1"}}, {Family::Exponent, {"-80"}, true}}},
     {"WhiteWipesOut",
      {{Family::Line, {"0", "0"}},
-      {Family::Line, {"1", "0"}, false, kWhiteColour},
-      {Family::Sine, {"1"}, false, kHighlight}}},
+      {Family::Line, {"1", "0"}, false, kWhite},
+      {Family::Sine, {"1"}, false, kSteelBlue}}},
     {"Expressions",
      {{Family::Expression, {"x^2/4-3"}},
-      {Family::Expression, {"1/x"}, false, Colour::FromRgb(MakeRgb(0, 128, 0))},
+      {Family::Expression, {"1/x"}, false, MakeRgb(0, 128, 0)},
       {Family::Line, {"1", "0"}},
       {Family::Expression, {"(x+1"}},
       {Family::Expression, {"@x"}, true}}},
@@ -138,23 +137,21 @@ INSTANTIATE_TEST_SUITE_P(Sequences, RetraceTest, testing::ValuesIn(kSequences),
 class CurveListTest : public PlotFixture, public testing::Test {};
 
 TEST_F(CurveListTest, KeepsWhatEachBuildConvertedAndTheColourAsDrawn) {
-    InstallSystemColourResolver([](SystemColour) { return MakeRgb(1, 2, 3); });
-    BuildFamily(plot, Family::Parabola, {"0.5", "-1", "2"}, false, kHighlight);
-    InstallSystemColourResolver(nullptr);
-    BuildFamily(plot, Family::Exponent, {"5"}, false, Colour::FromRgb(kRed));
+    BuildFamily(plot, Family::Parabola, {"0.5", "-1", "2"}, false, MakeRgb(1, 2, 3));
+    BuildFamily(plot, Family::Exponent, {"5"}, false, kRed);
     ASSERT_EQ(plot.curves.size(), 2u);
     EXPECT_EQ(plot.curves[0], (Curve{Family::Parabola, {0.5, -1, 2}, "", MakeRgb(1, 2, 3), true}));
     EXPECT_EQ(plot.curves[1], (Curve{Family::Exponent, {5, 0, 0}, "", kRed, true}));
 
-    BuildExpression(plot, "x^2/4-3", false, Colour::FromRgb(kRed));
+    BuildExpression(plot, "x^2/4-3", false, kRed);
     EXPECT_EQ(plot.curves.back(), (Curve{Family::Expression, {}, "x^2/4-3", kRed, true}));
     // An expression that cannot be worked out adds nothing.
-    EXPECT_THROW(BuildExpression(plot, "y+1", true, Colour::FromRgb(kRed)), EConvertError);
+    EXPECT_THROW(BuildExpression(plot, "y+1", true, kRed), EConvertError);
     EXPECT_EQ(plot.curves.size(), 3u);
-    BuildFamily(plot, Family::Line, {"-0", "1"}, false, Colour::FromRgb(kRed));
+    BuildFamily(plot, Family::Line, {"-0", "1"}, false, kRed);
     EXPECT_FALSE(std::signbit(plot.curves.back().coefficients[0]));
 
-    BuildFamily(plot, Family::Sine, {"1"}, true, Colour::FromRgb(kRed));
+    BuildFamily(plot, Family::Sine, {"1"}, true, kRed);
     EXPECT_EQ(plot.curves.size(), 1u);
     ClearCurves(plot);
     EXPECT_TRUE(plot.curves.empty());
@@ -166,7 +163,7 @@ TEST_F(CurveListTest, KeepsAnExpressionTheSameUnderEitherSeparator) {
     std::vector<Rgb> drawn;
     {
         SeparatorGuard comma(',');
-        BuildExpression(plot, "0,5x^2-1,5", false, Colour::FromRgb(kRed));
+        BuildExpression(plot, "0,5x^2-1,5", false, kRed);
         drawn.assign(plot.layer.Bits(),
                      plot.layer.Bits() + plot.layer.Width() * plot.layer.Height());
     }
@@ -178,7 +175,7 @@ TEST_F(CurveListTest, KeepsAnExpressionTheSameUnderEitherSeparator) {
 
     const std::vector<Curve> built = plot.curves;
     ClearCurves(plot);
-    BuildExpression(plot, "0.5x^2-1.5", false, Colour::FromRgb(kRed));
+    BuildExpression(plot, "0.5x^2-1.5", false, kRed);
     EXPECT_EQ(plot.curves, built);
     EXPECT_TRUE(std::equal(drawn.begin(), drawn.end(), plot.layer.Bits()));
 }

@@ -18,7 +18,7 @@ constexpr Rgb kRed = MakeRgb(255, 0, 0);
 class CurveFixture : public PlotFixture {
   protected:
     PixelSet Drawn(const std::string& text) {
-        plot.layer.SetPenColour(Colour::FromRgb(kRed));
+        plot.layer.SetPenColour(kRed);
         ExpressionCurve::Sample(plot.frame, text).Draw(plot.frame, plot.layer);
         return PixelsOf(plot.layer, kRed);
     }
@@ -108,7 +108,7 @@ TEST_P(ExpressionLikeFamily, DrawsTheFamilysPixelsOnToTheEdge) {
     const FamilyCase& c = GetParam();
     Plot family;
     family.frame = plot.frame;
-    BuildFamily(family, c.family, c.coefficients, false, Colour::FromRgb(kRed));
+    BuildFamily(family, c.family, c.coefficients, false, kRed);
     const PixelSet expected = PixelsOf(family.layer, kRed);
     ASSERT_FALSE(expected.empty());
     const PixelSet drawn = Drawn(c.expression);

@@ -31,13 +31,12 @@ Texts WithSeparator(Texts texts, char separator) {
 class FamilyFixture : public PlotFixture {
   protected:
     // Keeps what the build refused with, for the message dialog.
-    void Build(Family family, const Texts& texts, bool clear_before = false,
-               Colour colour = Colour::FromRgb(kRed)) {
+    void Build(Family family, const Texts& texts, bool clear_before = false, Rgb colour = kRed) {
         refusal = BuildFamily(plot, family, texts, clear_before, colour);
     }
     // A mark that a clear would wipe out.
     void Mark() {
-        plot.layer.SetPenColour(Colour::FromRgb(kBlue));
+        plot.layer.SetPenColour(kBlue);
         plot.layer.MoveTo(10, 10);
         plot.layer.LineTo(20, 10);
     }
@@ -257,36 +256,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FamilyTest, CurvesPileUpUntilAClearBefore) {
     Build(Family::Line, {"0", "0"});
-    Build(Family::Line, {"1", "0"}, false, Colour::FromRgb(kBlue));
+    Build(Family::Line, {"1", "0"}, false, kBlue);
     EXPECT_EQ(PixelsOf(plot.layer, kRed).size(), 399u);  // the crossing pixel went blue
     EXPECT_EQ(PixelsOf(plot.layer, kBlue), ExpectedLinePixels(0, 400, 400, 0));
 
-    Build(Family::Sine, {"1"}, true, Colour::FromRgb(kBlue));
+    Build(Family::Sine, {"1"}, true, kBlue);
     EXPECT_TRUE(PixelsOf(plot.layer, kRed).empty());
     EXPECT_EQ(plot.layer.Pixel(1, 190), kBlue);
-    EXPECT_EQ(plot.layer.PenColour(), Colour::FromRgb(kBlue));
-}
-
-TEST_F(FamilyTest, SystemColourIsResolvedWhenDrawn) {
-    const Colour highlight = Colour::FromSystem(SystemColour::Highlight);
-    EXPECT_EQ(ResolveColour(highlight), MakeRgb(10, 36, 106));
-
-    InstallSystemColourResolver([](SystemColour) { return MakeRgb(1, 2, 3); });
-    Build(Family::Line, {"0", "0"}, false, highlight);
-    InstallSystemColourResolver([](SystemColour) { return MakeRgb(4, 5, 6); });
-    Build(Family::Line, {"0", "1"}, false, highlight);
-    InstallSystemColourResolver(nullptr);
-
-    EXPECT_EQ(PixelsOf(plot.layer, MakeRgb(1, 2, 3)), ExpectedLinePixels(0, 200, 400, 200));
-    EXPECT_EQ(PixelsOf(plot.layer, MakeRgb(4, 5, 6)), ExpectedLinePixels(0, 180, 400, 180));
-    EXPECT_EQ(ResolveColour(highlight), MakeRgb(10, 36, 106));
-}
-
-TEST(FixedColoursTest, RedIsTenthAndTheListEndsWithMedGray) {
-    EXPECT_EQ(kFixedColours[0], MakeRgb(0, 0, 0));
-    EXPECT_EQ(kFixedColours[9], kRed);
-    EXPECT_EQ(kFixedColours[15], kWhite);
-    EXPECT_EQ(kFixedColours[19], MakeRgb(160, 160, 164));
+    EXPECT_EQ(plot.layer.PenColour(), kBlue);
 }
 
 }  // namespace

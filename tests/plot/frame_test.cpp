@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, PointerTest,
                          });
 
 TEST_F(FrameTest, ClearPlotWhitensEveryPixelAndLeavesThePenWhite) {
-    plot.layer.SetPenColour(Colour::FromRgb(MakeRgb(255, 0, 0)));
+    plot.layer.SetPenColour(MakeRgb(255, 0, 0));
     plot.layer.MoveTo(0, 0);
     plot.layer.LineTo(400, 400);
     ClearPlot(plot.layer);
@@ -118,7 +118,7 @@ TEST_F(FrameTest, ClearPlotWhitensEveryPixelAndLeavesThePenWhite) {
             ASSERT_EQ(plot.layer.Pixel(column, row), kWhite);
         }
     }
-    EXPECT_EQ(plot.layer.PenColour(), Colour::FromRgb(kWhite));
+    EXPECT_EQ(plot.layer.PenColour(), kWhite);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ class LineTest : public testing::TestWithParam<LineCase> {};
 TEST_P(LineTest, SetsTheRulesPixelsAndLeavesThePenAtTheTarget) {
     const LineCase& line = GetParam();
     DrawingLayer layer;
-    layer.SetPenColour(Colour::FromRgb(kRed));
+    layer.SetPenColour(kRed);
     layer.MoveTo(line.x0, line.y0);
     layer.LineTo(line.x1, line.y1);
     EXPECT_EQ(PixelsOf(layer, kRed), ExpectedLinePixels(line.x0, line.y0, line.x1, line.y1));
@@ -59,7 +59,7 @@ class WideLineTest : public testing::TestWithParam<std::tuple<LineCase, int>> {}
 TEST_P(WideLineTest, SetsTheLineAndItsCopiesAcrossIt) {
     const auto& [line, width] = GetParam();
     DrawingLayer layer;
-    layer.SetPenColour(Colour::FromRgb(kRed));
+    layer.SetPenColour(kRed);
     layer.SetPenWidth(width);
     layer.MoveTo(line.x0, line.y0);
     layer.LineTo(line.x1, line.y1);
@@ -102,7 +102,7 @@ TEST(WideLineRandomTest, HoldsWidthPixelsInEveryColumn) {
     for (int n = 0; n < 100; ++n) {
         const std::int64_t y0 = row(random), y1 = row(random);
         DrawingLayer layer;
-        layer.SetPenColour(Colour::FromRgb(kRed));
+        layer.SetPenColour(kRed);
         layer.SetPenWidth(3);
         layer.MoveTo(0, y0);
         layer.LineTo(400, y1);
@@ -131,7 +131,7 @@ TEST(LineRandomTest, MatchesTheRuleNearAndFar) {
         const std::int64_t x1 = far_end ? far(random) : near(random);
         const std::int64_t y1 = far_end ? far(random) : near(random);
         DrawingLayer layer;
-        layer.SetPenColour(Colour::FromRgb(kRed));
+        layer.SetPenColour(kRed);
         layer.MoveTo(x0, y0);
         layer.LineTo(x1, y1);
         ASSERT_EQ(PixelsOf(layer, kRed), ExpectedLinePixels(x0, y0, x1, y1))
@@ -146,8 +146,8 @@ TEST(LayerTest, StartsWhite) {
 
 TEST(LayerTest, RectangleFillsWithTheBrushAndOutlinesWithThePen) {
     DrawingLayer layer;
-    layer.SetPenColour(Colour::FromRgb(kRed));
-    layer.SetBrushColour(Colour::FromRgb(kBlue));
+    layer.SetPenColour(kRed);
+    layer.SetBrushColour(kBlue);
     const auto generation = layer.Generation();
     layer.Rectangle(10, 20, 14, 25);
     EXPECT_GT(layer.Generation(), generation);
@@ -164,8 +164,8 @@ TEST(LayerTest, RectangleFillsWithTheBrushAndOutlinesWithThePen) {
 
 TEST(LayerTest, RectangleIsClippedToTheLayer) {
     DrawingLayer layer;
-    layer.SetPenColour(Colour::FromRgb(kRed));
-    layer.SetBrushColour(Colour::FromRgb(kBlue));
+    layer.SetPenColour(kRed);
+    layer.SetBrushColour(kBlue);
     layer.Rectangle(-kFar, 398, 2, kFar);
     EXPECT_EQ(PixelsOf(layer, kRed), (PixelSet{{1, 398}, {1, 399}, {0, 398}}));
     EXPECT_EQ(PixelsOf(layer, kBlue), (PixelSet{{0, 399}}));

@@ -36,7 +36,7 @@ Extended Scripted(const ScriptedCurve& curve, double x) {
 
 class TracerTest : public PlotFixture, public testing::Test {
   protected:
-    TracerTest() { plot.layer.SetPenColour(Colour::FromRgb(kRed)); }
+    TracerTest() { plot.layer.SetPenColour(kRed); }
 
     void Trace(const ScriptedCurve& curve, double start = -10, int first_index = 0) {
         TraceCurve(

@@ -21,7 +21,6 @@
 #include "tests/support/separator_guard.h"
 #include "tests/ui/find_control.h"
 #include "ui/main_window.h"
-#include "ui/system_colours.h"
 #include "ui/widgets/colour_box.h"
 #include "ui/widgets/multi_row_tab_bar.h"
 #include "ui/widgets/page_control.h"
@@ -260,8 +259,6 @@ class MonkeyTest : public QObject {
     }
 
   private slots:
-    void initTestCase() { InstallPaletteColourResolver(); }
-    void cleanupTestCase() { InstallSystemColourResolver({}); }
 
     void init() {
         dialogs_ = std::make_unique<RecordingDialogs>();

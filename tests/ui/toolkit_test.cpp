@@ -208,6 +208,22 @@ class ToolkitTest : public QObject {
         delete translator;
     }
 
+    // The colour lists' fixed colours, and a desktop colour resolved from the palette now.
+    void colourChoices() {
+        QCOMPARE(kFixedColours[0], MakeRgb(0, 0, 0));
+        QCOMPARE(kFixedColours[9], MakeRgb(255, 0, 0));
+        QCOMPARE(kFixedColours[15], kWhite);
+        QCOMPARE(kFixedColours[19], MakeRgb(160, 160, 164));
+        const QPalette saved = QApplication::palette();
+        QPalette palette = saved;
+        palette.setColor(QPalette::Highlight, QColor(1, 2, 3));
+        QApplication::setPalette(palette);
+        const Rgb resolved = ResolveColour(Colour::FromSystem(SystemColour::Highlight));
+        QApplication::setPalette(saved);
+        QCOMPARE(resolved, MakeRgb(1, 2, 3));
+        QCOMPARE(ResolveColour(Colour::FromRgb(MakeRgb(4, 5, 6))), MakeRgb(4, 5, 6));
+    }
+
     void plotBackgroundAxes() {
         const QImage background = PlotBackground({400, 400});
         QCOMPARE(background.size(), QSize(400, 400));

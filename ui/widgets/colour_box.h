@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <vector>
 
-#include "plot/colour.h"
+#include "ui/widgets/colour_choice.h"
 
 // A drop-down list of colours, each item a swatch and a name: the 20 fixed colours, then the
 // desktop's system colours. Red is selected at first.

@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "plot/colour.h"
+#include "ui/widgets/colour_choice.h"
 
 // The colour the application palette gives a desktop element now.
 QColor PaletteColour(SystemColour id);

@@ -30,7 +30,7 @@ void BM_BuildFamily(benchmark::State& state) {
     Plot plot;
     SetupPlotFrame(plot.frame, {"-10", "10", "-10", "10"}, DrawingLayer::kWidth,
                    DrawingLayer::kHeight);
-    const Colour red = MakeRgb(255, 0, 0);
+    const Rgb red = MakeRgb(255, 0, 0);
     for (auto _ : state) {
         BuildFamily(plot, build.family, build.texts, false, red);
         benchmark::DoNotOptimize(plot.layer.Bits());

@@ -8,7 +8,7 @@
 #include "calc/calculator_state.h"
 #include "calc/errors.h"
 #include "calc/expression.h"
-#include "calc/number_text.h"
+#include "calc/working.h"
 #include "plot/curve_fault.h"
 #include "plot/families.h"
 #include "ui/decimal_separator.h"
@@ -77,21 +77,13 @@ int Evaluate(const CommandLine& command) {
 }
 
 // Each step on its own line as it comes, so that the working up to a failure is out before the
-// message; the value closes the list when the last step wrote it differently ("2,50").
+// message.
 int Steps(const CommandLine& command) {
     CalculatorState calculator;
-    std::string last;
-    const StepObserver print = [&last](const std::string& step) {
-        std::cout << step << '\n';
-        last = step;
-    };
+    const StepObserver print = [](const std::string& step) { std::cout << step << '\n'; };
     try {
-        const double x = TextToNumber(command.argument.toStdString());
-        const std::string value = NumberToText(
-            EvaluateExpression(calculator, command.expression.toStdString(), x, &print));
-        if (value != last) {
-            std::cout << value << '\n';
-        }
+        WorkThrough(calculator, command.expression.toStdString(), command.argument.toStdString(),
+                    print);
     } catch (const ProgramError& error) {
         std::cout.flush();
         ShowFailure(standard_error, error);

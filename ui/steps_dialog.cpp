@@ -18,9 +18,9 @@
 #include "calc/count_text.h"
 #include "calc/errors.h"
 #include "calc/expression.h"
-#include "calc/number_text.h"
 #include "calc/reading_notes.h"
 #include "calc/step_list.h"
+#include "calc/working.h"
 #include "ui/fonts.h"
 #include "ui/qt_dialogs.h"
 #include "ui/reading_note_label.h"
@@ -43,9 +43,8 @@ struct Working {
 Working Run(const std::string& expression, const std::string& argument, CalculatorState& state) {
     Working working;
     try {
-        const double x = TextToNumber(argument);
         const StepObserver observer = [&](const std::string& step) { working.steps.Add(step); };
-        working.value = NumberToText(EvaluateExpression(state, expression, x, &observer));
+        working.value = WorkThrough(state, expression, argument, observer);
     } catch (const ProgramError& error) {
         if (!error.Notice().empty()) {
             working.failures << QString::fromStdString(error.Notice());
@@ -132,8 +131,6 @@ void Write(QTextCursor& cursor, const Working& working) {
         cursor.insertText(QStringLiteral("… и ещё ") +
                               QString::fromStdString(CountText(working.steps.Dropped(), kStepNoun)),
                           plain);
-    } else if (working.value && (steps.empty() || steps.back() != *working.value)) {
-        write_step(*working.value);  // the value written otherwise than its last step: 1,50
     }
     for (const QString& message : working.failures) {
         new_line();

@@ -1,0 +1,18 @@
+#include "calc/working.h"
+
+#include "calc/number_text.h"
+
+std::string WorkThrough(CalculatorState& state, const std::string& expression,
+                        const std::string& argument, const StepObserver& step) {
+    const double x = TextToNumber(argument);
+    std::string last;
+    const StepObserver observe = [&](const std::string& text) {
+        last = text;
+        step(text);
+    };
+    const std::string value = NumberToText(EvaluateExpression(state, expression, x, &observe));
+    if (value != last) {
+        step(value);
+    }
+    return value;
+}

@@ -160,16 +160,40 @@ void DrawCurve(Plot& plot, const Curve& curve) {
         drawing.first_index * plot.layer.Width() / DrawingLayer::kWidth);
 }
 
+namespace {
+
+// A visible curve drawn as its build drew it, silently: its build said whatever there was to say.
+void DrawAgain(Plot& plot, const Curve& curve) {
+    if (!curve.visible) {
+        return;
+    }
+    try {
+        DrawCurve(plot, curve);
+    } catch (const ProgramError&) {
+        // The part drawn before the failure stays, as it did when the curve was built.
+    }
+}
+
+}  // namespace
+
 void Retrace(Plot& plot) {
     ClearPlot(plot.layer);
     for (const Curve& curve : plot.curves) {
-        if (!curve.visible) {
-            continue;
-        }
-        try {
-            DrawCurve(plot, curve);
-        } catch (const ProgramError&) {
-            // The part drawn before the failure stays, as it did when the curve was built.
-        }
+        DrawAgain(plot, curve);
+    }
+}
+
+void FollowCurves(Plot& plot, const std::vector<Curve>& curves) {
+    const bool only_added = plot.curves.size() <= curves.size() &&
+                            std::equal(plot.curves.begin(), plot.curves.end(), curves.begin());
+    if (!only_added) {
+        plot.curves = curves;
+        Retrace(plot);
+        return;
+    }
+    // A build draws its curve over the others, as on the list's own layer.
+    for (std::size_t i = plot.curves.size(); i < curves.size(); ++i) {
+        plot.curves.push_back(curves[i]);
+        DrawAgain(plot, plot.curves.back());
     }
 }

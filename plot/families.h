@@ -50,3 +50,8 @@ void DrawCurve(Plot& plot, const Curve& curve);
 // Clears the layer and draws the visible curves of the list again, oldest first. A curve whose
 // build failed part way draws the same part again; nothing is reported.
 void Retrace(Plot& plot);
+
+// Brings the plot to show `curves`, as another layer of the same list does (a finer one, for a
+// screen): when the list has only grown, the new curves are drawn over the layer; otherwise it is
+// retraced.
+void FollowCurves(Plot& plot, const std::vector<Curve>& curves);

@@ -846,28 +846,9 @@ const DrawingLayer& TForm1::FineLayer(double ratio) {
     if (fine_generation_ == plot_.layer.Generation()) {
         return fine_plot_->layer;
     }
-    Plot& fine = *fine_plot_;
-    const bool only_added =
-        fine.curves.size() <= plot_.curves.size() &&
-        std::equal(fine.curves.begin(), fine.curves.end(), plot_.curves.begin());
-    if (only_added) {
-        // A build draws its curve over the others, as on the window's own layer.
-        for (std::size_t i = fine.curves.size(); i < plot_.curves.size(); ++i) {
-            fine.curves.push_back(plot_.curves[i]);
-            if (fine.curves.back().visible) {
-                try {
-                    DrawCurve(fine, fine.curves.back());
-                } catch (const ProgramError&) {
-                    // Reported when the build ran; the part drawn stays.
-                }
-            }
-        }
-    } else {
-        fine.curves = plot_.curves;
-        Retrace(fine);
-    }
+    FollowCurves(*fine_plot_, plot_.curves);
     fine_generation_ = plot_.layer.Generation();
-    return fine.layer;
+    return fine_plot_->layer;
 }
 
 void TForm1::ExportClick() {

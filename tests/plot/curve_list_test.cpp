@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,9 @@ const std::vector<Sequence> kSequences = {
 
 class RetraceTest : public PlotFixture, public testing::TestWithParam<Sequence> {
   protected:
-    void Run(const std::vector<Press>& presses) {
+    // after_each sees the plot after every press.
+    void Run(
+        const std::vector<Press>& presses, const std::function<void()>& after_each = [] {}) {
         for (const Press& press : presses) {
             try {
                 if (press.texts.empty()) {
@@ -94,6 +97,7 @@ class RetraceTest : public PlotFixture, public testing::TestWithParam<Sequence> 
                 }
             } catch (const ProgramError&) {
             }
+            after_each();
         }
     }
     std::vector<Rgb> Layer() const {
@@ -129,6 +133,23 @@ TEST_P(RetraceTest, LeavesHiddenCurvesOut) {
         }
     }
     EXPECT_TRUE(Layer() == retraced);
+}
+
+// A finer layer of the window follows the list as it changes: drawn on after a build, retraced
+// after any other change, it shows what a retrace of the whole list shows.
+TEST_P(RetraceTest, AnotherLayerFollowsTheList) {
+    Plot other = MakePlot();
+    Run(GetParam().presses, [&] { FollowCurves(other, plot.curves); });
+    const std::vector<Rgb> followed(
+        other.layer.Bits(), other.layer.Bits() + DrawingLayer::kWidth * DrawingLayer::kHeight);
+    Retrace(plot);
+    EXPECT_TRUE(Layer() == followed);
+    if (!plot.curves.empty()) {
+        plot.curves.erase(plot.curves.begin());
+        Retrace(plot);
+        FollowCurves(other, plot.curves);
+        EXPECT_TRUE(std::equal(Layer().begin(), Layer().end(), other.layer.Bits()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, RetraceTest, testing::ValuesIn(kSequences),

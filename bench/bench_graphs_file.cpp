@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "ui/graphs_file.h"
+#include "files/graphs_file.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "ui/graphs_file.h"
+#include "files/graphs_file.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "plot/families.h"
 #include "ui/decimal_separator.h"
 #include "ui/dialogs.h"
-#include "ui/graphs_file.h"
+#include "files/graphs_file.h"
 #include "ui/plot_picture.h"
 #include "ui/qt_dialogs.h"
 

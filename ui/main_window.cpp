@@ -41,7 +41,7 @@
 #include "ui/dialogs.h"
 #include "ui/file_dialogs.h"
 #include "ui/glyphs.h"
-#include "ui/graphs_file.h"
+#include "files/graphs_file.h"
 #include "ui/main_window_layout.h"
 #include "ui/plot_background.h"
 #include "ui/plot_picture.h"

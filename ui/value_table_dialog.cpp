@@ -22,9 +22,9 @@
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "calc/table_range.h"
+#include "files/value_table_csv.h"
 #include "ui/file_dialogs.h"
 #include "ui/qt_dialogs.h"
-#include "ui/value_table_csv.h"
 #include "ui/value_table_model.h"
 
 namespace {
@@ -212,7 +212,12 @@ void ValueTableDialog::Save() {
     if (name.isEmpty()) {
         return;
     }
-    const QByteArray csv = ValueTableCsv(*model_);
+    std::vector<ShownRow> rows;
+    rows.reserve(std::size_t(model_->rowCount()));
+    for (int row = 0; row < model_->rowCount(); ++row) {
+        rows.push_back({model_->CellText(row, 0), model_->CellText(row, 1)});
+    }
+    const QByteArray csv = ValueTableCsv(rows);
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {
         ShowProblem(QStringLiteral("Не удалось сохранить таблицу в «%1»: %2")

@@ -30,7 +30,7 @@
 #include "tests/support/separator_guard.h"
 #include "tests/ui/find_control.h"
 #include "ui/file_dialogs.h"
-#include "ui/graphs_file.h"
+#include "files/graphs_file.h"
 #include "ui/main_window.h"
 #include "ui/main_window_layout.h"
 #include "ui/plot_picture.h"

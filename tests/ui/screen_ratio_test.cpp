@@ -16,7 +16,7 @@
 
 #include "tests/support/recording_dialogs.h"
 #include "tests/ui/find_control.h"
-#include "ui/graphs_file.h"
+#include "files/graphs_file.h"
 #include "ui/main_window.h"
 
 namespace {

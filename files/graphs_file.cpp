@@ -1,4 +1,4 @@
-#include "ui/graphs_file.h"
+#include "files/graphs_file.h"
 
 #include <QFile>
 #include <QFileInfo>

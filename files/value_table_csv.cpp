@@ -1,9 +1,6 @@
-#include "ui/value_table_csv.h"
-
-#include <QString>
+#include "files/value_table_csv.h"
 
 #include "calc/number_text.h"
-#include "ui/value_table_model.h"
 
 namespace {
 
@@ -18,12 +15,11 @@ QString Field(QString text, QChar separator) {
 
 }  // namespace
 
-QByteArray ValueTableCsv(const ValueTableModel& model) {
+QByteArray ValueTableCsv(const std::vector<ShownRow>& rows) {
     const QChar separator = DecimalSeparator() == ',' ? u';' : u',';
     QString text = QStringLiteral("x") + separator + QStringLiteral("y\n");
-    for (int row = 0; row < model.rowCount(); ++row) {
-        text += Field(model.CellText(row, 0), separator) + separator +
-                Field(model.CellText(row, 1), separator) + u'\n';
+    for (const ShownRow& row : rows) {
+        text += Field(row.x, separator) + separator + Field(row.y, separator) + u'\n';
     }
     return text.toUtf8();
 }

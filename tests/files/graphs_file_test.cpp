@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "calc/expression_separator.h"
-#include "ui/graphs_file.h"
+#include "files/graphs_file.h"
 
 // Messages print as text, not as UTF-16 units. Found by argument lookup, so not in a namespace.
 void PrintTo(const QString& text, std::ostream* out) {

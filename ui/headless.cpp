@@ -16,6 +16,7 @@
 #include "ui/graphs_file.h"
 #include "ui/plot_picture.h"
 #include "ui/qt_dialogs.h"
+#include "ui/study_printout.h"
 
 namespace {
 
@@ -114,7 +115,12 @@ int RunHeadless(const CommandLine& command, int argc, char* argv[]) {
     } else {
         QCoreApplication application(argc, argv);
         ApplySystemDecimalSeparator();
-        exit_code = command.mode == CommandLine::Mode::Eval ? Evaluate(command) : Steps(command);
+        if (command.mode == CommandLine::Mode::Study) {
+            exit_code = PrintStudies(command.file, std::cout);
+        } else {
+            exit_code =
+                command.mode == CommandLine::Mode::Eval ? Evaluate(command) : Steps(command);
+        }
     }
     InstallDialogs(nullptr);
     return exit_code;

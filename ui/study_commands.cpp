@@ -33,10 +33,14 @@ void StudyCommands::Open() {
     if (!curve) {
         return;
     }
-    if (!dialog_) {
+    const bool first = !dialog_;
+    if (first) {
         dialog_ = new StudyDialog(window_);
     }
     dialog_->ShowCurve(curve);
+    if (first) {
+        dialog_->PlaceBeside(*window_);
+    }
     dialog_->show();
     dialog_->raise();
     dialog_->activateWindow();

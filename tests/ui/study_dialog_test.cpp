@@ -171,6 +171,30 @@ class StudyDialogTest : public QObject {
         QVERIFY(Lines().contains(QStringLiteral("Нули: x ≈ -3.464; x ≈ 3.464")));
     }
 
+    // A value too long for its line is parted after the ';' between its clauses, and an interval
+    // is never split; where the line has room it stays whole. The copy keeps it whole.
+    void longValuesPartedAtTheirClauses_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("shown");
+        const QString whole =
+            QStringLiteral("y > 0 при x ∈ (πn; π/2 + πn); y < 0 при x ∈ (-π/2 + πn; πn), n ∈ ℤ");
+        QTest::newRow("wide") << 1400 << whole;
+        QTest::newRow("narrow") << 480
+                                << QStringLiteral(
+                                       "y > 0 при x ∈ (πn;\u00A0π/2\u00A0+\u00A0πn);\n"
+                                       "y < 0 при x ∈ (-π/2\u00A0+\u00A0πn;\u00A0πn), n ∈ ℤ");
+    }
+    void longValuesPartedAtTheirClauses() {
+        QFETCH(int, width);
+        QFETCH(QString, shown);
+        Build(3, {"2"});
+        StudyAction()->trigger();
+        Dialog()->resize(width, Dialog()->height());
+        QApplication::processEvents();
+        QCOMPARE(Cell(6, QFormLayout::LabelRole)->text(), QStringLiteral("Знакопостоянство"));
+        QCOMPARE(Cell(6, QFormLayout::FieldRole)->text(), shown);
+    }
+
     void copyPutsThePlainTextOnTheClipboard() {
         SeparatorGuard guard('.');
         Build(1, {"1", "-2", "-1"});

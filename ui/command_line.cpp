@@ -34,6 +34,8 @@ QString UsageText() {
         "      значение выражения при x, равном АРГУМЕНТУ\n"
         "  krivella --steps ВЫРАЖЕНИЕ --x АРГУМЕНТ\n"
         "      ход вычисления, по шагу в строке\n"
+        "  krivella --study ФАЙЛ\n"
+        "      исследование функции каждого графика из ФАЙЛА\n"
         "  krivella --help | --version\n");
 }
 
@@ -46,8 +48,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption eval(QStringLiteral("eval"), {}, QStringLiteral("EXPRESSION"));
     const QCommandLineOption steps(QStringLiteral("steps"), {}, QStringLiteral("EXPRESSION"));
     const QCommandLineOption x(QStringLiteral("x"), {}, QStringLiteral("ARGUMENT"));
+    const QCommandLineOption study(QStringLiteral("study"), {}, QStringLiteral("FILE"));
     for (const QCommandLineOption* option :
-         {&help, &version, &exporting, &scale, &eval, &steps, &x}) {
+         {&help, &version, &exporting, &scale, &eval, &steps, &x, &study}) {
         parser.addOption(*option);
     }
     if (!parser.parse(arguments)) {
@@ -73,11 +76,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         command.mode = CommandLine::Mode::Version;
         return command;
     }
-    const int modes =
-        int(parser.isSet(exporting)) + int(parser.isSet(eval)) + int(parser.isSet(steps));
+    const int modes = int(parser.isSet(exporting)) + int(parser.isSet(eval)) +
+                      int(parser.isSet(steps)) + int(parser.isSet(study));
     if (modes > 1) {
-        return WrongUse(
-            QStringLiteral("можно указать только один из ключей --export, --eval, --steps"));
+        return WrongUse(QStringLiteral(
+            "можно указать только один из ключей --export, --eval, --steps, --study"));
     }
     if (parser.isSet(exporting)) {
         command.mode = CommandLine::Mode::Export;
@@ -117,6 +120,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         if (parser.isSet(scale) || parser.isSet(x)) {
             return WrongUse(
                 QStringLiteral("ключи --scale и --x нужны только с --export, --eval, --steps"));
+        }
+        if (parser.isSet(study)) {
+            command.mode = CommandLine::Mode::Study;
+            command.file = parser.value(study);
+            if (!files.isEmpty()) {
+                return WrongUse(QStringLiteral("лишний аргумент «%1»").arg(files.constFirst()));
+            }
+            return command;
         }
         if (files.size() > 1) {
             return WrongUse(QStringLiteral("можно открыть только один файл"));

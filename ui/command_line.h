@@ -6,9 +6,9 @@
 // What the command line asks for. It is read before any application object exists, so that the
 // modes without a window can start without a display.
 struct CommandLine {
-    enum class Mode { Window, Help, Version, WrongUse, Export, Eval, Steps };
+    enum class Mode { Window, Help, Version, WrongUse, Export, Eval, Steps, Study };
     Mode mode = Mode::Window;
-    QString file;        // the graphs file to open, or to export
+    QString file;        // the graphs file to open, to export or to study
     QString output;      // --export
     int scale = 1;       // --scale
     QString expression;  // --eval, --steps

@@ -9,13 +9,14 @@
 #include "calc/errors.h"
 #include "calc/expression.h"
 #include "calc/working.h"
+#include "files/graphs_file.h"
 #include "plot/curve_fault.h"
 #include "plot/families.h"
 #include "ui/decimal_separator.h"
 #include "ui/dialogs.h"
-#include "files/graphs_file.h"
 #include "ui/plot_picture.h"
 #include "ui/qt_dialogs.h"
+#include "ui/study_printout.h"
 
 namespace {
 
@@ -106,7 +107,12 @@ int RunHeadless(const CommandLine& command, int argc, char* argv[]) {
     } else {
         QCoreApplication application(argc, argv);
         ApplySystemDecimalSeparator();
-        exit_code = command.mode == CommandLine::Mode::Eval ? Evaluate(command) : Steps(command);
+        if (command.mode == CommandLine::Mode::Study) {
+            exit_code = PrintStudies(command.file, std::cout, standard_error);
+        } else {
+            exit_code =
+                command.mode == CommandLine::Mode::Eval ? Evaluate(command) : Steps(command);
+        }
     }
     return exit_code;
 }

@@ -54,6 +54,7 @@ int main(int argc, char* argv[]) {
         case CommandLine::Mode::Export:
         case CommandLine::Mode::Eval:
         case CommandLine::Mode::Steps:
+        case CommandLine::Mode::Study:
             return RunHeadless(command, argc, argv);
         case CommandLine::Mode::Window:
             break;

@@ -48,6 +48,7 @@
 #include "ui/plot_printing.h"
 #include "ui/reading_note_label.h"
 #include "ui/steps_dialog.h"
+#include "ui/study_commands.h"
 #include "ui/value_table_dialog.h"
 #include "ui/widgets/bevel.h"
 #include "ui/widgets/colour_box.h"
@@ -414,6 +415,7 @@ void TForm1::BuildCommands() {
     };
     connect(findChild<QMenu*>("N1"), &QMenu::aboutToShow, this, look_for_session);
     look_for_session();
+    new StudyCommands(plot_.curves, curve_view_, Action("StudyAction"), study_button_, this);
     CurvesChanged();
 }
 
@@ -429,6 +431,9 @@ void TForm1::BuildCurveList(QWidget* client) {
                            "DeleteCurveButton", kCurveList.delete_button);
     delete_button_->setAutoDefault(false);
     Wire(delete_button_, &QPushButton::clicked, [this] { DeleteCurveClick(); });
+    study_button_ = Place(new QPushButton(Text(kCurveList.study_caption), client), "StudyButton",
+                          kCurveList.study_button);
+    study_button_->setAutoDefault(false);
     auto* delete_key = new QShortcut(QKeySequence::Delete, curve_view_);
     delete_key->setContext(Qt::WidgetShortcut);
     Wire(delete_key, &QShortcut::activated, [this] { DeleteCurveClick(); });
@@ -517,6 +522,7 @@ void TForm1::SetTabOrder() {
     // The controls below the pages come last, each only while it is shown.
     chain.insert(chain.end(), expression_tools_.begin(), expression_tools_.end());
     chain.push_back(curve_view_);
+    chain.push_back(study_button_);
     chain.push_back(delete_button_);
     for (std::size_t i = 1; i < chain.size(); ++i) {
         QWidget::setTabOrder(chain[i - 1], chain[i]);
@@ -654,6 +660,7 @@ void TForm1::CurvesChanged() {
     // Nothing of the list shows until there is a curve, so the window is as it always was.
     curve_view_->setVisible(rows > 0);
     delete_button_->setVisible(rows > 0);
+    study_button_->setVisible(rows > 0);
     Action("UndoAction")->setEnabled(history_.CanUndo());
     Action("RedoAction")->setEnabled(history_.CanRedo());
     modified_ = true;

@@ -156,6 +156,7 @@ class TForm1 final : public QMainWindow {
     CurveListModel* curve_model_ = nullptr;
     QListView* curve_view_ = nullptr;
     QPushButton* delete_button_ = nullptr;
+    QPushButton* study_button_ = nullptr;
     ColourBox* expression_colours_ = nullptr;
     QCheckBox* expression_clear_ = nullptr;
     std::vector<QWidget*> expression_tools_;  // below the pages, shown with the page

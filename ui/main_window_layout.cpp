@@ -204,12 +204,15 @@ const std::vector<CommandSpec> kCommands = {
     {"EditMenu", "Правка", "UndoAction", "Отменить", {"Ctrl+Z"}, nullptr},
     {"EditMenu", "Правка", "RedoAction", "Повторить", {"Ctrl+Shift+Z", "Ctrl+Y"}, nullptr},
     {"EditMenu", "Правка", "CopyPictureAction", "Копировать рисунок", {"Ctrl+C"}, nullptr, true},
+    {"GraphMenu", "График", "StudyAction", "Исследование функции…", {"F6"}, nullptr},
 };
 
 const CurveListLayout kCurveList = {
     .list = {416, 280, 368, 202},
     .delete_button = {694, 487, 90, 23},
     .delete_caption = "Удалить",
+    .study_button = {598, 487, 90, 23},
+    .study_caption = "Исследование…",
     .list_name = "Графики на поле",
     .top_below_expression = 336,
 };

@@ -176,6 +176,8 @@ struct CurveListLayout {
     Box list;
     Box delete_button;
     const char* delete_caption;
+    Box study_button;  // left of "Удалить"
+    const char* study_caption;
     const char* list_name;     // what screen readers call it
     int top_below_expression;  // the list's top while the expression's controls are shown
 };

@@ -32,6 +32,36 @@ const QString kFractions = QStringLiteral("дроби.krivella");
 const QString kOldFractions = QStringLiteral("дроби-запятые.krivella");
 constexpr QRgb kFractionsColour = 0xFF0000FF;
 
+// A line and a sine to study.
+const QString kStudied = QStringLiteral("исследование.krivella");
+
+// Their study as --study prints it, "{.}" standing for the decimal separator. A run's output
+// "{study .}" or "{study ,}" is this text with that separator.
+const char kStudyOfLineAndSine[] =
+    "y=2x-3\n"
+    "Область определения: x ∈ (-∞; +∞)\n"
+    "Область значений: y ∈ (-∞; +∞)\n"
+    "Чётность: ни чётная, ни нечётная\n"
+    "Периодичность: нет\n"
+    "Нули: x = 1{.}5\n"
+    "Пересечение с осью Oy: (0; -3)\n"
+    "Знакопостоянство: y > 0 при x ∈ (1{.}5; +∞); y < 0 при x ∈ (-∞; 1{.}5)\n"
+    "Монотонность: возрастает на (-∞; +∞)\n"
+    "Экстремумы: нет\n"
+    "Асимптоты: нет\n"
+    "\n"
+    "y=sin(2x)\n"
+    "Область определения: x ∈ (-∞; +∞)\n"
+    "Область значений: y ∈ [-1; 1]\n"
+    "Чётность: нечётная\n"
+    "Периодичность: T = π\n"
+    "Нули: x = πn/2, n ∈ ℤ\n"
+    "Пересечение с осью Oy: (0; 0)\n"
+    "Знакопостоянство: y > 0 при x ∈ (πn; π/2 + πn); y < 0 при x ∈ (-π/2 + πn; πn), n ∈ ℤ\n"
+    "Монотонность: возрастает на [-π/4 + πn; π/4 + πn]; убывает на [π/4 + πn; 3π/4 + πn], n ∈ ℤ\n"
+    "Экстремумы: максимум y = 1 при x = π/4 + πn; минимум y = -1 при x = -π/4 + πn\n"
+    "Асимптоты: нет\n";
+
 struct Input {
     QString name;
     QByteArray bytes;
@@ -51,6 +81,8 @@ const Input kInputs[] = {
      OneCurve("{\"family\": \"line\", \"k\": 1, \"b\": 0, \"colour\": \"#ff0000\"},\n  "
               "{\"family\": \"expression\", \"text\": \"(x+1\", \"colour\": \"#ff0000\"},\n  "
               "{\"family\": \"expression\", \"text\": \"y+1\", \"colour\": \"#ff0000\"}")},
+    {kStudied, OneCurve("{\"family\": \"line\", \"k\": 2, \"b\": -3, \"colour\": \"#ff0000\"},\n  "
+                        "{\"family\": \"sine\", \"k\": 2, \"colour\": \"#0000ff\"}")},
     {QStringLiteral("буква.krivella"),
      OneCurve("{\"family\": \"expression\", \"text\": \"0.5y\", \"colour\": \"#ff0000\", "
               "\"visible\": false}")},
@@ -190,6 +222,23 @@ const Run kRuns[] = {
      .exit_code = 1,
      .err = "Не удалось записать рисунок «рисунок.png»: No such file or directory.\n",
      .files = {{"нет", Left::Nothing}}},
+    {.name = "study",
+     .arguments = {"--study", "исследование.krivella"},
+     .exit_code = 0,
+     .out = "{study .}"},
+    {.name = "study with the Russian comma",
+     .arguments = {"--study", "исследование.krivella"},
+     .exit_code = 0,
+     .out = "{study ,}",
+     .environment = {"LC_ALL=ru_RU.UTF-8", "LANG=ru_RU.UTF-8"}},
+    {.name = "study of a missing file",
+     .arguments = {"--study", "нет.krivella"},
+     .exit_code = 1,
+     .err = "Файл «нет.krivella»: не удалось открыть (No such file or directory).\n"},
+    {.name = "study of a bad file",
+     .arguments = {"--study", "плохой.krivella"},
+     .exit_code = 1,
+     .err = "Файл «плохой.krivella»: это не JSON (ошибка в знаке 49).\n"},
     {.name = "help", .arguments = {"--help"}, .exit_code = 0, .out = "{usage}"},
     {.name = "window without a display",
      .arguments = {"графики.krivella"},
@@ -234,12 +283,21 @@ const Run kRuns[] = {
     {.name = "two modes",
      .arguments = {"--eval", "x", "--steps", "x", "--x", "1"},
      .exit_code = 2,
-     .err = "можно указать только один из ключей --export, --eval, --steps"},
+     .err = "можно указать только один из ключей --export, --eval, --steps, --study"},
     {.name = "export and value",
      .arguments = {"--export", "рисунок.png", "--eval", "x", "--x", "1", "графики.krivella"},
      .exit_code = 2,
-     .err = "можно указать только один из ключей --export, --eval, --steps",
+     .err = "можно указать только один из ключей --export, --eval, --steps, --study",
      .files = {{"рисунок.png", Left::Nothing}}},
+    {.name = "study and export",
+     .arguments = {"--study", "графики.krivella", "--export", "рисунок.png", "графики.krivella"},
+     .exit_code = 2,
+     .err = "можно указать только один из ключей --export, --eval, --steps, --study",
+     .files = {{"рисунок.png", Left::Nothing}}},
+    {.name = "study of two files",
+     .arguments = {"--study", "графики.krivella", "исследование.krivella"},
+     .exit_code = 2,
+     .err = "лишний аргумент «исследование.krivella»"},
 };
 
 QString Text(const char* text) {
@@ -318,7 +376,8 @@ class CommandLineTest : public QObject {
         QCOMPARE(help.exit_code, 0);
         usage_ = help.out;
         QVERIFY2(usage_.startsWith(Text("Использование:\n")), qPrintable(usage_));
-        for (const char* mode : {"--export", "--scale", "--eval", "--steps", "--x", "--version"}) {
+        for (const char* mode :
+             {"--export", "--scale", "--eval", "--steps", "--x", "--study", "--version"}) {
             QVERIFY2(usage_.contains(mode), mode);
         }
     }
@@ -346,7 +405,12 @@ class CommandLineTest : public QObject {
             err = "krivella: " + err + "\n" + usage_;
         }
         QCOMPARE(output.err, err);
-        QCOMPARE(output.out, Text(run.out).replace("{usage}", usage_));
+        QString out = Text(run.out).replace("{usage}", usage_);
+        for (const QString separator : {".", ","}) {
+            out.replace("{study " + separator + "}",
+                        Text(kStudyOfLineAndSine).replace("{.}", separator));
+        }
+        QCOMPARE(output.out, out);
         QCOMPARE(output.exit_code, run.exit_code);
         for (const FileAfter& file : run.files) {
             const QString path = folder.filePath(Text(file.name));

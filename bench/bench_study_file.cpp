@@ -1,0 +1,54 @@
+// `krivella --study` of a graphs file of 1,000 curves, as the program runs it after start-up:
+// read the file, study each curve, write the text. The target is 1 s for the whole run.
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+#include <array>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "files/graphs_file.h"
+#include "ui/dialogs.h"
+#include "ui/study_printout.h"
+
+namespace {
+
+// Every family with coefficients as a pupil types them, and every eighth curve a typed function
+// with a pole, a root and a domain that ends, each studied numerically.
+std::vector<Curve> ThousandCurves() {
+    std::vector<Curve> curves(1000);
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        Curve& curve = curves[i];
+        curve.family = Family(i % (kFamilyCount + 1));
+        for (int c = 0; c < CoefficientCount(curve.family); ++c) {
+            curve.coefficients[std::size_t(c)] = double(int(i % 19) - 9) / 4 + c;
+        }
+        if (curve.family == Family::Expression) {
+            curve.expression = "(x^2-1)/(x-" + std::to_string(i % 5 + 1) + ")+@(x+5)*" +
+                               std::to_string(i % 3 + 1) + "-x/7";
+        }
+        curve.colour = 0xFF0000FFu;
+    }
+    return curves;
+}
+
+void BM_StudyGraphsFile(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Графики.krivella"));
+    if (WriteGraphsFile(path, ThousandCurves())) {
+        state.SkipWithError("cannot write the file");
+        return;
+    }
+    for (auto _ : state) {
+        std::ostringstream out;
+        if (PrintStudies(path, out, CurrentDialogs()) != 0) {
+            state.SkipWithError("the file did not read");
+            return;
+        }
+        benchmark::DoNotOptimize(out.str().size());
+    }
+}
+BENCHMARK(BM_StudyGraphsFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace

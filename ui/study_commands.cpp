@@ -1,0 +1,73 @@
+#include "ui/study_commands.h"
+
+#include <QAction>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+
+#include "ui/catcher.h"
+#include "ui/study_dialog.h"
+
+StudyCommands::StudyCommands(const std::vector<Curve>& curves, QListView* list, QAction* action,
+                             QPushButton* button, QWidget* window)
+    : QObject(window),
+      curves_(curves),
+      list_(list),
+      action_(action),
+      button_(button),
+      window_(window) {
+    connect(action_, &QAction::triggered, this, [this] { RunCaught([this] { Open(); }); });
+    connect(button_, &QPushButton::clicked, action_, &QAction::trigger);
+    list_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list_, &QWidget::customContextMenuRequested, this, &StudyCommands::ShowListMenu);
+    // A change of the list resets the selection quietly before the window selects a row again.
+    connect(list_->model(), &QAbstractItemModel::modelReset, this,
+            &StudyCommands::SelectionChanged);
+    connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &StudyCommands::SelectionChanged);
+    SelectionChanged();
+}
+
+void StudyCommands::Open() {
+    const Curve* curve = SelectedCurve();
+    if (!curve) {
+        return;
+    }
+    const bool first = !dialog_;
+    if (first) {
+        dialog_ = new StudyDialog(window_);
+    }
+    dialog_->ShowCurve(curve);
+    if (first) {
+        dialog_->PlaceBeside(*window_);
+    }
+    dialog_->show();
+    dialog_->raise();
+    dialog_->activateWindow();
+}
+
+const Curve* StudyCommands::SelectedCurve() const {
+    const int row = list_->currentIndex().row();
+    return row >= 0 && row < int(curves_.size()) ? &curves_[std::size_t(row)] : nullptr;
+}
+
+void StudyCommands::SelectionChanged() {
+    const bool selected = SelectedCurve() != nullptr;
+    action_->setEnabled(selected);
+    button_->setEnabled(selected);
+    if (dialog_ && dialog_->isVisible()) {
+        RunCaught([this] { dialog_->ShowCurve(SelectedCurve()); });
+    }
+}
+
+void StudyCommands::ShowListMenu(const QPoint& position) {
+    const QModelIndex index = list_->indexAt(position);
+    if (!index.isValid()) {
+        return;
+    }
+    list_->setCurrentIndex(index);
+    auto* menu = new QMenu(list_);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(action_);
+    menu->popup(list_->viewport()->mapToGlobal(position));
+}

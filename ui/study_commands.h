@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <vector>
+
+#include "plot/curve.h"
+
+class QAction;
+class QListView;
+class QPushButton;
+class QWidget;
+class StudyDialog;
+
+// The window's ways to "Исследование функции": its menu item, the button beside the curve list
+// and the list's context menu. They study the selected curve and are off while none is; the one
+// dialog, while it is open, follows the selection and every change of the list.
+class StudyCommands final : public QObject {
+    Q_OBJECT
+
+  public:
+    // The list shows `curves` row for row; the dialog opens over `window`.
+    StudyCommands(const std::vector<Curve>& curves, QListView* list, QAction* action,
+                  QPushButton* button, QWidget* window);
+
+    // Opens the dialog on the selected curve, or brings it to the front when it is open.
+    void Open();
+
+  private:
+    const Curve* SelectedCurve() const;
+    void SelectionChanged();
+    void ShowListMenu(const QPoint& position);
+
+    const std::vector<Curve>& curves_;
+    QListView* list_;
+    QAction* action_;
+    QPushButton* button_;
+    QWidget* window_;
+    StudyDialog* dialog_ = nullptr;
+};

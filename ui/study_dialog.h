@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "plot/curve.h"
+#include "study/study.h"
+
+class QFormLayout;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
+// "Исследование функции": one curve's formula, the note when there is one, and the properties a
+// row each, labels bold and values in the formula's typeface. It opens without blocking the
+// window, which shows in it the curve selected in its list.
+class StudyDialog final : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit StudyDialog(QWidget* parent = nullptr);
+
+    // Studies the curve with the decimal separator in use; nullptr asks for one to be selected.
+    void ShowCurve(const Curve* curve);
+    // As tall as the study shown, beside the window where its screen has room, so that the
+    // window's list stays in reach; otherwise where the toolkit puts a dialog.
+    void PlaceBeside(const QWidget& window);
+
+  protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void ShowStudy();
+    // The width the rows have, once the layout has placed them.
+    int SheetWidth();
+    // Each value on one line where it fits, else parted into its clauses.
+    void BreakValues();
+    // As tall as the study, within most of the screen; a longer one scrolls.
+    void FitHeight(bool shrink);
+    void CopyText() const;
+
+    std::optional<Curve> curve_;
+    std::optional<Study> study_;
+    QLabel* formula_;
+    QLabel* note_;
+    QScrollArea* scroll_;
+    QFormLayout* lines_;
+    std::vector<std::pair<QLabel*, QString>> values_;  // each with its text unbroken
+    QPushButton* copy_;
+};

@@ -148,7 +148,8 @@ TEST_P(RetraceTest, AnotherLayerFollowsTheList) {
         plot.curves.erase(plot.curves.begin());
         Retrace(plot);
         FollowCurves(other, plot.curves);
-        EXPECT_TRUE(std::equal(Layer().begin(), Layer().end(), other.layer.Bits()));
+        const std::vector<Rgb> retraced = Layer();
+        EXPECT_TRUE(std::equal(retraced.begin(), retraced.end(), other.layer.Bits()));
     }
 }
 

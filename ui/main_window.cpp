@@ -32,6 +32,7 @@
 #include "calc/expression.h"
 #include "calc/number_text.h"
 #include "calc/reading_notes.h"
+#include "files/graphs_file.h"
 #include "plot/curve_fault.h"
 #include "plot/curve_formula.h"
 #include "ui/about_box.h"
@@ -41,7 +42,6 @@
 #include "ui/dialogs.h"
 #include "ui/file_dialogs.h"
 #include "ui/glyphs.h"
-#include "files/graphs_file.h"
 #include "ui/main_window_layout.h"
 #include "ui/plot_background.h"
 #include "ui/plot_picture.h"
@@ -197,9 +197,9 @@ void TForm1::BuildPlotArea(QWidget* client) {
     }
     Label32 = Find<QLabel>(client, "Label32");
     Label33 = Find<QLabel>(client, "Label33");
-    Image1 = Place(new LayerView(plot_.layer, client), "Image1", area);
+    Image1 = Place(new LayerView(document_.State().layer, client), "Image1", area);
     Image1->SetFineLayerSource(
-        [this](double ratio) -> const DrawingLayer& { return FineLayer(ratio); });
+        [this](double ratio) -> const DrawingLayer& { return document_.FineLayer(ratio); });
     Image1->setAccessibleName(Text(kFormLayout.plot_name));
     Wire(Image1, &LayerView::PointerMoved, [this](int x, int y) { Image1MouseMove(x, y); });
 }
@@ -415,12 +415,14 @@ void TForm1::BuildCommands() {
     };
     connect(findChild<QMenu*>("N1"), &QMenu::aboutToShow, this, look_for_session);
     look_for_session();
-    new StudyCommands(plot_.curves, curve_view_, Action("StudyAction"), study_button_, this);
+    new StudyCommands(document_.Curves(), curve_view_, Action("StudyAction"), study_button_, this);
+    connect(&document_, &PlotDocument::CurvesChanged, this, &TForm1::CurvesChanged);
+    connect(&document_, &PlotDocument::FileChanged, this, &TForm1::ShowTitle);
     CurvesChanged();
 }
 
 void TForm1::BuildCurveList(QWidget* client) {
-    curve_model_ = new CurveListModel(plot_.curves, plot_.frame, this);
+    curve_model_ = new CurveListModel(document_.Curves(), document_.State().frame, this);
     curve_view_ = Place(new QListView(client), "CurveList", kCurveList.list);
     curve_view_->setModel(curve_model_);
     curve_view_->setUniformItemSizes(true);
@@ -561,20 +563,18 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::FormCreate() {
-    ClearPlot(plot_.layer);
     // The range texts go to the axis end labels unchanged, then become the plot frame.
     for (const PanelSpec& entry : kPanels) {
         Find<Panel>(client_, entry.name)
             ->setText(range_fields_[std::size_t(entry.range_field)]->text());
     }
-    SetupPlotFrame(plot_.frame,
-                   {range_fields_[0]->text().toStdString(), range_fields_[1]->text().toStdString(),
-                    range_fields_[2]->text().toStdString(), range_fields_[3]->text().toStdString()},
-                   DrawingLayer::kWidth, DrawingLayer::kHeight);
+    document_.SetUpFrame(
+        {range_fields_[0]->text().toStdString(), range_fields_[1]->text().toStdString(),
+         range_fields_[2]->text().toStdString(), range_fields_[3]->text().toStdString()});
 }
 
 void TForm1::Image1MouseMove(int x, int y) {
-    const PlotPoint point = PointerPosition(plot_.frame, x, y);
+    const PlotPoint point = PointerPosition(document_.State().frame, x, y);
     Label32->setText(QString::fromStdString(NumberToText(point.x)));
     Label32->adjustSize();
     Label33->setText(QString::fromStdString(NumberToText(point.y)));
@@ -582,7 +582,7 @@ void TForm1::Image1MouseMove(int x, int y) {
 }
 
 void TForm1::SpeedButton1Click() {
-    ChangeCurves([this] { ClearCurves(plot_); });
+    document_.Clear();
 }
 
 void TForm1::OpenPageClick(int page) {
@@ -595,11 +595,9 @@ void TForm1::BuildClick(int page) {
     for (const QLineEdit* edit : controls.coefficients) {
         texts.push_back(edit->text().toStdString());
     }
-    BuildRefusal refusal;
-    ChangeCurves([&] {
-        refusal = BuildFamily(plot_, controls.family, texts, controls.clear_before->isChecked(),
+    const BuildRefusal refusal =
+        document_.BuildFamily(controls.family, texts, controls.clear_before->isChecked(),
                               ResolveColour(controls.colours->SelectedColour()));
-    });
     if (refusal) {
         CurrentDialogs().ShowMessage(*refusal);
     }
@@ -626,25 +624,6 @@ void TForm1::SetFileDialogs(FileDialogs* dialogs) {
     file_dialogs_ = dialogs ? dialogs : qt_file_dialogs_.get();
 }
 
-void TForm1::ChangeCurves(const std::function<void()>& change) {
-    std::vector<Curve> before = plot_.curves;
-    // Also when the change fails part way: what it drew by then is on the list.
-    const auto finish = qScopeGuard([&] {
-        if (plot_.curves != before) {
-            history_.Record(std::move(before));
-            CurvesChanged();
-        }
-    });
-    change();
-}
-
-void TForm1::ReplaceCurves(std::vector<Curve> curves) {
-    ChangeCurves([&] {
-        plot_.curves = std::move(curves);
-        Retrace(plot_);
-    });
-}
-
 void TForm1::CurvesChanged() {
     const int before = shown_rows_;
     const int selected = curve_view_->currentIndex().row();
@@ -661,51 +640,32 @@ void TForm1::CurvesChanged() {
     curve_view_->setVisible(rows > 0);
     delete_button_->setVisible(rows > 0);
     study_button_->setVisible(rows > 0);
-    Action("UndoAction")->setEnabled(history_.CanUndo());
-    Action("RedoAction")->setEnabled(history_.CanRedo());
-    modified_ = true;
-    ShowTitle();
+    Action("UndoAction")->setEnabled(document_.CanUndo());
+    Action("RedoAction")->setEnabled(document_.CanRedo());
 }
 
 void TForm1::UndoClick() {
-    if (history_.Undo(plot_.curves)) {
-        Retrace(plot_);
-        CurvesChanged();
-    }
+    document_.Undo();
 }
 
 void TForm1::RedoClick() {
-    if (history_.Redo(plot_.curves)) {
-        Retrace(plot_);
-        CurvesChanged();
-    }
+    document_.Redo();
 }
 
 void TForm1::DeleteCurveClick() {
-    const int row = curve_view_->currentIndex().row();
-    if (row < 0 || row >= int(plot_.curves.size())) {
-        return;
-    }
-    std::vector<Curve> curves = plot_.curves;
-    curves.erase(curves.begin() + row);
-    ReplaceCurves(std::move(curves));
+    document_.Delete(curve_view_->currentIndex().row());
 }
 
 void TForm1::CurveVisibilityClick(int row, bool visible) {
-    if (row < 0 || row >= int(plot_.curves.size()) ||
-        plot_.curves[std::size_t(row)].visible == visible) {
-        return;
-    }
-    std::vector<Curve> curves = plot_.curves;
-    curves[std::size_t(row)].visible = visible;
-    ReplaceCurves(std::move(curves));
+    document_.SetVisible(row, visible);
 }
 
 void TForm1::CurveDoubleClick(int row) {
-    if (row < 0 || row >= int(plot_.curves.size())) {
+    const std::vector<Curve>& curves = document_.Curves();
+    if (row < 0 || row >= int(curves.size())) {
         return;
     }
-    const Curve& curve = plot_.curves[std::size_t(row)];
+    const Curve& curve = curves[std::size_t(row)];
     if (curve.family == Family::Expression) {
         Edit11->setText(QString::fromStdString(TypedExpression(curve)));
         SelectCurveColour(*expression_colours_, curve.colour);
@@ -730,18 +690,14 @@ void TForm1::CurveDoubleClick(int row) {
 }
 
 QString TForm1::SessionFilePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-           QStringLiteral("/last-session.krivella");
+    return PlotDocument::SessionFilePath();
 }
 
 bool TForm1::OpenGraphsFile(const QString& path) {
-    GraphsReading reading = ReadGraphsFile(path);
-    if (!reading.message.isEmpty()) {
-        CurrentDialogs().ShowError(reading.message.toStdString());
+    if (const std::optional<QString> failure = document_.Open(path)) {
+        CurrentDialogs().ShowError(failure->toStdString());
         return false;
     }
-    ReplaceCurves(std::move(reading.curves));
-    SetGraphsFilePath(path);
     Image1->Refresh();
     ReportCurveFault();
     return true;
@@ -756,16 +712,17 @@ void TForm1::OpenClick() {
 }
 
 void TForm1::SaveClick() {
-    if (file_path_.isEmpty()) {
+    if (document_.FilePath().isEmpty()) {
         SaveAsClick();
     } else {
-        SaveTo(file_path_);
+        SaveTo(document_.FilePath());
     }
 }
 
 void TForm1::SaveAsClick() {
-    const QString suggested =
-        file_path_.isEmpty() ? QDir::homePath() + Text("/Графики.krivella") : file_path_;
+    const QString suggested = document_.FilePath().isEmpty()
+                                  ? QDir::homePath() + Text("/Графики.krivella")
+                                  : document_.FilePath();
     const QString path =
         file_dialogs_->SaveName(this, Text("Сохранить графики"), Text(kGraphsFilter), suggested);
     if (!path.isEmpty()) {
@@ -773,37 +730,27 @@ void TForm1::SaveAsClick() {
     }
 }
 
-bool TForm1::SaveTo(const QString& path) {
-    if (const std::optional<QString> failure = WriteGraphsFile(path, plot_.curves)) {
+void TForm1::SaveTo(const QString& path) {
+    if (const std::optional<QString> failure = document_.SaveAs(path)) {
         CurrentDialogs().ShowError(failure->toStdString());
-        return false;
     }
-    SetGraphsFilePath(path);
-    return true;
-}
-
-void TForm1::SetGraphsFilePath(const QString& path) {
-    file_path_ = path;
-    modified_ = false;
-    ShowTitle();
 }
 
 // The file's name, marked while the plot differs from it, as desktop programs do.
 void TForm1::ShowTitle() {
-    if (file_path_.isEmpty()) {
+    const QString& path = document_.FilePath();
+    if (path.isEmpty()) {
         return;  // the caption stays the window's own
     }
-    setWindowTitle(QFileInfo(file_path_).fileName() + (modified_ ? Text("*") : QString()) +
+    setWindowTitle(QFileInfo(path).fileName() + (document_.Modified() ? Text("*") : QString()) +
                    Text(" — ") + Text(kWindowCaption));
 }
 
 void TForm1::RestoreSessionClick() {
-    GraphsReading reading = ReadGraphsFile(SessionFilePath());
-    if (!reading.message.isEmpty()) {
-        CurrentDialogs().ShowError(reading.message.toStdString());
+    if (const std::optional<QString> failure = document_.RestoreSession()) {
+        CurrentDialogs().ShowError(failure->toStdString());
         return;
     }
-    ReplaceCurves(std::move(reading.curves));
     Image1->Refresh();
     ReportCurveFault();
 }
@@ -821,11 +768,7 @@ void TForm1::ReportCurveFault() {
 // "Выход" and the close box end the program at once; the curves are kept for the next session.
 // An empty plot keeps what an earlier session left.
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (!plot_.curves.empty()) {
-        const QString path = SessionFilePath();
-        QDir().mkpath(QFileInfo(path).path());
-        WriteGraphsFile(path, plot_.curves);  // a failure must not keep the program open
-    }
+    document_.KeepSession();
     QMainWindow::closeEvent(event);
 }
 
@@ -843,28 +786,14 @@ void TForm1::dropEvent(QDropEvent* event) {
     }
 }
 
-const DrawingLayer& TForm1::FineLayer(double ratio) {
-    const ScreenTrace trace = ScreenTraceAt(ratio);
-    if (!fine_plot_ || fine_plot_->layer.Width() != trace.side ||
-        fine_plot_->layer.PenWidth() != trace.line_width) {
-        fine_plot_ = std::make_unique<Plot>(MakePlot(trace.side, trace.line_width));
-        fine_generation_ = plot_.layer.Generation() - 1;
-    }
-    if (fine_generation_ == plot_.layer.Generation()) {
-        return fine_plot_->layer;
-    }
-    FollowCurves(*fine_plot_, plot_.curves);
-    fine_generation_ = plot_.layer.Generation();
-    return fine_plot_->layer;
-}
-
 void TForm1::ExportClick() {
     QStringList filters;
     for (const PictureFilter& entry : kPictureFilters) {
         filters << Text(entry.filter);
     }
-    const QString base = file_path_.isEmpty() ? QDir::homePath() + Text("/График")
-                                              : file_path_.chopped(int(qstrlen(kGraphsExtension)));
+    const QString& file = document_.FilePath();
+    const QString base = file.isEmpty() ? QDir::homePath() + Text("/График")
+                                        : file.chopped(int(qstrlen(kGraphsExtension)));
     QString chosen;
     const QString path = file_dialogs_->SaveNameAndFilter(
         this, Text("Экспорт рисунка"), filters.join(";;"), base + ".png", chosen);
@@ -880,7 +809,7 @@ void TForm1::ExportClick() {
     if (QFileInfo(path).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) != 0) {
         scale = 1;  // only pixels have a size; a line is a line at any size
     }
-    if (const std::optional<QString> failure = ExportPlot(path, plot_.curves, scale)) {
+    if (const std::optional<QString> failure = ExportPlot(path, document_.Curves(), scale)) {
         CurrentDialogs().ShowError(failure->toStdString());
     }
 }
@@ -890,12 +819,12 @@ void TForm1::PrintClick() {
     printer.setDocName(Text(kWindowCaption));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted) {
-        PrintPlot(printer, plot_.curves);
+        PrintPlot(printer, document_.Curves());
     }
 }
 
 void TForm1::CopyPictureClick() {
-    const QImage picture = PlotImage(plot_.curves, kClipboardScale);
+    const QImage picture = PlotImage(document_.Curves(), kClipboardScale);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -907,10 +836,8 @@ void TForm1::CopyPictureClick() {
 }
 
 void TForm1::ExpressionBuildClick() {
-    ChangeCurves([this] {
-        BuildExpression(plot_, Edit11->text().toStdString(), expression_clear_->isChecked(),
-                        ResolveColour(expression_colours_->SelectedColour()));
-    });
+    document_.BuildExpression(Edit11->text().toStdString(), expression_clear_->isChecked(),
+                              ResolveColour(expression_colours_->SelectedColour()));
 }
 
 void TForm1::StepsClick() {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "calc/calculator_state.h"
-#include "plot/curve_history.h"
 #include "plot/families.h"
 #include "ui/catcher.h"
+#include "ui/plot_document.h"
 #include "ui/widgets/layer_view.h"
 
 class ColourBox;
@@ -38,7 +38,7 @@ class TForm1 final : public QMainWindow {
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    const Plot& PlotState() const { return plot_; }
+    const Plot& PlotState() const { return document_.State(); }
     void ShowCentred();
     // The window's about box, made when first asked for: nothing of it is needed to start.
     TAboutBox& AboutBox();
@@ -131,26 +131,16 @@ class TForm1 final : public QMainWindow {
     void ShowReadingNote();
     void SetTabOrder();
 
-    // Runs a change of the curve list; when the list changed, also part way through a failure,
-    // the change can be undone and the list on the window follows.
-    void ChangeCurves(const std::function<void()>& change);
-    // An undoable change to a whole new list, drawn afresh.
-    void ReplaceCurves(std::vector<Curve> curves);
     void CurvesChanged();
     // Shows why the list's first curve that cannot be drawn at all cannot.
     void ReportCurveFault();
-    bool SaveTo(const QString& path);
-    void SetGraphsFilePath(const QString& path);
+    void SaveTo(const QString& path);
     void ShowTitle();
     QAction* Action(const char* name) const;
-    // The curves traced at the device's pixels for a screen of `ratio` device pixels a pixel.
-    const DrawingLayer& FineLayer(double ratio);
 
-    Plot plot_;
+    // First, so that the controls that show its plot go before it.
+    PlotDocument document_;
     CalculatorState calculator_;
-    CurveHistory history_;
-    QString file_path_;
-    bool modified_ = false;  // since the file was opened or saved
     std::unique_ptr<FileDialogs> qt_file_dialogs_;
     FileDialogs* file_dialogs_ = nullptr;
     CurveListModel* curve_model_ = nullptr;
@@ -162,9 +152,7 @@ class TForm1 final : public QMainWindow {
     std::vector<QWidget*> expression_tools_;  // below the pages, shown with the page
     QLabel* reading_note_ = nullptr;          // below them, while the expression has a note
     int shown_rows_ = 0;                      // rows the list showed before its last reload
-    std::unique_ptr<Plot> fine_plot_;
-    std::uint64_t fine_generation_ = 0;  // of the window's layer when the fine one followed it
-    QWidget* border_ = nullptr;          // the window colour around the client area
+    QWidget* border_ = nullptr;               // the window colour around the client area
     QWidget* client_ = nullptr;
     std::vector<FamilyControls> families_;
     TAboutBox* about_box_ = nullptr;

@@ -1,0 +1,97 @@
+// The plot's document without a window: changes, undo steps, the file and its modified state,
+// and what it tells its listeners.
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "calc/errors.h"
+#include "tests/support/separator_guard.h"
+#include "ui/plot_document.h"
+
+class PlotDocumentTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    // Only a change of the list is a step, tells the listeners and marks the file changed.
+    void changesAreUndoSteps() {
+        SeparatorGuard separator('.');
+        PlotDocument document;
+        QSignalSpy changed(&document, &PlotDocument::CurvesChanged);
+        QVERIFY(!document.BuildFamily(Family::Line, {"1", "0"}, false, MakeRgb(255, 0, 0)));
+        QVERIFY(!document.BuildFamily(Family::Line, {"1", ""}, false, MakeRgb(255, 0, 0)));
+        QCOMPARE(document.BuildFamily(Family::Logarithm, {"-1"}, false, MakeRgb(255, 0, 0)),
+                 BuildRefusal("Коэффициент k должен быть положительным"));
+        QVERIFY_THROWS_EXCEPTION(BracketError, document.BuildExpression("(x", false, kWhite));
+        QCOMPARE(changed.count(), 1);
+        document.SetVisible(0, false);
+        document.SetVisible(0, false);  // no change, no step
+        document.Delete(5);             // no such row
+        QCOMPARE(changed.count(), 2);
+        QVERIFY(document.Undo());
+        QVERIFY(document.Curves().front().visible);
+        QVERIFY(document.Undo());
+        QVERIFY(document.Curves().empty());
+        QVERIFY(!document.Undo());
+        QVERIFY(document.Redo());
+        QCOMPARE(document.Curves().size(), std::size_t(1));
+        QCOMPARE(changed.count(), 5);
+    }
+
+    void fileAndModifiedState() {
+        SeparatorGuard separator('.');
+        QTemporaryDir folder;
+        const QString path = folder.filePath("урок.krivella");
+        PlotDocument document;
+        QSignalSpy file_changed(&document, &PlotDocument::FileChanged);
+        document.BuildFamily(Family::Sine, {"2"}, false, MakeRgb(0, 0, 255));
+        QVERIFY(document.Modified());
+        QCOMPARE(document.SaveAs(path), std::nullopt);
+        QCOMPARE(document.FilePath(), path);
+        QVERIFY(!document.Modified());
+        document.Clear();
+        QVERIFY(document.Modified());
+        QCOMPARE(document.Open(path), std::nullopt);
+        QVERIFY(!document.Modified());
+        QCOMPARE(document.Curves().size(), std::size_t(1));
+        QVERIFY(file_changed.count() >= 4);
+        // A file that cannot be read leaves the list and the path as they were.
+        const std::optional<QString> failure = document.Open(folder.filePath("нет.krivella"));
+        QVERIFY(failure && failure->contains("нет.krivella"));
+        QCOMPARE(document.FilePath(), path);
+        QCOMPARE(document.Curves().size(), std::size_t(1));
+    }
+
+    // An empty list keeps what an earlier session left.
+    void sessionKept() {
+        SeparatorGuard separator('.');
+        QFile::remove(PlotDocument::SessionFilePath());
+        {
+            PlotDocument document;
+            document.BuildFamily(Family::Exponent, {"1"}, false, MakeRgb(0, 128, 0));
+            document.KeepSession();
+        }
+        PlotDocument empty;
+        empty.KeepSession();
+        PlotDocument restored;
+        QCOMPARE(restored.RestoreSession(), std::nullopt);
+        QCOMPARE(restored.Curves().size(), std::size_t(1));
+        QCOMPARE(restored.Curves().front().family, Family::Exponent);
+        QFile::remove(PlotDocument::SessionFilePath());
+    }
+
+    // The finer layer follows the list: a build is drawn on, a deletion retraces.
+    void fineLayerFollows() {
+        SeparatorGuard separator('.');
+        PlotDocument document;
+        document.BuildFamily(Family::Line, {"0", "0"}, false, MakeRgb(255, 0, 0));
+        QCOMPARE(document.FineLayer(2).Pixel(100, 400), MakeRgb(255, 0, 0));
+        document.Delete(0);
+        QCOMPARE(document.FineLayer(2).Pixel(100, 400), kWhite);
+    }
+};
+
+QTEST_MAIN(PlotDocumentTest)
+#include "plot_document_test.moc"

@@ -1,0 +1,158 @@
+#include "ui/plot_document.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QStandardPaths>
+
+#include "files/graphs_file.h"
+#include "ui/plot_picture.h"
+
+PlotDocument::PlotDocument(QObject* parent) : QObject(parent), plot_(MakePlot()) {}
+
+PlotDocument::~PlotDocument() = default;
+
+void PlotDocument::SetUpFrame(const std::array<std::string, 4>& ranges) {
+    ClearPlot(plot_.layer);
+    SetupPlotFrame(plot_.frame, {ranges[0], ranges[1], ranges[2], ranges[3]}, DrawingLayer::kWidth,
+                   DrawingLayer::kHeight);
+}
+
+void PlotDocument::Change(const std::function<void()>& change) {
+    std::vector<Curve> before = plot_.curves;
+    // Also when the change fails part way: what it drew by then is on the list.
+    const auto finish = qScopeGuard([&] {
+        if (plot_.curves != before) {
+            history_.Record(std::move(before));
+            modified_ = true;
+            emit CurvesChanged();
+            emit FileChanged();
+        }
+    });
+    change();
+}
+
+void PlotDocument::Replace(std::vector<Curve> curves) {
+    Change([&] {
+        plot_.curves = std::move(curves);
+        Retrace(plot_);
+    });
+}
+
+BuildRefusal PlotDocument::BuildFamily(Family family, const std::vector<std::string>& texts,
+                                       bool clear_before, Rgb colour) {
+    BuildRefusal refusal;
+    Change([&] { refusal = ::BuildFamily(plot_, family, texts, clear_before, colour); });
+    return refusal;
+}
+
+void PlotDocument::BuildExpression(const std::string& text, bool clear_before, Rgb colour) {
+    Change([&] { ::BuildExpression(plot_, text, clear_before, colour); });
+}
+
+void PlotDocument::Clear() {
+    Change([this] { ClearCurves(plot_); });
+}
+
+void PlotDocument::Delete(int row) {
+    if (row < 0 || row >= int(plot_.curves.size())) {
+        return;
+    }
+    std::vector<Curve> curves = plot_.curves;
+    curves.erase(curves.begin() + row);
+    Replace(std::move(curves));
+}
+
+void PlotDocument::SetVisible(int row, bool visible) {
+    if (row < 0 || row >= int(plot_.curves.size()) ||
+        plot_.curves[std::size_t(row)].visible == visible) {
+        return;
+    }
+    std::vector<Curve> curves = plot_.curves;
+    curves[std::size_t(row)].visible = visible;
+    Replace(std::move(curves));
+}
+
+void PlotDocument::AfterHistoryStep() {
+    Retrace(plot_);
+    modified_ = true;
+    emit CurvesChanged();
+    emit FileChanged();
+}
+
+bool PlotDocument::Undo() {
+    if (!history_.Undo(plot_.curves)) {
+        return false;
+    }
+    AfterHistoryStep();
+    return true;
+}
+
+bool PlotDocument::Redo() {
+    if (!history_.Redo(plot_.curves)) {
+        return false;
+    }
+    AfterHistoryStep();
+    return true;
+}
+
+std::optional<QString> PlotDocument::Open(const QString& path) {
+    GraphsReading reading = ReadGraphsFile(path);
+    if (!reading.message.isEmpty()) {
+        return reading.message;
+    }
+    Replace(std::move(reading.curves));
+    SetFilePath(path);
+    return std::nullopt;
+}
+
+std::optional<QString> PlotDocument::SaveAs(const QString& path) {
+    if (std::optional<QString> failure = WriteGraphsFile(path, plot_.curves)) {
+        return failure;
+    }
+    SetFilePath(path);
+    return std::nullopt;
+}
+
+void PlotDocument::SetFilePath(const QString& path) {
+    file_path_ = path;
+    modified_ = false;
+    emit FileChanged();
+}
+
+QString PlotDocument::SessionFilePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/last-session.krivella");
+}
+
+std::optional<QString> PlotDocument::RestoreSession() {
+    GraphsReading reading = ReadGraphsFile(SessionFilePath());
+    if (!reading.message.isEmpty()) {
+        return reading.message;
+    }
+    Replace(std::move(reading.curves));
+    return std::nullopt;
+}
+
+void PlotDocument::KeepSession() const {
+    if (plot_.curves.empty()) {
+        return;
+    }
+    const QString path = SessionFilePath();
+    QDir().mkpath(QFileInfo(path).path());
+    WriteGraphsFile(path, plot_.curves);  // a failure must not keep the program open
+}
+
+const DrawingLayer& PlotDocument::FineLayer(double ratio) {
+    const ScreenTrace trace = ScreenTraceAt(ratio);
+    if (!fine_plot_ || fine_plot_->layer.Width() != trace.side ||
+        fine_plot_->layer.PenWidth() != trace.line_width) {
+        fine_plot_ = std::make_unique<Plot>(MakePlot(trace.side, trace.line_width));
+        fine_generation_ = plot_.layer.Generation() - 1;
+    }
+    if (fine_generation_ != plot_.layer.Generation()) {
+        FollowCurves(*fine_plot_, plot_.curves);
+        fine_generation_ = plot_.layer.Generation();
+    }
+    return fine_plot_->layer;
+}

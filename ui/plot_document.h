@@ -1,0 +1,78 @@
+#pragma once
+
+// The plot's document: the curves, their undo history, the file they came from, the last session.
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "plot/curve_history.h"
+#include "plot/families.h"
+
+// Owns the plot (its curve list, frame and layer), the undo history, the graphs file's path and
+// whether the list changed since it was opened or saved, and the last session's file. Windows ask
+// it for changes and listen to its signals; it shows nothing itself: a failure comes back as the
+// program's error or as the message that names the file.
+class PlotDocument final : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit PlotDocument(QObject* parent = nullptr);
+    ~PlotDocument() override;
+
+    const Plot& State() const { return plot_; }
+    const std::vector<Curve>& Curves() const { return plot_.curves; }
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
+    // The file the list was last opened from or saved to; empty before.
+    const QString& FilePath() const { return file_path_; }
+    bool Modified() const { return modified_; }
+
+    // The frame from the four range texts (-10, 10, -10, 10 on the window), on a cleared layer.
+    void SetUpFrame(const std::array<std::string, 4>& ranges);
+
+    // Every change retraces the layer and, when the list changed, also part way through a
+    // failure, becomes one undo step. Failures are thrown as the builds throw them.
+    BuildRefusal BuildFamily(Family family, const std::vector<std::string>& texts,
+                             bool clear_before, Rgb colour);
+    void BuildExpression(const std::string& text, bool clear_before, Rgb colour);
+    void Clear();
+    void Delete(int row);
+    void SetVisible(int row, bool visible);
+    bool Undo();
+    bool Redo();
+
+    // A message naming the file when it cannot be read or written; the list is then as it was.
+    std::optional<QString> Open(const QString& path);
+    std::optional<QString> SaveAs(const QString& path);
+    std::optional<QString> RestoreSession();
+    // Keeps the list for the next session; an empty list keeps what an earlier session left.
+    void KeepSession() const;
+    static QString SessionFilePath();
+
+    // The curves traced at the device's pixels for a screen of `ratio` device pixels a pixel.
+    const DrawingLayer& FineLayer(double ratio);
+
+  signals:
+    void CurvesChanged();
+    // The file's path or whether the list differs from it.
+    void FileChanged();
+
+  private:
+    void Change(const std::function<void()>& change);
+    void Replace(std::vector<Curve> curves);
+    void AfterHistoryStep();
+    void SetFilePath(const QString& path);
+
+    Plot plot_;
+    CurveHistory history_;
+    QString file_path_;
+    bool modified_ = false;
+    std::unique_ptr<Plot> fine_plot_;
+    std::uint64_t fine_generation_ = 0;  // of the list's layer when the fine one followed it
+};

@@ -10,7 +10,7 @@
 
 #include "files/graphs_file.h"
 #include "ui/dialogs.h"
-#include "ui/study_printout.h"
+#include "app/study_printout.h"
 
 namespace {
 

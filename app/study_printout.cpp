@@ -1,4 +1,4 @@
-#include "ui/study_printout.h"
+#include "app/study_printout.h"
 
 #include "calc/number_text.h"
 #include "files/graphs_file.h"

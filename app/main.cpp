@@ -4,11 +4,11 @@
 #include <iostream>
 
 #include "ui/application_title.h"
-#include "ui/command_line.h"
+#include "app/command_line.h"
 #include "ui/decimal_separator.h"
 #include "ui/dialogs.h"
 #include "ui/glyphs.h"
-#include "ui/headless.h"
+#include "app/headless.h"
 #include "ui/main_window.h"
 #include "ui/main_window_layout.h"
 #include "ui/picture_formats.h"

@@ -1,4 +1,4 @@
-#include "ui/headless.h"
+#include "app/headless.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -16,7 +16,7 @@
 #include "ui/dialogs.h"
 #include "ui/plot_picture.h"
 #include "ui/qt_dialogs.h"
-#include "ui/study_printout.h"
+#include "app/study_printout.h"
 
 namespace {
 

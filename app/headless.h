@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/command_line.h"
+#include "app/command_line.h"
 
 // The modes that open no window: --export, --eval, --steps and --study. They create no widget and
 // need no display. Each returns the process's exit code: 0 on success, 1 when the file, the

@@ -17,6 +17,9 @@ namespace {
 constexpr std::size_t npos = std::string_view::npos;
 // Longer numbers make the line hard to read; the standard example is told instead.
 constexpr std::size_t kLongestOwnNumber = 12;
+// The note is looked for at every key typed, and reading an operand may run to the end of the
+// text: a pasted page gets no note rather than a window that stops answering.
+constexpr std::size_t kLongestNotedText = 2000;
 
 enum class Reading { SignedBase, StackedPowers, RootOfPower };
 
@@ -135,6 +138,9 @@ std::string_view ExponentAfter(std::string_view text, std::size_t operand_at) {
 }  // namespace
 
 std::string ReadingNote(const std::string& expression) {
+    if (expression.size() > kLongestNotedText) {
+        return {};
+    }
     // Read as it will be worked: "2x^2" is a product, "-x^2" already means -(x^2).
     const std::string worked = BracketSignedPowers(InsertImpliedProducts(expression));
     const std::string_view text = worked;

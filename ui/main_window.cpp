@@ -19,12 +19,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 #include <limits>
 

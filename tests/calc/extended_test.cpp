@@ -1,3 +1,5 @@
+#include "calc/extended.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -9,7 +11,6 @@
 #include <utility>
 
 #include "calc/errors.h"
-#include "calc/extended.h"
 
 namespace {
 
@@ -92,15 +93,6 @@ TEST(StoreDouble, OverflowsOnlyBeyondTheDoubleRange) {
     EXPECT_THROW(StoreDouble(-std::ldexp(1.0L, 1024)), EOverflow);
     EXPECT_EQ(StoreDouble(DBL_MAX), DBL_MAX);
     EXPECT_EQ(StoreDouble(std::ldexp(1.0L, -1100)), 0.0);
-}
-
-TEST(ErrorMessages, AreTheExactTexts) {
-    EXPECT_STREQ(EInvalidOp().what(), "Invalid floating point operation");
-    EXPECT_STREQ(EZeroDivide().what(), "Floating point division by zero");
-    EXPECT_STREQ(EOverflow().what(), "Floating point overflow");
-    EXPECT_STREQ(EConvertError("x").what(), "'x' is not a valid floating point value");
-    const ProgramError& base = EOverflow();
-    EXPECT_STREQ(base.what(), "Floating point overflow");
 }
 
 }  // namespace

@@ -61,4 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase{"Unpaired", "((x", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A pasted page is not read for a note at every key typed; the value is worked out all the same.
+TEST(ReadingNotesLength, APastedPageGetsNoNote) {
+    std::string page = "-2^2";
+    while (page.size() <= 2000) {
+        page += "+(1)";
+    }
+    EXPECT_EQ(ReadingNote(page), "");
+    EXPECT_NE(ReadingNote(page.substr(0, 100)), "");
+}
+
 }  // namespace

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "plot/layer.h"
-#include "tests/plot/layer_inspection.h"
+#include "tests/support/layer_inspection.h"
 
 namespace {
 

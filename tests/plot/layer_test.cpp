@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "tests/plot/layer_inspection.h"
+#include "tests/support/layer_inspection.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "calc/errors.h"
-#include "tests/plot/layer_inspection.h"
 #include "tests/plot/plot_fixture.h"
+#include "tests/support/layer_inspection.h"
 
 namespace {
 

@@ -7,15 +7,14 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
-#include <memory>
 
-#include "tests/support/recording_dialogs.h"
 #include "tests/ui/find_control.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/about_box.h"
 #include "ui/main_window.h"
 #include "ui/widgets/page_control.h"
 
-class AboutBoxTest : public QObject {
+class AboutBoxTest : public WindowFixture {
     Q_OBJECT
 
   private:
@@ -26,15 +25,13 @@ class AboutBoxTest : public QObject {
         bool open_after_act = false;
     };
 
-    std::unique_ptr<RecordingDialogs> dialogs_;
-    std::unique_ptr<TForm1> form_;
     TAboutBox* box_ = nullptr;  // the window's own
 
     template <typename Widget = QWidget>
-    Widget* Control(const QString& name) const {
+    Widget* BoxControl(const QString& name) const {
         return FindControl<Widget>(box_, name);
     }
-    QPlainTextEdit* Memo() const { return Control<QPlainTextEdit>("Memo1"); }
+    QPlainTextEdit* Memo() const { return BoxControl<QPlainTextEdit>("Memo1"); }
     PageControl* Pages() const { return form_->findChild<PageControl*>("PageControl1"); }
 
     // Opens the box through "О программе" and runs act inside its modal loop. A box that act
@@ -57,16 +54,12 @@ class AboutBoxTest : public QObject {
 
   private slots:
     void init() {
-        dialogs_ = std::make_unique<RecordingDialogs>();
-        form_ = std::make_unique<TForm1>();
+        OpenWindow();
         box_ = &form_->AboutBox();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     }
     void cleanup() {
         box_ = nullptr;
-        form_.reset();
-        dialogs_.reset();
+        CloseWindow();
     }
 
     void controls_data() {
@@ -91,7 +84,7 @@ class AboutBoxTest : public QObject {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
-        const QWidget* control = Control(name);
+        const QWidget* control = BoxControl(name);
         if (geometry.isEmpty()) {
             QCOMPARE(control->pos(), geometry.topLeft());
             // Exactly as large as Qt's own measure of the text.
@@ -126,8 +119,8 @@ class AboutBoxTest : public QObject {
         QCOMPARE(stacking,
                  (QStringList{"SpeedButton1", "Label1", "Image1", "Bevel1", "Label2", "Memo1"}));
         // Cut to whole pixels: 121 wide, 121 * 193 / 140 = 166.8 high.
-        QCOMPARE(Control<QLabel>("Image1")->pixmap().size(), QSize(121, 166));
-        QCOMPARE(Control("SpeedButton1")->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(BoxControl<QLabel>("Image1")->pixmap().size(), QSize(121, 166));
+        QCOMPARE(BoxControl("SpeedButton1")->focusPolicy(), Qt::NoFocus);
     }
 
     // The main window takes no clicks while the box is up, and takes them again once it closed.
@@ -170,7 +163,7 @@ class AboutBoxTest : public QObject {
         const int lines_before = Memo()->blockCount();
         const Showing showing = ShowFromMenu([&] {
             if (how == "OK") {
-                QTest::mouseClick(Control<QAbstractButton>("SpeedButton1"), Qt::LeftButton);
+                QTest::mouseClick(BoxControl<QAbstractButton>("SpeedButton1"), Qt::LeftButton);
             } else if (how == "close box") {
                 box_->close();
             } else {
@@ -191,7 +184,7 @@ class AboutBoxTest : public QObject {
             first_place = box_->pos();
             QTest::keyClicks(Memo(), "typed");
             box_->move(40, 30);
-            QTest::mouseClick(Control<QAbstractButton>("SpeedButton1"), Qt::LeftButton);
+            QTest::mouseClick(BoxControl<QAbstractButton>("SpeedButton1"), Qt::LeftButton);
         });
         const QRect desktop = box_->screen()->availableGeometry();
         QCOMPARE(first_place, desktop.center() - box_->rect().center());

@@ -3,20 +3,17 @@
 #include <QLabel>
 #include <QStringList>
 #include <QTest>
-#include <memory>
 
-#include "tests/support/recording_dialogs.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/about_box.h"
 #include "ui/main_window.h"
 
 // What a screen reader hears for the controls that show only a picture, and that giving them
 // names added no tooltips.
-class AccessibleNamesTest : public QObject {
+class AccessibleNamesTest : public WindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<RecordingDialogs> dialogs_;
-    std::unique_ptr<TForm1> form_;
     TAboutBox* box_ = nullptr;  // the window's own
 
     QWidget* Window(const QString& name) const {
@@ -49,17 +46,13 @@ class AccessibleNamesTest : public QObject {
 
   private slots:
     void init() {
-        dialogs_ = std::make_unique<RecordingDialogs>();
-        form_ = std::make_unique<TForm1>();
-        box_ = &form_->AboutBox();
         // Shown, so that the menu bar has hidden its overflow button.
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        OpenWindow();
+        box_ = &form_->AboutBox();
     }
     void cleanup() {
         box_ = nullptr;
-        form_.reset();
-        dialogs_.reset();
+        CloseWindow();
     }
 
     void names_data() {

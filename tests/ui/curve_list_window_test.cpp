@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,10 +17,9 @@
 #include <functional>
 #include <memory>
 
-#include "tests/support/recording_dialogs.h"
 #include "tests/support/scripted_file_dialogs.h"
 #include "tests/support/separator_guard.h"
-#include "tests/ui/find_control.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/file_dialogs.h"
 #include "ui/main_window.h"
 #include "ui/widgets/colour_box.h"
@@ -66,25 +64,15 @@ bool IsWarningSign(const QIcon& icon) {
 
 }  // namespace
 
-class CurveListWindowTest : public QObject {
+class CurveListWindowTest : public WindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<RecordingDialogs> dialogs_;
-    std::unique_ptr<SeparatorGuard> separator_;
-    std::unique_ptr<TForm1> form_;
     ScriptedFileDialogs files_;
 
-    template <typename Widget = QWidget>
-    Widget* Control(const QString& name) const {
-        return FindControl<Widget>(form_.get(), name);
-    }
     QListView* List() const { return Control<QListView>("CurveList"); }
     const Plot& PlotState() const { return form_->PlotState(); }
     void Trigger(const char* action) { Control<QAction>(action)->trigger(); }
-    void Click(const QString& button) {
-        QTest::mouseClick(Control<QAbstractButton>(button), Qt::LeftButton);
-    }
     // Types the coefficients on a family page and presses its build button.
     void Build(int page, const QStringList& texts, Rgb colour = kRed) {
         static const char* const kButtons[] = {"BitBtn1", "BitBtn3", "BitBtn4", "BitBtn5",
@@ -94,7 +82,7 @@ class CurveListWindowTest : public QObject {
             {"Edit6"},          {"Edit8"},
             {"Edit7"},          {"Edit9"},
             {"Edit10"}};
-        Control<PageControl>("PageControl1")->SetCurrentIndex(page);
+        Open(page);
         for (qsizetype i = 0; i < texts.size(); ++i) {
             Control<QLineEdit>(kEdits[std::size_t(page)][i])->setText(texts[i]);
         }
@@ -112,7 +100,7 @@ class CurveListWindowTest : public QObject {
     void SelectRow(int row) { List()->setCurrentIndex(List()->model()->index(row, 0)); }
     // Types the expression on "Значение функции" and presses "Построить график".
     void BuildExpression(const QString& text, Rgb colour = kRed) {
-        Control<PageControl>("PageControl1")->SetCurrentIndex(7);
+        Open(7);
         Control<QLineEdit>("Edit11")->setText(text);
         QVERIFY(Control<ColourBox>("ExpressionColorBox")->SelectColour(Colour::FromRgb(colour)));
         Click("ExpressionBuildButton");
@@ -133,21 +121,11 @@ class CurveListWindowTest : public QObject {
     QVariant RowData(int row, int role) const { return List()->model()->index(row, 0).data(role); }
 
   private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() {
-        QFile::remove(TForm1::SessionFilePath());
-        dialogs_ = std::make_unique<RecordingDialogs>();
-        separator_ = std::make_unique<SeparatorGuard>(',');
-        form_ = std::make_unique<TForm1>();
-        form_->SetFileDialogs(&files_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        ForgetSession();
+        OpenWindow(',', &files_);
     }
-    void cleanup() {
-        form_.reset();
-        separator_.reset();
-        dialogs_.reset();
-    }
+    void cleanup() { CloseWindow(); }
 
     // Until something is drawn the window is the one it always was.
     void listHiddenWhileEmpty() {

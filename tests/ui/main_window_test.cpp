@@ -9,11 +9,9 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
-#include <memory>
 
-#include "tests/support/recording_dialogs.h"
 #include "tests/support/separator_guard.h"
-#include "tests/ui/find_control.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/glyphs.h"
 #include "ui/main_window.h"
 #include "ui/widgets/colour_box.h"
@@ -50,26 +48,11 @@ QString TextOf(const QWidget* widget) {
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public WindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<RecordingDialogs> dialogs_;
-    std::unique_ptr<SeparatorGuard> separator_;
-    std::unique_ptr<TForm1> form_;
-
-    template <typename Widget = QWidget>
-    Widget* Control(const QString& name) const {
-        return FindControl<Widget>(form_.get(), name);
-    }
     const DrawingLayer& Layer() const { return form_->PlotState().layer; }
-    void Open(int page) { Control<PageControl>("PageControl1")->SetCurrentIndex(page); }
-    void Click(const QString& button) {
-        QTest::mouseClick(Control<QAbstractButton>(button), Qt::LeftButton);
-    }
-    void SetText(const QString& edit, const QString& text) {
-        Control<QLineEdit>(edit)->setText(text);
-    }
     void DrawMarker() {
         Open(0);
         SetText("Edit1", "0");
@@ -122,18 +105,8 @@ class MainWindowTest : public QObject {
     }
 
   private slots:
-    void init() {
-        dialogs_ = std::make_unique<RecordingDialogs>();
-        separator_ = std::make_unique<SeparatorGuard>('.');
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
-    void cleanup() {
-        form_.reset();
-        separator_.reset();
-        dialogs_.reset();
-    }
+    void init() { OpenWindow('.'); }
+    void cleanup() { CloseWindow(); }
 
     void controls_data() {
         QTest::addColumn<QString>("name");

@@ -17,9 +17,7 @@
 #include <string>
 
 #include "calc/number_text.h"
-#include "tests/support/recording_dialogs.h"
-#include "tests/support/separator_guard.h"
-#include "tests/ui/find_control.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/main_window.h"
 #include "ui/widgets/colour_box.h"
 #include "ui/widgets/multi_row_tab_bar.h"
@@ -93,27 +91,17 @@ bool IsProgramMessage(const std::string& message) {
 
 }  // namespace
 
-class MonkeyTest : public QObject {
+class MonkeyTest : public WindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<RecordingDialogs> dialogs_;
-    std::unique_ptr<SeparatorGuard> separator_;
-    std::unique_ptr<TForm1> form_;
     std::unique_ptr<QTimer> closer_;
 
-    template <typename Widget = QWidget>
-    Widget* Control(const QString& name) const {
-        return FindControl<Widget>(form_.get(), name);
-    }
     const DrawingLayer& Layer() const { return form_->PlotState().layer; }
     PageControl* Pages() const { return Control<PageControl>("PageControl1"); }
     void ClickTab(int page) {
         MultiRowTabBar* tabs = Pages()->TabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(page).center());
-    }
-    void Click(const QString& button) {
-        QTest::mouseClick(Control<QAbstractButton>(button), Qt::LeftButton);
     }
 
     // The named controls of a kind that a user can reach right now: on screen, on the open page.
@@ -261,11 +249,7 @@ class MonkeyTest : public QObject {
   private slots:
 
     void init() {
-        dialogs_ = std::make_unique<RecordingDialogs>();
-        separator_ = std::make_unique<SeparatorGuard>(',');
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        OpenWindow(',');
         // A button that opens a window of its own (the steps, the table of values) would hold
         // the monkey in that window's loop: each such window is closed as soon as it shows.
         closer_ = std::make_unique<QTimer>();
@@ -278,9 +262,7 @@ class MonkeyTest : public QObject {
     }
     void cleanup() {
         closer_.reset();
-        form_.reset();
-        separator_.reset();
-        dialogs_.reset();
+        CloseWindow();
     }
 
     void randomEventsLeaveTheWindowWorking() {

@@ -15,28 +15,23 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <optional>
 #include <vector>
 
-#include "tests/support/recording_dialogs.h"
-#include "tests/support/scripted_file_dialogs.h"
-#include "tests/support/separator_guard.h"
-#include "tests/ui/find_control.h"
-#include "ui/file_dialogs.h"
 #include "files/graphs_file.h"
+#include "tests/support/scripted_file_dialogs.h"
+#include "tests/ui/window_fixture.h"
+#include "ui/file_dialogs.h"
 #include "ui/main_window.h"
 #include "ui/main_window_layout.h"
 #include "ui/plot_picture.h"
 #include "ui/plot_printing.h"
 #include "ui/widgets/colour_box.h"
-#include "ui/widgets/page_control.h"
 
 namespace {
 
@@ -282,20 +277,11 @@ ExactTrace TraceExactly(const ExactCurve& exact, int scale) {
 
 Q_DECLARE_METATYPE(CurveSet)
 
-class PlotPictureTest : public QObject {
+class PlotPictureTest : public WindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<RecordingDialogs> dialogs_;
-    std::unique_ptr<SeparatorGuard> separator_;
-    std::unique_ptr<TForm1> form_;
     ScriptedFileDialogs files_;
-
-    template <typename Widget = QWidget>
-    Widget* Control(const QString& name) const {
-        return FindControl<Widget>(form_.get(), name);
-    }
-    void OpenPage(int page) { Control<PageControl>("PageControl1")->SetCurrentIndex(page); }
 
     void Press(const Build& build) {
         if (build.page == kOpenedExpression) {
@@ -316,7 +302,7 @@ class PlotPictureTest : public QObject {
             {"Edit6"},          {"Edit8"},
             {"Edit7"},          {"Edit9"},
             {"Edit10"}};
-        OpenPage(build.page);
+        Open(build.page);
         for (qsizetype i = 0; i < build.texts.size(); ++i) {
             Control<QLineEdit>(kEdits[std::size_t(build.page)][i])->setText(build.texts[i]);
         }
@@ -339,22 +325,12 @@ class PlotPictureTest : public QObject {
     }
 
   private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() {
-        QFile::remove(TForm1::SessionFilePath());
-        dialogs_ = std::make_unique<RecordingDialogs>();
-        separator_ = std::make_unique<SeparatorGuard>('.');
         files_ = {};
-        form_ = std::make_unique<TForm1>();
-        form_->SetFileDialogs(&files_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        ForgetSession();
+        OpenWindow('.', &files_);
     }
-    void cleanup() {
-        form_.reset();
-        separator_.reset();
-        dialogs_.reset();
-    }
+    void cleanup() { CloseWindow(); }
 
     void pictureAtOneIsTheWindowsPlot_data() {
         QTest::addColumn<CurveSet>("set");
@@ -831,7 +807,7 @@ class PlotPictureTest : public QObject {
         QFETCH(bool, select);
         QFETCH(QString, text);
         DrawSomeCurves();
-        OpenPage(page);
+        Open(page);
         ActivateWindow();
         QWidget* widget = Control(field);
         QString expected = text;

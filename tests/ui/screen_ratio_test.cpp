@@ -2,21 +2,17 @@
 // runs once at each of 1.25, 1.5 and 2): the curves and the axes are drawn at the device's pixels,
 // even and as heavy as at 100 %, round(ratio) device pixels wide, never an enlarged 400-pixel
 // layer, which doubles some columns at 1.25 and breaks lines into dashes at 1.5.
-#include <QFile>
 #include <QImage>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <memory>
 #include <numeric>
 #include <vector>
 
-#include "tests/support/recording_dialogs.h"
-#include "tests/ui/find_control.h"
 #include "files/graphs_file.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -67,12 +63,10 @@ bool WithoutGap(const std::map<int, Stretch>& stretches) {
 Q_DECLARE_METATYPE(Curve)
 Q_DECLARE_METATYPE(Runs)
 
-class ScreenRatioTest : public QObject {
+class ScreenRatioTest : public WindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<RecordingDialogs> dialogs_;
-    std::unique_ptr<TForm1> form_;
     double ratio_ = 1;
     int side_ = 0;   // of the plot in device pixels
     int width_ = 0;  // of a line in device pixels
@@ -85,32 +79,22 @@ class ScreenRatioTest : public QObject {
     }
 
     QImage Grab(const char* name) const {
-        return FindControl<QWidget>(form_.get(), name)
-            ->grab()
-            .toImage()
-            .convertToFormat(QImage::Format_ARGB32);
+        return Control(name)->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     }
 
   private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
         ratio_ = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
         QVERIFY2(ratio_ > 1, "QT_SCALE_FACTOR names the ratio to test");
         side_ = int(std::lround(400 * ratio_));
         width_ = int(std::lround(ratio_));
     }
     void init() {
-        QFile::remove(TForm1::SessionFilePath());
-        dialogs_ = std::make_unique<RecordingDialogs>();
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        ForgetSession();
+        OpenWindow();
         QCOMPARE(form_->devicePixelRatioF(), ratio_);
     }
-    void cleanup() {
-        form_.reset();
-        dialogs_.reset();
-    }
+    void cleanup() { CloseWindow(); }
 
     void curvesAreEvenAndAsHeavyAsAtOne_data() {
         QTest::addColumn<Curve>("curve");

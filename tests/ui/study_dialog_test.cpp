@@ -12,18 +12,15 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 
-#include "tests/support/recording_dialogs.h"
 #include "tests/support/separator_guard.h"
 #include "tests/ui/find_control.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "ui/study_dialog.h"
-#include "ui/widgets/page_control.h"
 
 namespace {
 
@@ -46,35 +43,25 @@ const QString kParabolaText = QStringLiteral(
 
 }  // namespace
 
-class StudyDialogTest : public QObject {
+class StudyDialogTest : public WindowFixture {
     Q_OBJECT
 
   private:
-    std::unique_ptr<RecordingDialogs> dialogs_;
-    std::unique_ptr<TForm1> form_;
-
-    template <typename Widget = QWidget>
-    Widget* Control(const QString& name) const {
-        return FindControl<Widget>(form_.get(), name);
-    }
     QListView* List() const { return Control<QListView>("CurveList"); }
     QAction* StudyAction() const { return Control<QAction>("StudyAction"); }
-    void Click(const QString& button) {
-        QTest::mouseClick(Control<QAbstractButton>(button), Qt::LeftButton);
-    }
     // Types the coefficients on a family page and presses its build button.
     void Build(int page, const QStringList& texts) {
         static const char* const kButtons[] = {"BitBtn1", "BitBtn3", "BitBtn4", "BitBtn5"};
         static const std::vector<QStringList> kEdits = {
             {"Edit1", "Edit2"}, {"Edit3", "Edit4", "Edit5"}, {"Edit6"}, {"Edit8"}};
-        Control<PageControl>("PageControl1")->SetCurrentIndex(page);
+        Open(page);
         for (qsizetype i = 0; i < texts.size(); ++i) {
             Control<QLineEdit>(kEdits[std::size_t(page)][i])->setText(texts[i]);
         }
         Click(kButtons[page]);
     }
     void BuildExpression(const QString& text) {
-        Control<PageControl>("PageControl1")->SetCurrentIndex(7);
+        Open(7);
         Control<QLineEdit>("Edit11")->setText(text);
         Click("ExpressionBuildButton");
     }
@@ -106,18 +93,11 @@ class StudyDialogTest : public QObject {
     }
 
   private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() {
-        QFile::remove(TForm1::SessionFilePath());
-        dialogs_ = std::make_unique<RecordingDialogs>();
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        ForgetSession();
+        OpenWindow();
     }
-    void cleanup() {
-        form_.reset();
-        dialogs_.reset();
-    }
+    void cleanup() { CloseWindow(); }
 
     void studyOfTheSelectedCurve_data() {
         QTest::addColumn<char>("separator");

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLineEdit>
+#include <QObject>
+#include <QStandardPaths>
+#include <QString>
+#include <QTest>
+#include <memory>
+#include <optional>
+
+#include "tests/support/recording_dialogs.h"
+#include "tests/support/separator_guard.h"
+#include "tests/ui/find_control.h"
+#include "ui/file_dialogs.h"
+#include "ui/main_window.h"
+#include "ui/widgets/page_control.h"
+
+// The main window as the window tests meet it: message boxes recorded instead of shown, the
+// decimal separator set for the test, the window shown and on the screen. A test's init() calls
+// OpenWindow and its cleanup() CloseWindow; the helpers find and work the window's controls.
+class WindowFixture : public QObject {
+  protected:
+    // Without a separator the calculator's own stays; without file dialogs the toolkit's answer.
+    void OpenWindow(std::optional<char> separator = std::nullopt, FileDialogs* files = nullptr) {
+        dialogs_ = std::make_unique<RecordingDialogs>();
+        if (separator) {
+            separator_.emplace(*separator);
+        }
+        form_ = std::make_unique<TForm1>();
+        if (files) {
+            form_->SetFileDialogs(files);
+        }
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+    // For a test that starts without the session an earlier one left: the program's files go to
+    // Qt's test folders from then on, never to the user's.
+    static void ForgetSession() {
+        QStandardPaths::setTestModeEnabled(true);
+        QFile::remove(TForm1::SessionFilePath());
+    }
+    void CloseWindow() {
+        form_.reset();
+        separator_.reset();
+        dialogs_.reset();
+    }
+
+    template <typename Widget = QWidget>
+    Widget* Control(const QString& name) const {
+        return FindControl<Widget>(form_.get(), name);
+    }
+    void Click(const QString& button) {
+        QTest::mouseClick(Control<QAbstractButton>(button), Qt::LeftButton);
+    }
+    void SetText(const QString& edit, const QString& text) {
+        Control<QLineEdit>(edit)->setText(text);
+    }
+    // Brings a page of the page control to the front.
+    void Open(int page) { Control<PageControl>("PageControl1")->SetCurrentIndex(page); }
+
+    std::unique_ptr<RecordingDialogs> dialogs_;
+    std::unique_ptr<TForm1> form_;
+
+  private:
+    std::optional<SeparatorGuard> separator_;
+};

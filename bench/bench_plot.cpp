@@ -41,10 +41,7 @@ BENCHMARK(BM_BuildFamily)->DenseRange(0, kFamilyCount - 1)->Unit(benchmark::kMic
 
 // Every sample, every look between neighbours for a pole, and the drawing.
 void BM_ExpressionCurve(benchmark::State& state) {
-    Plot plot;
-    SetupPlotFrame(plot.frame, {"-10", "10", "-10", "10"}, DrawingLayer::kWidth,
-                   DrawingLayer::kHeight);
-    CentreOnLayer(plot.frame, DrawingLayer::kWidth, DrawingLayer::kHeight);
+    Plot plot = MakePlot();
     plot.layer.SetPenColour(MakeRgb(255, 0, 0));
     for (auto _ : state) {
         ExpressionCurve::Sample(plot.frame, "2*x^2+3*x+4").Draw(plot.frame, plot.layer);
@@ -63,10 +60,7 @@ const char* const kEdgeExpressions[] = {
 void BM_ExpressionCurveAtEdges(benchmark::State& state) {
     const char* const text = kEdgeExpressions[state.range(0)];
     state.SetLabel(text);
-    Plot plot;
-    SetupPlotFrame(plot.frame, {"-10", "10", "-10", "10"}, DrawingLayer::kWidth,
-                   DrawingLayer::kHeight);
-    CentreOnLayer(plot.frame, DrawingLayer::kWidth, DrawingLayer::kHeight);
+    Plot plot = MakePlot();
     plot.layer.SetPenColour(MakeRgb(255, 0, 0));
     for (auto _ : state) {
         ExpressionCurve::Sample(plot.frame, text).Draw(plot.frame, plot.layer);

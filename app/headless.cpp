@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <iostream>
 #include <memory>
+#include <string>
 
 #include "calc/calculator_state.h"
 #include "calc/errors.h"
@@ -16,6 +16,7 @@
 #include "ui/dialogs.h"
 #include "ui/plot_picture.h"
 #include "ui/qt_dialogs.h"
+#include "app/standard_streams.h"
 #include "app/study_printout.h"
 
 namespace {
@@ -25,9 +26,9 @@ constexpr int kExitFailure = 1;
 // The window's boxes as lines on standard error, in the order the window would show them.
 class StandardErrorDialogs final : public Dialogs {
   public:
-    void ShowMessage(const std::string& text) override { std::cerr << text << '\n'; }
+    void ShowMessage(const std::string& text) override { Print(stderr, text + '\n'); }
     void ShowError(const std::string& message) override {
-        std::cerr << ErrorReportText(message).toStdString() << '\n';
+        Print(stderr, ErrorReportText(message).toStdString() + '\n');
     }
 };
 
@@ -37,7 +38,7 @@ StandardErrorDialogs standard_error;
 // program's output: a run that succeeds prints nothing else.
 void QuietNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtFatalMsg) {
-        std::cerr << message.toStdString() << '\n';
+        Print(stderr, message.toStdString() + '\n');
     }
 }
 
@@ -67,9 +68,9 @@ int Export(const CommandLine& command) {
 int Evaluate(const CommandLine& command) {
     CalculatorState calculator;
     try {
-        std::cout << CalculateValueText(calculator, command.expression.toStdString(),
-                                        command.argument.toStdString())
-                  << '\n';
+        Print(stdout, CalculateValueText(calculator, command.expression.toStdString(),
+                                         command.argument.toStdString()) +
+                          '\n');
     } catch (const ProgramError& error) {
         ShowFailure(standard_error, error);
         return kExitFailure;
@@ -81,12 +82,12 @@ int Evaluate(const CommandLine& command) {
 // message.
 int Steps(const CommandLine& command) {
     CalculatorState calculator;
-    const StepObserver print = [](const std::string& step) { std::cout << step << '\n'; };
+    const StepObserver print = [](const std::string& step) { Print(stdout, step + '\n'); };
     try {
         WorkThrough(calculator, command.expression.toStdString(), command.argument.toStdString(),
                     print);
     } catch (const ProgramError& error) {
-        std::cout.flush();
+        std::fflush(stdout);
         ShowFailure(standard_error, error);
         return kExitFailure;
     }
@@ -108,7 +109,7 @@ int RunHeadless(const CommandLine& command, int argc, char* argv[]) {
         QCoreApplication application(argc, argv);
         ApplySystemDecimalSeparator();
         if (command.mode == CommandLine::Mode::Study) {
-            exit_code = PrintStudies(command.file, std::cout, standard_error);
+            exit_code = PrintStudies(command.file, stdout, standard_error);
         } else {
             exit_code =
                 command.mode == CommandLine::Mode::Eval ? Evaluate(command) : Steps(command);

@@ -1,7 +1,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <cstdlib>
-#include <iostream>
 
 #include "ui/application_title.h"
 #include "app/command_line.h"
@@ -9,6 +8,7 @@
 #include "ui/dialogs.h"
 #include "ui/glyphs.h"
 #include "app/headless.h"
+#include "app/standard_streams.h"
 #include "ui/main_window.h"
 #include "ui/main_window_layout.h"
 #include "ui/picture_formats.h"
@@ -42,14 +42,16 @@ int main(int argc, char* argv[]) {
     const CommandLine command = ParseCommandLine(Arguments(argc, argv));
     switch (command.mode) {
         case CommandLine::Mode::Help:
-            std::cout << UsageText().toStdString();
+            Print(stdout, UsageText().toStdString());
             return 0;
         case CommandLine::Mode::Version:
-            std::cout << "krivella " KRIVELLA_VERSION "\n";
+            Print(stdout, "krivella " KRIVELLA_VERSION "\n");
             return 0;
         case CommandLine::Mode::WrongUse:
-            std::cerr << "krivella: " << command.error.toStdString() << "\n"
-                      << UsageText().toStdString();
+            Print(stderr, "krivella: ");
+            Print(stderr, command.error.toStdString());
+            Print(stderr, "\n");
+            Print(stderr, UsageText().toStdString());
             return kExitWrongUse;
         case CommandLine::Mode::Export:
         case CommandLine::Mode::Eval:
@@ -61,8 +63,9 @@ int main(int argc, char* argv[]) {
     }
     // Said before Qt starts, which would otherwise fail with a screenful of plugin errors.
     if (!HasDisplay()) {
-        std::cerr << "krivella: no display to open a window on (DISPLAY is not set); "
-                     "run it under Xvfb instead: xvfb-run -a make run\n";
+        Print(stderr,
+              "krivella: no display to open a window on (DISPLAY is not set); "
+              "run it under Xvfb instead: xvfb-run -a make run\n");
         return 1;
     }
     QApplication application(argc, argv);

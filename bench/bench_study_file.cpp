@@ -4,7 +4,8 @@
 
 #include <QTemporaryDir>
 #include <array>
-#include <sstream>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,13 +41,13 @@ void BM_StudyGraphsFile(benchmark::State& state) {
         state.SkipWithError("cannot write the file");
         return;
     }
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen("/dev/null", "w"),
+                                                               &std::fclose);
     for (auto _ : state) {
-        std::ostringstream out;
-        if (PrintStudies(path, out, CurrentDialogs()) != 0) {
+        if (PrintStudies(path, out.get(), CurrentDialogs()) != 0) {
             state.SkipWithError("the file did not read");
             return;
         }
-        benchmark::DoNotOptimize(out.str().size());
     }
 }
 BENCHMARK(BM_StudyGraphsFile)->Unit(benchmark::kMillisecond);

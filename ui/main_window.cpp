@@ -184,7 +184,15 @@ void TForm1::BuildPlotArea(QWidget* client) {
         axes.setDevicePixelRatio(double(trace.side) / area.width);
         background->setPixmap(axes);
     } else {
-        background->setPixmap(QPixmap::fromImage(PlotBackground({area.width, area.height})));
+        // Kept at one bit a pixel, which a painter draws as a mask in its pen's colour: black
+        // ink on the label's own white ground.
+        QPalette ink = background->palette();
+        ink.setColor(QPalette::Window, Qt::white);
+        ink.setColor(QPalette::WindowText, Qt::black);
+        background->setPalette(ink);
+        background->setAutoFillBackground(true);
+        background->setPixmap(QPixmap::fromImage(PlotBackground({area.width, area.height}),
+                                                 Qt::NoFormatConversion));
     }
     background->setAccessibleName(Text(kFormLayout.background_name));
     Place(background, "Image2", area);

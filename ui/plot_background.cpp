@@ -35,11 +35,12 @@ QImage ShrinkBlackWins(const QImage& source, QSize size) {
     }
     // Each of the few black source pixels blackens the target pixels that cover it, rather than
     // every target pixel searching its area for black.
-    QImage result(size, QImage::Format_RGB32);
-    result.fill(Qt::white);
+    QImage result(size, QImage::Format_Mono);
     if (result.isNull()) {
         return result;
     }
+    result.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    result.fill(0);
     const int width = mono.width();
     const auto dark = [&](uchar bits) {
         return uchar((bits & dark_bits_of_one) | (~bits & dark_bits_of_zero));
@@ -56,8 +57,10 @@ QImage ShrinkBlackWins(const QImage& source, QSize size) {
                 }
                 const Span columns = Covering(first + bit, width, size.width());
                 for (int row = rows.first; row < rows.end; ++row) {
-                    auto* out = reinterpret_cast<QRgb*>(result.scanLine(row));
-                    std::fill(out + columns.first, out + columns.end, qRgb(0, 0, 0));
+                    uchar* out = result.scanLine(row);
+                    for (int column = columns.first; column < columns.end; ++column) {
+                        out[column / 8] |= uchar(0x80 >> (column % 8));
+                    }
                 }
             }
         }

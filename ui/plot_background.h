@@ -4,7 +4,8 @@
 #include <QSize>
 
 // Shrinks a black-and-white picture so that black wins: a target pixel is black when any source
-// pixel it covers is. One-pixel black lines stay one pixel wide and never vanish.
+// pixel it covers is. One-pixel black lines stay one pixel wide and never vanish. The result is
+// one bit a pixel, 1 for black: a thirty-second of the memory of a colour picture.
 QImage ShrinkBlackWins(const QImage& source, QSize size);
 
 // The plot area's background: the axes picture shrunk to the plot area.

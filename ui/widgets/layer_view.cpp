@@ -20,21 +20,29 @@ void LayerView::paintEvent(QPaintEvent*) {
     const DrawingLayer& layer = ratio != 1 && fine_source_ ? fine_source_(ratio) : layer_;
     // The finer layer follows the window's, so the window's generation tells both apart.
     if (layer_.Generation() != shown_generation_ || &layer != shown_layer_ ||
-        shown_.width() != layer.Width()) {
+        (!shown_.isNull() && shown_.width() != layer.Width())) {
+        shown_generation_ = layer_.Generation();
+        shown_layer_ = &layer;
+        const Rgb* bits = layer.Bits();
+        const Rgb* const end = bits + std::size_t(layer.Width()) * std::size_t(layer.Height());
+        // An empty plot shows nothing and keeps no copy: the window starts with one.
+        if (std::all_of(bits, end, [](Rgb pixel) { return pixel == kWhite; })) {
+            shown_ = QImage();
+            return;
+        }
         if (shown_.width() != layer.Width() || shown_.height() != layer.Height()) {
             shown_ = QImage(layer.Width(), layer.Height(), QImage::Format_ARGB32);
         }
         // The layer's pixels are opaque; white ones become fully transparent here.
         constexpr QRgb kSeeThrough = 0x00FFFFFF;
-        const Rgb* bits = layer.Bits();
         auto* out = reinterpret_cast<QRgb*>(shown_.bits());
-        std::transform(bits, bits + std::size_t(layer.Width()) * std::size_t(layer.Height()), out,
+        std::transform(bits, end, out,
                        [](Rgb pixel) { return pixel == kWhite ? kSeeThrough : QRgb(pixel); });
         shown_.setDevicePixelRatio(double(layer.Width()) / width());
-        shown_generation_ = layer_.Generation();
-        shown_layer_ = &layer;
     }
-    QPainter(this).drawImage(0, 0, shown_);
+    if (!shown_.isNull()) {
+        QPainter(this).drawImage(0, 0, shown_);
+    }
 }
 
 void LayerView::mouseMoveEvent(QMouseEvent* event) {

@@ -1,0 +1,5 @@
+#include "app/standard_streams.h"
+
+void Print(std::FILE* stream, std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+}

@@ -5,19 +5,20 @@
 #include <memory>
 #include <string>
 
+#include "app/standard_streams.h"
+#include "app/study_printout.h"
 #include "calc/calculator_state.h"
 #include "calc/errors.h"
 #include "calc/expression.h"
 #include "calc/working.h"
 #include "files/graphs_file.h"
+#include "picture/plot_picture.h"
 #include "plot/curve_fault.h"
 #include "plot/families.h"
 #include "ui/decimal_separator.h"
 #include "ui/dialogs.h"
-#include "ui/plot_picture.h"
 #include "ui/qt_dialogs.h"
-#include "app/standard_streams.h"
-#include "app/study_printout.h"
+#include "ui/window_end_labels.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ int Export(const CommandLine& command) {
         }
     }
     if (const std::optional<QString> failure =
-            ExportPlot(command.output, reading.curves, command.scale)) {
+            ExportPlot(command.output, reading.curves, command.scale, WindowEndLabels())) {
         standard_error.ShowError(failure->toStdString());
         return kExitFailure;
     }

@@ -2,16 +2,16 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "ui/application_title.h"
 #include "app/command_line.h"
+#include "app/headless.h"
+#include "app/standard_streams.h"
+#include "picture/picture_formats.h"
+#include "ui/application_title.h"
 #include "ui/decimal_separator.h"
 #include "ui/dialogs.h"
 #include "ui/glyphs.h"
-#include "app/headless.h"
-#include "app/standard_streams.h"
 #include "ui/main_window.h"
 #include "ui/main_window_layout.h"
-#include "ui/picture_formats.h"
 #include "ui/plot_background.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_translations.h"

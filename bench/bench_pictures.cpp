@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "picture/plot_picture.h"
 #include "plot/families.h"
 #include "tests/support/recording_dialogs.h"
 #include "ui/main_window.h"
-#include "ui/plot_picture.h"
+#include "ui/window_end_labels.h"
 
 namespace {
 
@@ -35,8 +36,9 @@ void BM_ExportPicture(benchmark::State& state, const char* name, int scale) {
     const std::vector<Curve> curves = TwentyCurves();
     QTemporaryDir folder;
     const QString path = folder.filePath(QString::fromUtf8(name));
+    const EndLabels labels = WindowEndLabels();
     for (auto _ : state) {
-        if (ExportPlot(path, curves, scale)) {
+        if (ExportPlot(path, curves, scale, labels)) {
             state.SkipWithError("the export failed");
         }
     }
@@ -47,8 +49,9 @@ BENCHMARK_CAPTURE(BM_ExportPicture, Pdf, "plot.pdf", 1)->Unit(benchmark::kMillis
 
 void BM_PlotImage(benchmark::State& state) {
     const std::vector<Curve> curves = TwentyCurves();
+    const EndLabels labels = WindowEndLabels();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(PlotImage(curves, int(state.range(0))));
+        benchmark::DoNotOptimize(PlotImage(curves, int(state.range(0)), labels));
     }
 }
 BENCHMARK(BM_PlotImage)->Arg(4)->Unit(benchmark::kMillisecond);

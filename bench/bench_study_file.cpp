@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/study_printout.h"
 #include "files/graphs_file.h"
 #include "ui/dialogs.h"
-#include "app/study_printout.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void BM_StudyGraphsFile(benchmark::State& state) {
         return;
     }
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen("/dev/null", "w"),
-                                                               &std::fclose);
+                                                              &std::fclose);
     for (auto _ : state) {
         if (PrintStudies(path, out.get(), CurrentDialogs()) != 0) {
             state.SkipWithError("the file did not read");

@@ -1,6 +1,6 @@
 #include "ui/glyphs.h"
 
-#include "ui/picture_formats.h"
+#include "picture/picture_formats.h"
 
 QImage WithSeeThroughSurround(const QImage& glyph) {
     QImage image = glyph.convertToFormat(QImage::Format_ARGB32);

@@ -30,6 +30,7 @@
 #include "calc/number_text.h"
 #include "calc/reading_notes.h"
 #include "files/graphs_file.h"
+#include "picture/plot_picture.h"
 #include "plot/curve_fault.h"
 #include "plot/curve_formula.h"
 #include "ui/about_box.h"
@@ -41,7 +42,6 @@
 #include "ui/glyphs.h"
 #include "ui/main_window_layout.h"
 #include "ui/plot_background.h"
-#include "ui/plot_picture.h"
 #include "ui/plot_printing.h"
 #include "ui/reading_note_label.h"
 #include "ui/steps_dialog.h"
@@ -56,6 +56,7 @@
 #include "ui/widgets/page_control.h"
 #include "ui/widgets/panel.h"
 #include "ui/widgets/shape.h"
+#include "ui/window_end_labels.h"
 
 namespace {
 
@@ -191,8 +192,8 @@ void TForm1::BuildPlotArea(QWidget* client) {
         ink.setColor(QPalette::WindowText, Qt::black);
         background->setPalette(ink);
         background->setAutoFillBackground(true);
-        background->setPixmap(QPixmap::fromImage(PlotBackground({area.width, area.height}),
-                                                 Qt::NoFormatConversion));
+        background->setPixmap(
+            QPixmap::fromImage(PlotBackground({area.width, area.height}), Qt::NoFormatConversion));
     }
     background->setAccessibleName(Text(kFormLayout.background_name));
     Place(background, "Image2", area);
@@ -814,7 +815,8 @@ void TForm1::ExportClick() {
     if (QFileInfo(path).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) != 0) {
         scale = 1;  // only pixels have a size; a line is a line at any size
     }
-    if (const std::optional<QString> failure = ExportPlot(path, document_.Curves(), scale)) {
+    if (const std::optional<QString> failure =
+            ExportPlot(path, document_.Curves(), scale, WindowEndLabels())) {
         CurrentDialogs().ShowError(failure->toStdString());
     }
 }
@@ -829,7 +831,7 @@ void TForm1::PrintClick() {
 }
 
 void TForm1::CopyPictureClick() {
-    const QImage picture = PlotImage(document_.Curves(), kClipboardScale);
+    const QImage picture = PlotImage(document_.Curves(), kClipboardScale, WindowEndLabels());
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);

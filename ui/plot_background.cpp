@@ -1,6 +1,6 @@
 #include "ui/plot_background.h"
 
-#include "ui/picture_formats.h"
+#include "picture/picture_formats.h"
 
 #include <QtGlobal>
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 
 #include "files/graphs_file.h"
-#include "ui/plot_picture.h"
+#include "picture/plot_picture.h"
 
 PlotDocument::PlotDocument(QObject* parent) : QObject(parent), plot_(MakePlot()) {}
 

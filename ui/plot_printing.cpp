@@ -4,7 +4,8 @@
 #include <QPrinter>
 #include <algorithm>
 
-#include "ui/plot_picture.h"
+#include "picture/plot_picture.h"
+#include "ui/window_end_labels.h"
 
 void PrintPlot(QPrinter& printer, const std::vector<Curve>& curves) {
     QPainter painter(&printer);
@@ -12,5 +13,5 @@ void PrintPlot(QPrinter& printer, const std::vector<Curve>& curves) {
     const double side = std::min(page.width(), page.height());
     // The painter's origin is the printable area's corner already.
     const QRectF square((page.width() - side) / 2, (page.height() - side) / 2, side, side);
-    PaintPlotLines(painter, square, curves);
+    PaintPlotLines(painter, square, curves, WindowEndLabels());
 }

@@ -9,12 +9,14 @@ block()
     target_sources(krivella_test_support INTERFACE
         FILE_SET HEADERS BASE_DIRS ${root} FILES
             ${CMAKE_CURRENT_LIST_DIR}/layer_inspection.h
+            ${CMAKE_CURRENT_LIST_DIR}/picture_inspection.h
             ${CMAKE_CURRENT_LIST_DIR}/recording_dialogs.h
             ${CMAKE_CURRENT_LIST_DIR}/scripted_file_dialogs.h
             ${CMAKE_CURRENT_LIST_DIR}/separator_guard.h
             ${CMAKE_CURRENT_LIST_DIR}/test_name.h)
 endblock()
-# The window helpers (recording_dialogs.h, scripted_file_dialogs.h) build on krivella_ui, which
-# whatever uses them links already; it is left out here so that the core-only and fuzz builds,
-# which have no Qt, can use the rest.
+# The window helpers (recording_dialogs.h, scripted_file_dialogs.h) build on krivella_ui and the
+# picture helpers (picture_inspection.h) on krivella_picture, which whatever uses them links
+# already; they are left out here so that the core-only and fuzz builds, which have no Qt, can use
+# the rest.
 target_link_libraries(krivella_test_support INTERFACE plot)

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "picture/end_labels.h"
 #include "plot/curve.h"
 #include "plot/layer.h"
 
@@ -18,10 +19,10 @@ class QPainter;
 inline constexpr int kPlotSide = DrawingLayer::kWidth;
 
 // The white border around the plot in every picture, in the plot's pixels: as wide as the axis
-// end values stand out of the plot area on the window, so that they show whole.
-int PictureMargin();
+// end values stand out of the plot, so that they show whole.
+int PictureMargin(const EndLabels& labels);
 // The side of a picture at 100 %: the plot with its border.
-int PictureSide();
+int PictureSide(const EndLabels& labels);
 
 // How the window traces the plot for a screen of `ratio` device pixels a pixel: on the device's
 // own pixels, with lines as heavy as one pixel is at 100 %.
@@ -43,12 +44,14 @@ DrawingLayer TraceCurves(const std::vector<Curve>& curves, int scale);
 // border PictureMargin()·scale wide; on it the two axes one pixel wide through the centre, the
 // curves as traced at that scale, and over them the four axis end values, standing out of the
 // plot into the border as on the window.
-QImage PlotImage(const std::vector<Curve>& curves, int scale);
+QImage PlotImage(const std::vector<Curve>& curves, int scale, const EndLabels& labels);
 
 // The same picture with every curve as a line in its colour, border and all, drawn into a square
 // target of any size: for vector files and printing.
-void PaintPlotLines(QPainter& painter, const QRectF& target, const std::vector<Curve>& curves);
+void PaintPlotLines(QPainter& painter, const QRectF& target, const std::vector<Curve>& curves,
+                    const EndLabels& labels);
 
 // Writes the picture as PNG (at scale), SVG or PDF by the file's extension. A failed write leaves
 // any earlier file whole; the message names the file.
-std::optional<QString> ExportPlot(const QString& path, const std::vector<Curve>& curves, int scale);
+std::optional<QString> ExportPlot(const QString& path, const std::vector<Curve>& curves, int scale,
+                                  const EndLabels& labels);

@@ -1,15 +1,11 @@
-#include "ui/plot_picture.h"
-
-#include <qdrawutil.h>
+#include "picture/plot_picture.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHash>
 #include <QList>
 #include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPalette>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
@@ -17,8 +13,6 @@
 #include <cmath>
 
 #include "plot/families.h"
-#include "ui/fonts.h"
-#include "ui/main_window_layout.h"
 
 namespace {
 
@@ -33,30 +27,6 @@ int LineScale(const std::vector<Curve>& curves) {
 
 // A PDF page shows the picture's pixels at 96 dots an inch.
 constexpr double kPointsPerPixel = 72.0 / 96.0;
-
-// The axis end values where the window shows them, as panels over the plot area and standing
-// out of it.
-void PaintEndLabels(QPainter& painter) {
-    const Box& area = kFormLayout.plot_area;
-    const QPalette palette = QGuiApplication::palette();
-    painter.save();
-    painter.setFont(MakeFont(kWindowFont));
-    for (const PanelSpec& panel : kPanels) {
-        const QRect box(panel.box.x - area.x, panel.box.y - area.y, panel.box.width,
-                        panel.box.height);
-        painter.fillRect(box, palette.color(QPalette::Window));
-        // A frame line one pixel wide covers that pixel of the window only when it runs through
-        // the pixel's middle; on its edge it would stick out by half a pixel at a finer scale.
-        painter.translate(0.5, 0.5);
-        qDrawShadePanel(&painter, box, palette, true, 1);
-        qDrawShadePanel(&painter, box.adjusted(1, 1, -1, -1), palette, false, 1);
-        painter.translate(-0.5, -0.5);
-        painter.setPen(palette.color(QPalette::WindowText));
-        painter.drawText(box, Qt::AlignCenter,
-                         QString::fromUtf8(kRangeFields[std::size_t(panel.range_field)].text));
-    }
-    painter.restore();
-}
 
 // A segment of the traced frame, cut to the frame with a margin (Liang and Barsky), so that an
 // end two billion pixels away does not reach the output.
@@ -172,23 +142,18 @@ QString Failure(const QString& path, const QString& reason) {
 
 }  // namespace
 
-int PictureMargin() {
-    static const int margin = [] {
-        const Box& area = kFormLayout.plot_area;
-        int widest = 0;
-        for (const PanelSpec& panel : kPanels) {
-            const Box& box = panel.box;
-            widest = std::max({widest, area.x - box.x, area.y - box.y,
-                               box.x + box.width - (area.x + area.width),
-                               box.y + box.height - (area.y + area.height)});
-        }
-        return widest;
-    }();
-    return margin;
+int PictureMargin(const EndLabels& labels) {
+    int widest = 0;
+    for (const EndLabel& label : labels.labels) {
+        const QRect& box = label.box;
+        widest = std::max({widest, -box.x(), -box.y(), box.x() + box.width() - kPlotSide,
+                           box.y() + box.height() - kPlotSide});
+    }
+    return widest;
 }
 
-int PictureSide() {
-    return kPlotSide + 2 * PictureMargin();
+int PictureSide(const EndLabels& labels) {
+    return kPlotSide + 2 * PictureMargin(labels);
 }
 
 ScreenTrace ScreenTraceAt(double ratio) {
@@ -244,24 +209,26 @@ QImage PlotAxes(int side, int line_width) {
     return OverAxes(DrawingLayer(side, side), line_width, 0);
 }
 
-QImage PlotImage(const std::vector<Curve>& curves, int scale) {
-    const int margin = PictureMargin();
+QImage PlotImage(const std::vector<Curve>& curves, int scale, const EndLabels& labels) {
+    const int margin = PictureMargin(labels);
     QImage image = OverAxes(TraceCurves(curves, scale), 1, margin * scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(scale, scale);
     painter.translate(margin, margin);
-    PaintEndLabels(painter);
+    PaintEndLabels(painter, labels);
     return image;
 }
 
-void PaintPlotLines(QPainter& painter, const QRectF& target, const std::vector<Curve>& curves) {
-    const int side = PictureSide();
+void PaintPlotLines(QPainter& painter, const QRectF& target, const std::vector<Curve>& curves,
+                    const EndLabels& labels) {
+    const int side = PictureSide(labels);
+    const int margin = PictureMargin(labels);
     painter.save();
     painter.translate(target.topLeft());
     painter.scale(target.width() / side, target.height() / side);
     painter.fillRect(QRectF(0, 0, side, side), Qt::white);
-    painter.translate(PictureMargin(), PictureMargin());
+    painter.translate(margin, margin);
     painter.save();
     painter.setClipRect(QRectF(0, 0, kPlotSide, kPlotSide), Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -276,41 +243,41 @@ void PaintPlotLines(QPainter& painter, const QRectF& target, const std::vector<C
         painter.drawPath(line.path);
     }
     painter.restore();
-    PaintEndLabels(painter);
+    PaintEndLabels(painter, labels);
     painter.restore();
 }
 
-std::optional<QString> ExportPlot(const QString& path, const std::vector<Curve>& curves,
-                                  int scale) {
+std::optional<QString> ExportPlot(const QString& path, const std::vector<Curve>& curves, int scale,
+                                  const EndLabels& labels) {
+    const int side = PictureSide(labels);
     const QString suffix = QFileInfo(path).suffix().toLower();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return Failure(path, file.errorString());
     }
     if (suffix == QLatin1String("png")) {
-        if (!PalettedWhereExact(PlotImage(curves, scale)).save(&file, "PNG", kPngQuality)) {
+        if (!PalettedWhereExact(PlotImage(curves, scale, labels)).save(&file, "PNG", kPngQuality)) {
             file.cancelWriting();
             return Failure(path, file.errorString());
         }
     } else if (suffix == QLatin1String("svg")) {
         QSvgGenerator svg;
         svg.setOutputDevice(&file);
-        const int side = PictureSide();
         svg.setSize(QSize(side, side));
         svg.setViewBox(QRect(0, 0, side, side));
         svg.setTitle(QStringLiteral("Кривелла"));
         QPainter painter(&svg);
-        PaintPlotLines(painter, QRectF(0, 0, side, side), curves);
+        PaintPlotLines(painter, QRectF(0, 0, side, side), curves, labels);
     } else if (suffix == QLatin1String("pdf")) {
         QPdfWriter pdf(&file);
-        const double side = PictureSide() * kPointsPerPixel;
-        pdf.setPageSize(QPageSize(QSizeF(side, side), QPageSize::Point));
+        const double points = side * kPointsPerPixel;
+        pdf.setPageSize(QPageSize(QSizeF(points, points), QPageSize::Point));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setResolution(96);
         pdf.setTitle(QStringLiteral("Кривелла"));
         pdf.setCreator(QStringLiteral("Кривелла"));
         QPainter painter(&pdf);
-        PaintPlotLines(painter, QRectF(0, 0, PictureSide(), PictureSide()), curves);
+        PaintPlotLines(painter, QRectF(0, 0, side, side), curves, labels);
     } else {
         file.cancelWriting();
         return Failure(path, QStringLiteral("расширение должно быть .png, .svg или .pdf"));

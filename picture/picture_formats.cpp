@@ -1,4 +1,4 @@
-#include "ui/picture_formats.h"
+#include "picture/picture_formats.h"
 
 #include <QImageReader>
 

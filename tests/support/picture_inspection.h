@@ -1,0 +1,52 @@
+#pragma once
+
+// Reading the plot's pictures back: the plot inside its border, the end labels' boxes, the bytes
+// of the files written and the pages of a PDF.
+
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QRegularExpression>
+#include <QString>
+#include <algorithm>
+#include <vector>
+
+#include "picture/plot_picture.h"
+
+// Where the plot's corner lies in a picture at that scale: inside the white border.
+inline QPoint PlotCorner(const EndLabels& labels, int scale) {
+    return {PictureMargin(labels) * scale, PictureMargin(labels) * scale};
+}
+
+// The plot in a picture at that scale, without the border.
+inline QImage PlotPart(const QImage& picture, const EndLabels& labels, int scale) {
+    return picture.copy(
+        QRect(PlotCorner(labels, scale), QSize(kPlotSide * scale, kPlotSide * scale)));
+}
+
+inline bool UnderPanel(const std::vector<QRect>& boxes, const QRect& area) {
+    return std::any_of(boxes.begin(), boxes.end(),
+                       [&area](const QRect& box) { return box.intersects(area); });
+}
+
+inline QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline bool WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Page objects, not the page tree ("/Type /Pages").
+inline int PdfPageCount(const QByteArray& pdf) {
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![A-Za-z])"));
+    int pages = 0;
+    for (auto match = page.globalMatch(QString::fromLatin1(pdf)); match.hasNext(); match.next()) {
+        ++pages;
+    }
+    return pages;
+}

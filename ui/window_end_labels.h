@@ -1,0 +1,7 @@
+#pragma once
+
+#include "picture/end_labels.h"
+
+// The axis end values as the window shows them: its panels' places over the plot area, the
+// range fields' texts, the window's font and the application palette as it is now.
+EndLabels WindowEndLabels();

@@ -28,8 +28,9 @@ QString UsageText() {
         "Использование:\n"
         "  krivella [ФАЙЛ]\n"
         "      окно; ФАЙЛ графиков (.krivella) открывается сразу\n"
-        "  krivella --export РИСУНОК [--scale N] ФАЙЛ\n"
-        "      рисунок графиков из ФАЙЛА: .png, .svg или .pdf; N от 1 до 8, только для PNG\n"
+        "  krivella --export РИСУНОК [--scale N] [--grid] ФАЙЛ\n"
+        "      рисунок графиков из ФАЙЛА: .png, .svg или .pdf; N от 1 до 8, только для PNG;\n"
+        "      --grid рисует сетку\n"
         "  krivella --eval ВЫРАЖЕНИЕ --x АРГУМЕНТ\n"
         "      значение выражения при x, равном АРГУМЕНТУ\n"
         "  krivella --steps ВЫРАЖЕНИЕ --x АРГУМЕНТ\n"
@@ -49,8 +50,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption steps(QStringLiteral("steps"), {}, QStringLiteral("EXPRESSION"));
     const QCommandLineOption x(QStringLiteral("x"), {}, QStringLiteral("ARGUMENT"));
     const QCommandLineOption study(QStringLiteral("study"), {}, QStringLiteral("FILE"));
+    const QCommandLineOption grid(QStringLiteral("grid"));
     for (const QCommandLineOption* option :
-         {&help, &version, &exporting, &scale, &eval, &steps, &x, &study}) {
+         {&help, &version, &exporting, &scale, &eval, &steps, &x, &study, &grid}) {
         parser.addOption(*option);
     }
     if (!parser.parse(arguments)) {
@@ -82,8 +84,12 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return WrongUse(QStringLiteral(
             "можно указать только один из ключей --export, --eval, --steps, --study"));
     }
+    if (parser.isSet(grid) && !parser.isSet(exporting)) {
+        return WrongUse(QStringLiteral("ключ --grid нужен только с --export"));
+    }
     if (parser.isSet(exporting)) {
         command.mode = CommandLine::Mode::Export;
+        command.grid = parser.isSet(grid);
         command.output = parser.value(exporting);
         if (files.size() != 1) {
             return WrongUse(QStringLiteral("для --export нужен один файл графиков"));

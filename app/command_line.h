@@ -11,6 +11,7 @@ struct CommandLine {
     QString file;        // the graphs file to open, to export or to study
     QString output;      // --export
     int scale = 1;       // --scale
+    bool grid = false;   // --grid
     QString expression;  // --eval, --steps
     QString argument;    // --x
     QString error;       // for WrongUse

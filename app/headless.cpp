@@ -59,7 +59,8 @@ int Export(const CommandLine& command) {
         }
     }
     if (const std::optional<QString> failure =
-            ExportPlot(command.output, reading.curves, command.scale, WindowEndLabels())) {
+            ExportPlot(command.output, reading.curves, command.scale, WindowEndLabels(),
+                       {.grid = command.grid})) {
         standard_error.ShowError(failure->toStdString());
         return kExitFailure;
     }

@@ -25,6 +25,9 @@ int LineScale(const std::vector<Curve>& curves) {
     return visible <= 50 ? 4 : visible <= 200 ? 2 : 1;
 }
 
+// The grid's lines across each axis: x = -10 to 9 (x = 10 is the plot's far edge, just outside it).
+constexpr int kGridLines = 20;
+
 // A PDF page shows the picture's pixels at 96 dots an inch.
 constexpr double kPointsPerPixel = 72.0 / 96.0;
 
@@ -169,10 +172,14 @@ DrawingLayer TraceCurves(const std::vector<Curve>& curves, int scale) {
 
 namespace {
 
-// The layer over white with the axes line_width pixels wide, in a white border `margin` pixels
-// wide: the layer's white is see-through.
-QImage OverAxes(const DrawingLayer& layer, int line_width, int margin) {
+// The layer over white with the axes line_width pixels wide, and the grid under them when asked
+// for, in a white border `margin` pixels wide: the layer's white is see-through.
+QImage OverAxes(const DrawingLayer& layer, int line_width, int margin, bool grid = false) {
     const int side = layer.Width();
+    std::vector<bool> on_grid(std::size_t(side), false);
+    for (int k = 0; grid && k < kGridLines; ++k) {
+        on_grid[std::size_t(GridPixel(k, side))] = true;
+    }
     const int axis = side / 2;
     const int picture_side = side + 2 * margin;
     constexpr QRgb kPaper = qRgb(255, 255, 255);
@@ -190,9 +197,11 @@ QImage OverAxes(const DrawingLayer& layer, int line_width, int margin) {
         out += margin;
         const Rgb* in = layer.Bits() + std::size_t(plot_row) * std::size_t(side);
         const bool on_axis = plot_row >= axis && plot_row < axis + line_width;
-        const QRgb ground = on_axis ? kInk : kPaper;
+        const QRgb ground = on_axis ? kInk : on_grid[std::size_t(plot_row)] ? kGridColour : kPaper;
         for (int column = 0; column < side; ++column) {
-            out[column] = in[column] != kWhite ? in[column] : ground;
+            const QRgb under =
+                ground == kPaper && on_grid[std::size_t(column)] ? kGridColour : ground;
+            out[column] = in[column] != kWhite ? in[column] : under;
         }
         for (int column = axis; column < axis + line_width; ++column) {
             if (in[column] == kWhite) {
@@ -209,9 +218,14 @@ QImage PlotAxes(int side, int line_width) {
     return OverAxes(DrawingLayer(side, side), line_width, 0);
 }
 
-QImage PlotImage(const std::vector<Curve>& curves, int scale, const EndLabels& labels) {
+int GridPixel(int k, int side) {
+    return (2 * k * side + kGridLines) / (2 * kGridLines);
+}
+
+QImage PlotImage(const std::vector<Curve>& curves, int scale, const EndLabels& labels,
+                 const PictureOverlays& overlays) {
     const int margin = PictureMargin(labels);
-    QImage image = OverAxes(TraceCurves(curves, scale), 1, margin * scale);
+    QImage image = OverAxes(TraceCurves(curves, scale), 1, margin * scale, overlays.grid);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(scale, scale);
@@ -221,7 +235,7 @@ QImage PlotImage(const std::vector<Curve>& curves, int scale, const EndLabels& l
 }
 
 void PaintPlotLines(QPainter& painter, const QRectF& target, const std::vector<Curve>& curves,
-                    const EndLabels& labels) {
+                    const EndLabels& labels, const PictureOverlays& overlays) {
     const int side = PictureSide(labels);
     const int margin = PictureMargin(labels);
     painter.save();
@@ -232,6 +246,15 @@ void PaintPlotLines(QPainter& painter, const QRectF& target, const std::vector<C
     painter.save();
     painter.setClipRect(QRectF(0, 0, kPlotSide, kPlotSide), Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (overlays.grid) {
+        // One device pixel wide on any page or screen, through the middle of the window's pixels.
+        painter.setPen(QPen(QColor::fromRgb(kGridColour), 0));
+        for (int k = 0; k < kGridLines; ++k) {
+            const double at = GridPixel(k, kPlotSide) + 0.5;
+            painter.drawLine(QPointF(at, 0), QPointF(at, kPlotSide));
+            painter.drawLine(QPointF(0, at), QPointF(kPlotSide, at));
+        }
+    }
     // One pixel of the window wide, through the middle of pixel column and row 200.
     const double middle = kPlotSide / 2 + 0.5;
     painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
@@ -248,7 +271,7 @@ void PaintPlotLines(QPainter& painter, const QRectF& target, const std::vector<C
 }
 
 std::optional<QString> ExportPlot(const QString& path, const std::vector<Curve>& curves, int scale,
-                                  const EndLabels& labels) {
+                                  const EndLabels& labels, const PictureOverlays& overlays) {
     const int side = PictureSide(labels);
     const QString suffix = QFileInfo(path).suffix().toLower();
     QSaveFile file(path);
@@ -256,7 +279,8 @@ std::optional<QString> ExportPlot(const QString& path, const std::vector<Curve>&
         return Failure(path, file.errorString());
     }
     if (suffix == QLatin1String("png")) {
-        if (!PalettedWhereExact(PlotImage(curves, scale, labels)).save(&file, "PNG", kPngQuality)) {
+        if (!PalettedWhereExact(PlotImage(curves, scale, labels, overlays))
+                 .save(&file, "PNG", kPngQuality)) {
             file.cancelWriting();
             return Failure(path, file.errorString());
         }
@@ -267,7 +291,7 @@ std::optional<QString> ExportPlot(const QString& path, const std::vector<Curve>&
         svg.setViewBox(QRect(0, 0, side, side));
         svg.setTitle(QStringLiteral("Кривелла"));
         QPainter painter(&svg);
-        PaintPlotLines(painter, QRectF(0, 0, side, side), curves, labels);
+        PaintPlotLines(painter, QRectF(0, 0, side, side), curves, labels, overlays);
     } else if (suffix == QLatin1String("pdf")) {
         QPdfWriter pdf(&file);
         const double points = side * kPointsPerPixel;
@@ -277,7 +301,7 @@ std::optional<QString> ExportPlot(const QString& path, const std::vector<Curve>&
         pdf.setTitle(QStringLiteral("Кривелла"));
         pdf.setCreator(QStringLiteral("Кривелла"));
         QPainter painter(&pdf);
-        PaintPlotLines(painter, QRectF(0, 0, side, side), curves, labels);
+        PaintPlotLines(painter, QRectF(0, 0, side, side), curves, labels, overlays);
     } else {
         file.cancelWriting();
         return Failure(path, QStringLiteral("расширение должно быть .png, .svg или .pdf"));

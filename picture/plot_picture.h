@@ -36,6 +36,18 @@ ScreenTrace ScreenTraceAt(double ratio);
 // area's background shows, drawn at the device's pixels.
 QImage PlotAxes(int side, int line_width = 1);
 
+// What a picture shows besides the plot's own ink, as the window shows it.
+struct PictureOverlays {
+    bool grid = false;
+};
+
+// The grid: light grey lines at every integer of both axes, one device pixel wide, under the axes
+// and the curves.
+inline constexpr QRgb kGridColour = qRgb(221, 221, 221);
+// The pixel column (and row) of the grid line at x = -10 + k (y = 10 - k), k from 0 to 19, on a
+// plot `side` pixels square.
+int GridPixel(int k, int side);
+
 // The visible curves traced one after the other on a layer of 400·scale pixels square, by the
 // same rule as on the window: finer, not enlarged.
 DrawingLayer TraceCurves(const std::vector<Curve>& curves, int scale);
@@ -44,14 +56,15 @@ DrawingLayer TraceCurves(const std::vector<Curve>& curves, int scale);
 // border PictureMargin()·scale wide; on it the two axes one pixel wide through the centre, the
 // curves as traced at that scale, and over them the four axis end values, standing out of the
 // plot into the border as on the window.
-QImage PlotImage(const std::vector<Curve>& curves, int scale, const EndLabels& labels);
+QImage PlotImage(const std::vector<Curve>& curves, int scale, const EndLabels& labels,
+                 const PictureOverlays& overlays = {});
 
 // The same picture with every curve as a line in its colour, border and all, drawn into a square
 // target of any size: for vector files and printing.
 void PaintPlotLines(QPainter& painter, const QRectF& target, const std::vector<Curve>& curves,
-                    const EndLabels& labels);
+                    const EndLabels& labels, const PictureOverlays& overlays = {});
 
 // Writes the picture as PNG (at scale), SVG or PDF by the file's extension. A failed write leaves
 // any earlier file whole; the message names the file.
 std::optional<QString> ExportPlot(const QString& path, const std::vector<Curve>& curves, int scale,
-                                  const EndLabels& labels);
+                                  const EndLabels& labels, const PictureOverlays& overlays = {});

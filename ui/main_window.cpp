@@ -47,6 +47,7 @@
 #include "ui/steps_dialog.h"
 #include "ui/study_commands.h"
 #include "ui/value_table_dialog.h"
+#include "ui/view_options.h"
 #include "ui/widgets/bevel.h"
 #include "ui/widgets/colour_box.h"
 #include "ui/widgets/edge_frame.h"
@@ -175,28 +176,18 @@ void TForm1::ShowCentred() {
 
 void TForm1::BuildPlotArea(QWidget* client) {
     const Box& area = kFormLayout.plot_area;
-    auto* background = new QLabel(client);
+    background_ = new PlotAxesView(client);
     // At any other device pixel ratio than 1 the axes are drawn at the device's pixels, as heavy
     // as the curves there, not enlarged from 400 pixels.
     const double ratio = client->devicePixelRatioF();
     if (ratio != 1) {
         const ScreenTrace trace = ScreenTraceAt(ratio);
-        QPixmap axes = QPixmap::fromImage(PlotAxes(trace.side, trace.line_width));
-        axes.setDevicePixelRatio(double(trace.side) / area.width);
-        background->setPixmap(axes);
+        background_->SetAxes(PlotAxes(trace.side, trace.line_width));
     } else {
-        // Kept at one bit a pixel, which a painter draws as a mask in its pen's colour: black
-        // ink on the label's own white ground.
-        QPalette ink = background->palette();
-        ink.setColor(QPalette::Window, Qt::white);
-        ink.setColor(QPalette::WindowText, Qt::black);
-        background->setPalette(ink);
-        background->setAutoFillBackground(true);
-        background->setPixmap(
-            QPixmap::fromImage(PlotBackground({area.width, area.height}), Qt::NoFormatConversion));
+        background_->SetAxes(PlotBackground({area.width, area.height}));
     }
-    background->setAccessibleName(Text(kFormLayout.background_name));
-    Place(background, "Image2", area);
+    background_->setAccessibleName(Text(kFormLayout.background_name));
+    Place(background_, "Image2", area);
     Place(new Bevel(client), "Bevel16", area);
     for (const LabelSpec& entry : kFormLayout.readout) {
         MakeLabel(client, entry);
@@ -399,6 +390,10 @@ void TForm1::BuildCommands() {
             keys.append(QKeySequence(Text(shortcut)));
         }
         action->setShortcuts(keys);
+        if (entry.checkable) {
+            action->setCheckable(true);
+            action->setChecked(ReadViewOption(action->objectName()));
+        }
         QAction* before = entry.before ? findChild<QAction*>(Text(entry.before)) : nullptr;
         if (entry.separator_before) {
             menu->insertSeparator(before);
@@ -415,6 +410,11 @@ void TForm1::BuildCommands() {
     Wire(Action("CopyPictureAction"), &QAction::triggered, [this] { CopyPictureClick(); });
     Wire(Action("UndoAction"), &QAction::triggered, [this] { UndoClick(); });
     Wire(Action("RedoAction"), &QAction::triggered, [this] { RedoClick(); });
+    Wire(Action("GridAction"), &QAction::toggled, [this](bool on) {
+        background_->SetGrid(on);
+        WriteViewOption(QStringLiteral("GridAction"), on);
+    });
+    background_->SetGrid(Action("GridAction")->isChecked());
     // Whether a session was kept is looked at each time the menu opens.
     const auto look_for_session = [this] {
         Action("RestoreSessionAction")->setEnabled(QFileInfo::exists(SessionFilePath()));
@@ -816,7 +816,7 @@ void TForm1::ExportClick() {
         scale = 1;  // only pixels have a size; a line is a line at any size
     }
     if (const std::optional<QString> failure =
-            ExportPlot(path, document_.Curves(), scale, WindowEndLabels())) {
+            ExportPlot(path, document_.Curves(), scale, WindowEndLabels(), ShownOverlays())) {
         CurrentDialogs().ShowError(failure->toStdString());
     }
 }
@@ -826,12 +826,17 @@ void TForm1::PrintClick() {
     printer.setDocName(Text(kWindowCaption));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted) {
-        PrintPlot(printer, document_.Curves());
+        PrintPlot(printer, document_.Curves(), ShownOverlays());
     }
 }
 
+PictureOverlays TForm1::ShownOverlays() const {
+    return {.grid = background_->GridShown()};
+}
+
 void TForm1::CopyPictureClick() {
-    const QImage picture = PlotImage(document_.Curves(), kClipboardScale, WindowEndLabels());
+    const QImage picture =
+        PlotImage(document_.Curves(), kClipboardScale, WindowEndLabels(), ShownOverlays());
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);

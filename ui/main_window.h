@@ -11,11 +11,13 @@
 #include "calc/calculator_state.h"
 #include "plot/families.h"
 #include "ui/catcher.h"
+#include "ui/plot_axes_view.h"
 #include "ui/plot_document.h"
 #include "ui/widgets/layer_view.h"
 
 class ColourBox;
 class TAboutBox;
+struct PictureOverlays;
 class CurveListModel;
 class FileDialogs;
 class QAction;
@@ -113,6 +115,8 @@ class TForm1 final : public QMainWindow {
         });
     }
 
+    // What the pictures show besides the curves: what the window shows.
+    PictureOverlays ShownOverlays() const;
     void BuildPlotArea(QWidget* client);
     void BuildToolBar(QWidget* client);
     void BuildRangeFields(QWidget* client);
@@ -156,6 +160,7 @@ class TForm1 final : public QMainWindow {
     QWidget* client_ = nullptr;
     std::vector<FamilyControls> families_;
     TAboutBox* about_box_ = nullptr;
+    PlotAxesView* background_ = nullptr;
 
     EdgeFrame* ToolBar1 = nullptr;
     LayerView* Image1 = nullptr;

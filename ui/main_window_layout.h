@@ -166,6 +166,8 @@ struct CommandSpec {
     std::vector<const char*> shortcuts;  // in QKeySequence's portable text
     const char* before = nullptr;
     bool separator_before = false;
+    // A switch, checked or not; its state outlives the program under the key `name`.
+    bool checkable = false;
 };
 extern const std::vector<CommandSpec> kCommands;
 // "Выход" answers it too.

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -402,6 +403,65 @@ class PlotPictureTest : public QObject {
             QVERIFY2(
                 found,
                 qPrintable(QString("nothing drawn near %1, %2").arg(centre.x()).arg(centre.y())));
+        }
+    }
+
+    // The grid lies under the axes and the curves, one pixel wide at every integer of both axes,
+    // and changes nothing else.
+    void gridLiesUnderAxesAndCurves_data() {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("at 100 %") << 1;
+        QTest::newRow("twice as fine") << 2;
+    }
+    void gridLiesUnderAxesAndCurves() {
+        QFETCH(int, scale);
+        const std::vector<Curve> curves = {MakeCurve(Family::Line, {0.5, 1, 0}, kRed)};
+        const QImage plain = PlotPart(PlotImage(curves, scale, labels_), labels_, scale);
+        const QImage grid =
+            PlotPart(PlotImage(curves, scale, labels_, {.grid = true}), labels_, scale);
+        const int side = kSide * scale;
+        std::vector<bool> on_grid(std::size_t(side), false);
+        for (int k = 0; k < 20; ++k) {
+            QCOMPARE(GridPixel(k, side), 20 * k * scale);
+            on_grid[std::size_t(GridPixel(k, side))] = true;
+        }
+        const std::vector<QRect> panels = PanelBoxes(labels_, scale);
+        int grey = 0;
+        for (int row = 0; row < side; ++row) {
+            for (int column = 0; column < side; ++column) {
+                const QRgb was = plain.pixel(column, row);
+                const QRgb now = grid.pixel(column, row);
+                const bool line = on_grid[std::size_t(row)] || on_grid[std::size_t(column)];
+                const bool paper = was == qRgb(255, 255, 255);
+                if (line && paper && !UnderPanel(panels, QRect(column, row, 1, 1))) {
+                    QVERIFY2(now == kGridColour,
+                             qPrintable(QString("no grid at %1, %2").arg(column).arg(row)));
+                    ++grey;
+                } else {
+                    QVERIFY2(now == was,
+                             qPrintable(QString("changed at %1, %2").arg(column).arg(row)));
+                }
+            }
+        }
+        QVERIFY(grey > 30 * side);
+        // The axes and the curve stay over it where they cross it.
+        QCOMPARE(grid.pixel(side / 2, GridPixel(3, side)), qRgb(0, 0, 0));
+        QCOMPARE(grid.pixel(GridPixel(4, side), side / 2), qRgb(0, 0, 0));
+    }
+
+    // In vector files the grid is there too, in its colour, and only when asked for.
+    void svgShowsTheGridWhenAsked() {
+        for (const bool asked : {false, true}) {
+            QBuffer svg_bytes;
+            svg_bytes.open(QIODevice::WriteOnly);
+            {
+                QSvgGenerator svg;
+                svg.setOutputDevice(&svg_bytes);
+                QPainter painter(&svg);
+                PaintPlotLines(painter, QRectF(0, 0, 412, 412), {}, labels_, {.grid = asked});
+            }
+            QCOMPARE(svg_bytes.data().contains(QColor::fromRgb(kGridColour).name().toLatin1()),
+                     asked);
         }
     }
 

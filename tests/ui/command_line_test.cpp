@@ -10,6 +10,8 @@
 #include <iterator>
 #include <vector>
 
+#include "picture/plot_picture.h"
+
 namespace {
 
 const QString kGraphs = QStringLiteral("графики.krivella");
@@ -250,6 +252,10 @@ const Run kRuns[] = {
      .exit_code = 2,
      .err = "масштаб «9»: нужно целое число от 1 до 8",
      .files = {{"рисунок.png", Left::Nothing}}},
+    {.name = "grid without export",
+     .arguments = {"--eval", "x", "--x", "1", "--grid"},
+     .exit_code = 2,
+     .err = "ключ --grid нужен только с --export"},
     {.name = "scale not a number",
      .arguments = {"--export", "рисунок.png", "--scale", "2x", "графики.krivella"},
      .exit_code = 2,
@@ -449,6 +455,26 @@ class CommandLineTest : public QObject {
             QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
         found.sort();
         QCOMPARE(found, expected);
+    }
+
+    // --grid draws the grid under the curves, as the window shows it; without it there is none.
+    void exportDrawsTheGridWhenAsked() {
+        QTemporaryDir folder;
+        QVERIFY(WriteInputs(folder));
+        for (const bool grid : {false, true}) {
+            QStringList arguments{"--export", "сетка.png", kGraphs};
+            if (grid) {
+                arguments << "--grid";
+            }
+            const Output output = RunProgram(arguments, folder.path(), Environment({}));
+            QCOMPARE(output.exit_code, 0);
+            const QImage picture(folder.filePath("сетка.png"));
+            // x = -9 and y = 6 well away from the curves; 6 pixels of border before the plot.
+            const QRgb expected = grid ? kGridColour : qRgb(255, 255, 255);
+            QCOMPARE(picture.pixel(6 + 20, 6 + 100), expected);
+            QCOMPARE(picture.pixel(6 + 30, 6 + 80), expected);
+            QCOMPARE(picture.pixel(6 + 30, 6 + 90), qRgb(255, 255, 255));
+        }
     }
 
     // The picture of a file is the same bytes under a locale with a point and one with a comma,

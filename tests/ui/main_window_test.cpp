@@ -10,10 +10,12 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "picture/plot_picture.h"
 #include "tests/support/separator_guard.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/glyphs.h"
 #include "ui/main_window.h"
+#include "ui/view_options.h"
 #include "ui/widgets/colour_box.h"
 #include "ui/widgets/multi_row_tab_bar.h"
 #include "ui/widgets/page_control.h"
@@ -397,6 +399,29 @@ class MainWindowTest : public WindowFixture {
         QApplication::sendEvent(layer, &move);
         QCOMPARE(Control<QLabel>("Label32")->text(), x);
         QCOMPARE(Control<QLabel>("Label33")->text(), y);
+    }
+
+    // "Вид" → "Сетка" puts the grid under the axes and the curves on the window, leaves the
+    // drawing layer as it was, and is remembered; switched off, the plot is as before.
+    void gridSwitchedOnAndOff() {
+        const QImage before = Grab("Image2");
+        Click("BitBtn1");
+        const QImage layer = Grab("Image1");
+        auto* grid = form_->findChild<QAction*>("GridAction");
+        QVERIFY(grid && grid->isCheckable() && !grid->isChecked());
+        grid->trigger();
+        QVERIFY(ReadViewOption("GridAction"));
+        const QImage shown = Grab("Image2");
+        for (const QPoint at : {QPoint(20, 7), QPoint(7, 20), QPoint(380, 391), QPoint(0, 33)}) {
+            QCOMPARE(shown.pixel(at), kGridColour);
+        }
+        for (const QPoint at : {QPoint(21, 7), QPoint(7, 21), QPoint(200, 20), QPoint(20, 200)}) {
+            QCOMPARE(shown.pixel(at), before.pixel(at));
+        }
+        QCOMPARE(Grab("Image1"), layer);
+        grid->trigger();
+        QVERIFY(!ReadViewOption("GridAction"));
+        QCOMPARE(Grab("Image2"), before);
     }
 
     void calculationOfStartTexts() {

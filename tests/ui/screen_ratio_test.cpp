@@ -2,6 +2,7 @@
 // runs once at each of 1.25, 1.5 and 2): the curves and the axes are drawn at the device's pixels,
 // even and as heavy as at 100 %, round(ratio) device pixels wide, never an enlarged 400-pixel
 // layer, which doubles some columns at 1.25 and breaks lines into dashes at 1.5.
+#include <QAction>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "files/graphs_file.h"
+#include "picture/plot_picture.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/main_window.h"
 
@@ -205,6 +207,32 @@ class ScreenRatioTest : public WindowFixture {
             pixels += stretch.count;
         }
         QCOMPARE(pixels, 2 * width_ * side_ - width_ * width_);
+    }
+
+    // The grid at the device's pixels: one device pixel wide at every integer, under the axes.
+    void gridIsOneDevicePixelWide() {
+        auto* grid = form_->findChild<QAction*>("GridAction");
+        grid->trigger();
+        const QImage background = Grab("Image2");
+        grid->trigger();
+        std::vector<int> lines;
+        for (int k = 0; k < 20; ++k) {
+            if (k != 10) {
+                lines.push_back(GridPixel(k, side_));
+            }
+        }
+        const int between = (GridPixel(2, side_) + GridPixel(3, side_)) / 2;
+        std::vector<int> across, down;
+        for (int i = 0; i < side_; ++i) {
+            if (background.pixel(i, between) == kGridColour) {
+                across.push_back(i);
+            }
+            if (background.pixel(between, i) == kGridColour) {
+                down.push_back(i);
+            }
+        }
+        QCOMPARE(across, lines);
+        QCOMPARE(down, lines);
     }
 };
 

@@ -1,0 +1,93 @@
+#include "ui/plot_axes_view.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+#include "picture/plot_picture.h"
+
+namespace {
+
+QImage OneBit(QSize size) {
+    QImage ink(size, QImage::Format_Mono);
+    ink.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    ink.fill(0);
+    return ink;
+}
+
+void Set(QImage& ink, int column, int row) {
+    ink.scanLine(row)[column / 8] |= uchar(0x80 >> (column % 8));
+}
+
+// One bit a pixel, 1 where the picture is dark.
+QImage Ink(const QImage& picture) {
+    if (picture.format() == QImage::Format_Mono && picture.colorCount() == 2 &&
+        picture.color(1) == qRgb(0, 0, 0)) {
+        return picture;
+    }
+    QImage ink = OneBit(picture.size());
+    for (int row = 0; row < picture.height(); ++row) {
+        for (int column = 0; column < picture.width(); ++column) {
+            if (qGray(picture.pixel(column, row)) < 128) {
+                Set(ink, column, row);
+            }
+        }
+    }
+    return ink;
+}
+
+// The grid's lines on a plot `side` pixels square, one bit a pixel.
+QImage GridInk(int side) {
+    QImage ink = OneBit({side, side});
+    for (int k = 0; k < 20; ++k) {
+        const int at = GridPixel(k, side);
+        for (int i = 0; i < side; ++i) {
+            Set(ink, at, i);
+            Set(ink, i, at);
+        }
+    }
+    return ink;
+}
+
+// A picture of one bit a pixel as a pixmap over the plot's 400 pixels; a painter draws it as a
+// mask in its pen's colour.
+QPixmap Mask(const QImage& ink) {
+    QPixmap pixmap = QPixmap::fromImage(ink, Qt::NoFormatConversion);
+    pixmap.setDevicePixelRatio(double(ink.width()) / kPlotSide);
+    return pixmap;
+}
+
+}  // namespace
+
+PlotAxesView::PlotAxesView(QWidget* parent) : QLabel(parent) {
+    // The axes are black ink on the label's own white ground, with the grid between the two.
+    QPalette ink = palette();
+    ink.setColor(QPalette::Window, Qt::white);
+    ink.setColor(QPalette::WindowText, Qt::black);
+    setPalette(ink);
+    setAutoFillBackground(true);
+}
+
+void PlotAxesView::SetAxes(const QImage& axes) {
+    setPixmap(Mask(Ink(axes)));
+    grid_ = QPixmap();
+}
+
+void PlotAxesView::SetGrid(bool shown) {
+    if (grid_shown_ != shown) {
+        grid_shown_ = shown;
+        update();
+    }
+}
+
+void PlotAxesView::paintEvent(QPaintEvent* event) {
+    if (grid_shown_) {
+        const QPixmap axes = pixmap();
+        if (grid_.isNull()) {
+            grid_ = Mask(GridInk(axes.width()));
+        }
+        QPainter painter(this);
+        painter.setPen(QColor::fromRgb(kGridColour));
+        painter.drawPixmap(0, 0, grid_);
+    }
+    QLabel::paintEvent(event);
+}

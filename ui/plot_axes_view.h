@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+
+// The plot area's background: the axes picture as black ink on white, and, when switched on, the
+// grid between the two, both at the device's own pixels.
+class PlotAxesView final : public QLabel {
+    Q_OBJECT
+
+  public:
+    explicit PlotAxesView(QWidget* parent = nullptr);
+
+    // The axes picture of the plot at 400 pixels or at the device's; its dark pixels are the ink.
+    void SetAxes(const QImage& axes);
+    void SetGrid(bool shown);
+    bool GridShown() const { return grid_shown_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    bool grid_shown_ = false;
+    QPixmap grid_;  // made when first shown, as large as the axes picture
+};

@@ -1,0 +1,27 @@
+#include "ui/view_options.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+QSettings Settings() {
+    return QSettings(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+                         QStringLiteral("/view.ini"),
+                     QSettings::IniFormat);
+}
+
+QString Key(const QString& name) {
+    return QStringLiteral("view/") + name;
+}
+
+}  // namespace
+
+bool ReadViewOption(const QString& name) {
+    return Settings().value(Key(name), false).toBool();
+}
+
+void WriteViewOption(const QString& name, bool on) {
+    QSettings settings = Settings();
+    settings.setValue(Key(name), on);
+}

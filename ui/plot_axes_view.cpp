@@ -87,7 +87,7 @@ void PlotAxesView::paintEvent(QPaintEvent* event) {
         }
         QPainter painter(this);
         painter.setPen(QColor::fromRgb(kGridColour));
-        painter.drawPixmap(0, 0, grid_);
+        painter.drawPixmap(rect(), grid_);
     }
     QLabel::paintEvent(event);
 }

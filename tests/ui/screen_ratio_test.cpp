@@ -80,10 +80,6 @@ class ScreenRatioTest : public WindowFixture {
         QVERIFY(form_->OpenGraphsFile(path));
     }
 
-    QImage Grab(const char* name) const {
-        return Control(name)->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    }
-
   private slots:
     void initTestCase() {
         ratio_ = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();

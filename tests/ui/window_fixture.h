@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QObject>
 #include <QStandardPaths>
@@ -56,6 +57,10 @@ class WindowFixture : public QObject {
     }
     void SetText(const QString& edit, const QString& text) {
         Control<QLineEdit>(edit)->setText(text);
+    }
+    // What a control shows, as 32-bit pixels.
+    QImage Grab(const QString& name) const {
+        return Control(name)->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     }
     // Brings a page of the page control to the front.
     void Open(int page) { Control<PageControl>("PageControl1")->SetCurrentIndex(page); }

@@ -3,12 +3,11 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "ui/application_title.h"
 #include "app/command_line.h"
-#include "ui/decimal_separator.h"
+#include "app/headless.h"
+#include "ui/application_title.h"
 #include "ui/dialogs.h"
 #include "ui/glyphs.h"
-#include "app/headless.h"
 #include "ui/main_window.h"
 #include "ui/main_window_layout.h"
 #include "ui/picture_formats.h"
@@ -80,7 +79,6 @@ int main(int argc, char* argv[]) {
     // No application display name is set: Qt would append it to the window's caption.
     QtDialogs dialogs(ApplicationTitle(QApplication::applicationFilePath()));
     InstallDialogs(&dialogs);
-    ApplySystemDecimalSeparator();
 
     int exit_code = 0;
     {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/study_printout.h"
 #include "files/graphs_file.h"
 #include "ui/dialogs.h"
-#include "app/study_printout.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void BM_StudyGraphsFile(benchmark::State& state) {
     }
     for (auto _ : state) {
         std::ostringstream out;
-        if (PrintStudies(path, out, CurrentDialogs()) != 0) {
+        if (PrintStudies(path, '.', out, CurrentDialogs()) != 0) {
             state.SkipWithError("the file did not read");
             return;
         }

@@ -43,6 +43,11 @@ void QuietNotes(QtMsgType type, const QMessageLogContext&, const QString& messag
     }
 }
 
+// The command line's numbers, as the window's, follow the system locale.
+char SystemSeparator() {
+    return DecimalSeparatorOf(QLocale::system());
+}
+
 int Export(const CommandLine& command) {
     const GraphsReading reading = ReadGraphsFile(command.file);
     if (!reading.message.isEmpty()) {
@@ -52,8 +57,9 @@ int Export(const CommandLine& command) {
     // Said as the window says it on opening the file: a picture without the curve would pass for
     // the file's.
     const PlotFrame frame = MakePlot().frame;
+    const char separator = SystemSeparator();
     for (const Curve& curve : reading.curves) {
-        if (const std::optional<CurveFault> fault = FindCurveFault(frame, curve)) {
+        if (const std::optional<CurveFault> fault = FindCurveFault(frame, curve, separator)) {
             ShowNoticeAndError(standard_error, fault->notice, fault->error);
             return kExitFailure;
         }
@@ -68,7 +74,7 @@ int Export(const CommandLine& command) {
 }
 
 int Evaluate(const CommandLine& command) {
-    CalculatorState calculator;
+    CalculatorState calculator(SystemSeparator());
     try {
         Print(stdout, CalculateValueText(calculator, command.expression.toStdString(),
                                          command.argument.toStdString()) +
@@ -83,7 +89,7 @@ int Evaluate(const CommandLine& command) {
 // Each step on its own line as it comes, so that the working up to a failure is out before the
 // message.
 int Steps(const CommandLine& command) {
-    CalculatorState calculator;
+    CalculatorState calculator(SystemSeparator());
     const StepObserver print = [](const std::string& step) { Print(stdout, step + '\n'); };
     try {
         WorkThrough(calculator, command.expression.toStdString(), command.argument.toStdString(),
@@ -105,13 +111,11 @@ int RunHeadless(const CommandLine& command, int argc, char* argv[]) {
         // Pictures need fonts and painting, never a screen.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication application(argc, argv);
-        ApplySystemDecimalSeparator();
         exit_code = Export(command);
     } else {
         QCoreApplication application(argc, argv);
-        ApplySystemDecimalSeparator();
         if (command.mode == CommandLine::Mode::Study) {
-            exit_code = PrintStudies(command.file, stdout, standard_error);
+            exit_code = PrintStudies(command.file, SystemSeparator(), stdout, standard_error);
         } else {
             exit_code =
                 command.mode == CommandLine::Mode::Eval ? Evaluate(command) : Steps(command);

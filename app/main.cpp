@@ -7,7 +7,6 @@
 #include "app/standard_streams.h"
 #include "picture/picture_formats.h"
 #include "ui/application_title.h"
-#include "ui/decimal_separator.h"
 #include "ui/dialogs.h"
 #include "ui/glyphs.h"
 #include "ui/main_window.h"
@@ -83,7 +82,6 @@ int main(int argc, char* argv[]) {
     // No application display name is set: Qt would append it to the window's caption.
     QtDialogs dialogs(ApplicationTitle(QApplication::applicationFilePath()));
     InstallDialogs(&dialogs);
-    ApplySystemDecimalSeparator();
 
     int exit_code = 0;
     {

@@ -1,19 +1,16 @@
 #include "app/study_printout.h"
 
 #include "app/standard_streams.h"
-
-#include "calc/number_text.h"
 #include "files/graphs_file.h"
 #include "study/study.h"
 #include "ui/dialogs.h"
 
-int PrintStudies(const QString& graphs_file, std::FILE* out, Dialogs& dialogs) {
+int PrintStudies(const QString& graphs_file, char separator, std::FILE* out, Dialogs& dialogs) {
     const GraphsReading reading = ReadGraphsFile(graphs_file);
     if (!reading.message.isEmpty()) {
         dialogs.ShowError(reading.message.toStdString());
         return 1;
     }
-    const char separator = DecimalSeparator();
     for (std::size_t i = 0; i < reading.curves.size(); ++i) {
         Print(out, i > 0 ? "\n" : "");
         Print(out, StudyText(StudyCurve(reading.curves[i], separator)));

@@ -11,7 +11,7 @@ namespace {
 
 Plot PlotWithCurves(int count) {
     Plot plot;
-    SetupPlotFrame(plot.frame, {"-10", "10", "-10", "10"}, DrawingLayer::kWidth,
+    SetupPlotFrame(plot.frame, {"-10", "10", "-10", "10"}, '.', DrawingLayer::kWidth,
                    DrawingLayer::kHeight);
     const std::vector<std::pair<Family, std::vector<std::string>>> builds = {
         {Family::Line, {"1", "0"}},  {Family::Parabola, {"0.5", "1", "-3"}},
@@ -21,7 +21,7 @@ Plot PlotWithCurves(int count) {
     };
     for (int i = 0; i < count; ++i) {
         const auto& [family, texts] = builds[std::size_t(i) % builds.size()];
-        BuildFamily(plot, family, texts, false, MakeRgb(i % 256, 0, 255));
+        BuildFamily(plot, family, texts, '.', false, MakeRgb(i % 256, 0, 255));
     }
     return plot;
 }

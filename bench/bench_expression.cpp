@@ -4,13 +4,11 @@
 #include <vector>
 
 #include "calc/expression.h"
-#include "calc/number_text.h"
 
 namespace {
 
 void StartExpression(benchmark::State& state) {
-    SetDecimalSeparator(',');
-    CalculatorState calculator;
+    CalculatorState calculator(',');
     for (auto _ : state) {
         benchmark::DoNotOptimize(EvaluateExpression(calculator, "2*x^2+3*x+4", 2));
     }
@@ -46,9 +44,8 @@ std::string Generated(int operations) {
 }
 
 void GeneratedExpression(benchmark::State& state) {
-    SetDecimalSeparator(',');
     const std::string expression = Generated(int(state.range(0)));
-    CalculatorState calculator;
+    CalculatorState calculator(',');
     for (auto _ : state) {
         benchmark::DoNotOptimize(EvaluateExpression(calculator, expression, 0));
     }
@@ -64,9 +61,8 @@ BENCHMARK(GeneratedExpression)
 
 // Every whole text of the working kept, as a steps view would.
 void GeneratedExpressionSteps(benchmark::State& state) {
-    SetDecimalSeparator(',');
     const std::string expression = Generated(int(state.range(0)));
-    CalculatorState calculator;
+    CalculatorState calculator(',');
     std::vector<std::string> steps;
     const StepObserver record = [&steps](const std::string& step) { steps.push_back(step); };
     for (auto _ : state) {

@@ -24,7 +24,7 @@ void BM_NumberToText(benchmark::State& state) {
     const auto values = SampleValues();
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(NumberToText(values[i++ & 1023]));
+        benchmark::DoNotOptimize(NumberToText(values[i++ & 1023], '.'));
     }
 }
 BENCHMARK(BM_NumberToText);
@@ -32,11 +32,11 @@ BENCHMARK(BM_NumberToText);
 void BM_TextToNumber(benchmark::State& state) {
     std::vector<std::string> texts;
     for (double value : SampleValues()) {
-        texts.push_back(NumberToText(value));
+        texts.push_back(NumberToText(value, '.'));
     }
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(TextToNumber(texts[i++ & 1023]));
+        benchmark::DoNotOptimize(TextToNumber(texts[i++ & 1023], '.'));
     }
 }
 BENCHMARK(BM_TextToNumber);
@@ -44,7 +44,7 @@ BENCHMARK(BM_TextToNumber);
 void BM_IsNumberTextNo(benchmark::State& state) {
     const std::string text = "12,5*3";
     for (auto _ : state) {
-        benchmark::DoNotOptimize(IsNumberText(text));
+        benchmark::DoNotOptimize(IsNumberText(text, '.'));
     }
 }
 BENCHMARK(BM_IsNumberTextNo);

@@ -27,7 +27,7 @@ std::vector<Curve> TwentyCurves() {
     };
     for (int i = 0; i < 20; ++i) {
         const auto& [family, texts] = builds[std::size_t(i) % builds.size()];
-        BuildFamily(plot, family, texts, false, MakeRgb(i * 12, 0, 255));
+        BuildFamily(plot, family, texts, '.', false, MakeRgb(i * 12, 0, 255));
     }
     return plot.curves;
 }

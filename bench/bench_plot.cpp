@@ -28,11 +28,11 @@ void BM_BuildFamily(benchmark::State& state) {
     const FamilyCase& build = kCases[state.range(0)];
     state.SetLabel(kNames[state.range(0)]);
     Plot plot;
-    SetupPlotFrame(plot.frame, {"-10", "10", "-10", "10"}, DrawingLayer::kWidth,
+    SetupPlotFrame(plot.frame, {"-10", "10", "-10", "10"}, '.', DrawingLayer::kWidth,
                    DrawingLayer::kHeight);
     const Rgb red = MakeRgb(255, 0, 0);
     for (auto _ : state) {
-        BuildFamily(plot, build.family, build.texts, false, red);
+        BuildFamily(plot, build.family, build.texts, '.', false, red);
         benchmark::DoNotOptimize(plot.layer.Bits());
         plot.curves.clear();  // the list would otherwise grow by one a press
     }
@@ -44,7 +44,7 @@ void BM_ExpressionCurve(benchmark::State& state) {
     Plot plot = MakePlot();
     plot.layer.SetPenColour(MakeRgb(255, 0, 0));
     for (auto _ : state) {
-        ExpressionCurve::Sample(plot.frame, "2*x^2+3*x+4").Draw(plot.frame, plot.layer);
+        ExpressionCurve::Sample(plot.frame, "2*x^2+3*x+4", '.').Draw(plot.frame, plot.layer);
         benchmark::DoNotOptimize(plot.layer.Bits());
     }
 }
@@ -63,7 +63,7 @@ void BM_ExpressionCurveAtEdges(benchmark::State& state) {
     Plot plot = MakePlot();
     plot.layer.SetPenColour(MakeRgb(255, 0, 0));
     for (auto _ : state) {
-        ExpressionCurve::Sample(plot.frame, text).Draw(plot.frame, plot.layer);
+        ExpressionCurve::Sample(plot.frame, text, '.').Draw(plot.frame, plot.layer);
         benchmark::DoNotOptimize(plot.layer.Bits());
     }
 }

@@ -44,7 +44,7 @@ void BM_StudyGraphsFile(benchmark::State& state) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen("/dev/null", "w"),
                                                               &std::fclose);
     for (auto _ : state) {
-        if (PrintStudies(path, out.get(), CurrentDialogs()) != 0) {
+        if (PrintStudies(path, '.', out.get(), CurrentDialogs()) != 0) {
             state.SkipWithError("the file did not read");
             return;
         }

@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "calc/number_text.h"
 #include "calc/table_range.h"
 #include "calc/value_table.h"
 
@@ -10,11 +9,10 @@ namespace {
 
 // The largest table the dialog allows, worked out as its batches do, in one go.
 void LargestTable(benchmark::State& state) {
-    SetDecimalSeparator(',');
     const TableRange range{-50000, 49999, 1};
     const RowPlan plan = PlanRows(range);
     for (auto _ : state) {
-        ValueTable table("2*x^2+3*x+4", range, plan.rows);
+        ValueTable table("2*x^2+3*x+4", ',', range, plan.rows);
         table.ComputeUntil(ValueTable::Clock::time_point::max());
         benchmark::DoNotOptimize(table.Rows().data());
     }

@@ -5,6 +5,13 @@
 // The calculator's working state. It outlives an evaluation and is not reset between two; each
 // evaluation sets what it uses.
 struct CalculatorState {
+    // No default: the window's follows the locale, and a forgotten one would quietly read "2,5"
+    // as no number.
+    explicit CalculatorState(char decimal_separator) : DecimalSeparator(decimal_separator) {}
+
+    // Of every number text an evaluation reads and writes; the owner's, kept until it changes it.
+    char DecimalSeparator;
+
     // The group being reduced; between groups, the whole expression.
     std::string WorkText;
     // The position (from 1) of the operator of the current operation.

@@ -13,14 +13,14 @@
 
 namespace {
 
-std::string SubstituteArgument(const std::string& text, double x) {
+std::string SubstituteArgument(const std::string& text, double x, char separator) {
     std::string argument;
     std::string result;
     result.reserve(text.size());
     for (char c : text) {
         if (c == 'x' || c == 'X') {
             if (argument.empty()) {
-                argument = NumberToText(x);
+                argument = NumberToText(x, separator);
             }
             result += argument;
         } else {
@@ -83,24 +83,25 @@ Operation FindOperation(const std::string& group, bool& may_hold_two_signs) {
 
 void PerformOperation(CalculatorState& state, bool folds_signs) {
     std::string& text = state.WorkText;
+    const char separator = state.DecimalSeparator;
     if (folds_signs) {
         FoldDoubleSign(text, state.ScanPos);
         return;
     }
     const OperatorEntry& entry = *FindOperator(text[std::size_t(state.ScanPos - 1)]);
     if (entry.prefix) {
-        const Operand operand = RightOperand(text, state.ScanPos);
+        const Operand operand = RightOperand(text, state.ScanPos, separator);
         state.LeftValue = operand.value;
         state.ResultValue = StoreDouble(entry.apply(0, state.LeftValue));
-        SpliceRoot(text, state.ScanPos, operand, state.ResultValue);
+        SpliceRoot(text, state.ScanPos, operand, state.ResultValue, separator);
         return;
     }
-    const Operand left = LeftOperand(text, state.ScanPos);
-    const Operand right = RightOperand(text, state.ScanPos);
+    const Operand left = LeftOperand(text, state.ScanPos, separator);
+    const Operand right = RightOperand(text, state.ScanPos, separator);
     state.LeftValue = left.value;
     state.RightValue = right.value;
     state.ResultValue = StoreDouble(entry.apply(state.LeftValue, state.RightValue));
-    SpliceBinary(text, left, right, state.ResultValue);
+    SpliceBinary(text, left, right, state.ResultValue, separator);
 }
 
 // The whole text with the group as it now stands, still in its brackets.
@@ -120,23 +121,24 @@ void Report(const StepObserver* observer, const std::string& step) {
 
 }  // namespace
 
-std::string StartingText(const std::string& expression, double x) {
-    if (IsNumberText(expression)) {
+std::string StartingText(const std::string& expression, double x, char separator) {
+    if (IsNumberText(expression, separator)) {
         return expression;
     }
-    return SubstituteArgument(BracketSignedPowers(InsertImpliedProducts(expression)), x);
+    return SubstituteArgument(BracketSignedPowers(InsertImpliedProducts(expression)), x, separator);
 }
 
 double EvaluateExpression(CalculatorState& state, const std::string& expression, double x,
                           const StepObserver* observer) {
-    const std::string whole = StartingText(expression, x);
+    const char separator = state.DecimalSeparator;
+    const std::string whole = StartingText(expression, x, separator);
     state.WorkText = whole;
     Report(observer, whole);
     std::string text = whole;
     bool between_groups = true;
     bool brackets_checked = false;
     bool may_hold_two_signs = true;
-    while (!IsNumberText(text)) {
+    while (!IsNumberText(text, separator)) {
         if (between_groups) {
             // Putting a group back removes one pair, so brackets that paired up once still do.
             if (brackets_checked) {
@@ -154,7 +156,7 @@ double EvaluateExpression(CalculatorState& state, const std::string& expression,
         if (state.ScanPos > 0) {
             PerformOperation(state, operation.folds_signs);
         }
-        if (IsNumberText(state.WorkText)) {
+        if (IsNumberText(state.WorkText, separator)) {
             if (state.GroupOpen > 0) {
                 text.replace(std::size_t(state.GroupOpen - 1),
                              std::size_t(state.GroupClose - state.GroupOpen + 1), state.WorkText);
@@ -171,11 +173,11 @@ double EvaluateExpression(CalculatorState& state, const std::string& expression,
             (*observer)(WithGroupInPlace(text, state));
         }
     }
-    return TextToNumber(text);
+    return TextToNumber(text, separator);
 }
 
 std::string CalculateValueText(CalculatorState& state, const std::string& expression,
                                const std::string& argument) {
-    const double x = TextToNumber(argument);
-    return NumberToText(EvaluateExpression(state, expression, x));
+    const double x = TextToNumber(argument, state.DecimalSeparator);
+    return NumberToText(EvaluateExpression(state, expression, x), state.DecimalSeparator);
 }

@@ -15,7 +15,8 @@ using StepObserver = std::function<void(const std::string& step)>;
 //
 // Unbalanced brackets throw BracketError for the whole text, whose notice is the bracket message.
 // Other failures throw EConvertError, EInvalidOp, EZeroDivide or EOverflow (calc/errors.h).
-// The state is the caller's: the window, a command-line run, a table or a curve each own one.
+// The state is the caller's: the window, a command-line run, a table or a curve each own one;
+// the number texts are read and written with its decimal separator.
 //
 // The observer, when given, first receives the starting text, then the whole text after each
 // operation and each group put back: the group being worked on still in its brackets, a group
@@ -25,8 +26,8 @@ double EvaluateExpression(CalculatorState& state, const std::string& expression,
 
 // The text the rewriting starts from: the expression as typed when it is a number; otherwise
 // with '*' put between operands written side by side (calc/implied_products.h), a minus before a
-// power of x put on the whole power (calc/term_signs.h), then x put in.
-std::string StartingText(const std::string& expression, double x);
+// power of x put on the whole power (calc/term_signs.h), then x put in, written with the separator.
+std::string StartingText(const std::string& expression, double x, char separator);
 
 // The function value page's calculation: the argument text is converted first, so an argument
 // that is no number fails before the expression is looked at. The value comes back as its number

@@ -11,8 +11,6 @@
 
 namespace {
 
-char separator = '.';
-
 // Exponent digits are read only while the exponent so far is below this.
 constexpr int kExponentLimit = 500;
 
@@ -55,15 +53,7 @@ bool ReadShortDecimal(std::string_view integer, std::string_view fraction, int e
 
 }  // namespace
 
-void SetDecimalSeparator(char new_separator) {
-    separator = new_separator;
-}
-
-char DecimalSeparator() {
-    return separator;
-}
-
-bool ParseNumberText(std::string_view text, Extended& value) {
+bool ParseNumberText(std::string_view text, char separator, Extended& value) {
     const std::size_t n = text.size();
     std::size_t i = 0;
     while (i < n && text[i] == ' ') {
@@ -137,28 +127,20 @@ bool ParseNumberText(std::string_view text, Extended& value) {
     return true;
 }
 
-double TextToNumber(const std::string& text) {
+double TextToNumber(const std::string& text, char separator) {
     Extended value = 0;
-    if (!ParseNumberText(text, value)) {
+    if (!ParseNumberText(text, separator, value)) {
         throw EConvertError(text);
     }
     return StoreDouble(value);
 }
 
-bool IsNumberText(std::string_view text) {
+bool IsNumberText(std::string_view text, char separator) {
     Extended value = 0;
-    return ParseNumberText(text, value);
+    return ParseNumberText(text, separator, value);
 }
 
-bool IsNumberText(const std::string& text) {
-    return IsNumberText(std::string_view(text));
-}
-
-bool IsNumberText(const char* text) {
-    return IsNumberText(std::string_view(text));
-}
-
-std::string NumberToText(double value) {
+std::string NumberToText(double value, char separator) {
     if (value == 0) {
         return "0";
     }

@@ -9,24 +9,22 @@
 // Read: blanks, at most one sign, digits with an optional decimal separator (at least one of the
 // two), an optional exponent ('E' or 'e', a sign, digits while the exponent is below 500), blanks.
 // Written: general format, at most 15 significant digits.
+//
+// The decimal separator is the caller's: the window's follows the locale, files and the plot's
+// own texts keep '.'. It has no default, so that no caller reads or writes with '.' by
+// forgetting to say otherwise.
 
 constexpr bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The decimal separator of both conversions (the locale's; '.' until set).
-void SetDecimalSeparator(char separator);
-char DecimalSeparator();
-
 // Non-throwing reader: true and the extended value when the text is a number text.
-bool ParseNumberText(std::string_view text, Extended& value);
+bool ParseNumberText(std::string_view text, char separator, Extended& value);
 
 // Throws EConvertError for a text that is not a number, EOverflow for a value beyond the double
 // range.
-double TextToNumber(const std::string& text);
+double TextToNumber(const std::string& text, char separator);
 // True when TextToNumber would not throw EConvertError (a value beyond the double range is a
 // number).
-bool IsNumberText(const std::string& text);
-bool IsNumberText(std::string_view text);
-bool IsNumberText(const char* text);
-std::string NumberToText(double value);
+bool IsNumberText(std::string_view text, char separator);
+std::string NumberToText(double value, char separator);

@@ -87,13 +87,14 @@ bool IsAnchor(std::string_view text, std::size_t at) {
     return IsRankedOperator(c) || (IsSign(c) && at > 0 && IsMantissaChar(text[at - 1]));
 }
 
-Operand ReadOperand(const std::string& text, std::size_t start, std::size_t length) {
-    return {int(start) + 1, int(length), TextToNumber(text.substr(start, length))};
+Operand ReadOperand(const std::string& text, std::size_t start, std::size_t length,
+                    char separator) {
+    return {int(start) + 1, int(length), TextToNumber(text.substr(start, length), separator)};
 }
 
 }  // namespace
 
-Operand LeftOperand(const std::string& text, int pos) {
+Operand LeftOperand(const std::string& text, int pos, char separator) {
     const std::size_t op = std::size_t(pos - 1);
     Piece before{PieceKind::Other, 0, 0, false};
     // The reading can start just after the nearest character before the operator that is always an
@@ -115,16 +116,17 @@ Operand LeftOperand(const std::string& text, int pos) {
         },
         from);
     const bool found = before.kind == PieceKind::Operand && before.start + before.length == op;
-    return found ? ReadOperand(text, before.start, before.length) : ReadOperand(text, op, 0);
+    return found ? ReadOperand(text, before.start, before.length, separator)
+                 : ReadOperand(text, op, 0, separator);
 }
 
-Operand RightOperand(const std::string& text, int pos) {
+Operand RightOperand(const std::string& text, int pos, char separator) {
     const std::size_t start = std::size_t(pos);
     std::size_t length = OperandLength(text, start, true);
     if (length == 0 && start < text.size() && text[start] == '-') {
         length = 1;  // a lone '-' is named in the conversion error
     }
-    return ReadOperand(text, start, length);
+    return ReadOperand(text, start, length, separator);
 }
 
 int FirstSumOrDifference(const std::string& text) {
@@ -156,12 +158,13 @@ void FoldDoubleSign(std::string& text, int pos) {
     text.replace(at, 2, 1, text[at] == text[at + 1] ? '+' : '-');
 }
 
-void SpliceBinary(std::string& text, const Operand& left, const Operand& right, double result) {
+void SpliceBinary(std::string& text, const Operand& left, const Operand& right, double result,
+                  char separator) {
     DeleteText(text, left.position, right.position + right.length - left.position);
-    InsertText(NumberToText(result), text, left.position);
+    InsertText(NumberToText(result, separator), text, left.position);
 }
 
-void SpliceRoot(std::string& text, int pos, const Operand& operand, double result) {
+void SpliceRoot(std::string& text, int pos, const Operand& operand, double result, char separator) {
     DeleteText(text, pos, operand.position + operand.length - pos);
-    InsertText(NumberToText(result), text, pos);
+    InsertText(NumberToText(result, separator), text, pos);
 }

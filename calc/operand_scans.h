@@ -18,13 +18,13 @@ struct Operand {
     double value = 0;
 };
 
-// The operand that ends just before the operator at pos. Throws EConvertError when none does
-// (for the empty text), or for an operand text that is not a number; EOverflow for a value
-// beyond the double range.
-Operand LeftOperand(const std::string& text, int pos);
+// The operand that ends just before the operator at pos, its value read with the decimal
+// separator. Throws EConvertError when none does (for the empty text), or for an operand text
+// that is not a number; EOverflow for a value beyond the double range.
+Operand LeftOperand(const std::string& text, int pos, char separator);
 // The operand that starts just after the operator at pos. Throws like LeftOperand; a lone '-'
 // there is named in the message.
-Operand RightOperand(const std::string& text, int pos);
+Operand RightOperand(const std::string& text, int pos, char separator);
 
 // The position of the first '+' or '-' that is an operator, not a sign; 0 when there is none.
 int FirstSumOrDifference(const std::string& text);
@@ -35,7 +35,9 @@ int FirstDoubleSign(const std::string& text);
 // Replaces the two signs at pos by the one they make together.
 void FoldDoubleSign(std::string& text, int pos);
 
-// Replaces the two operand texts and the operator between them by the number text of result.
-void SpliceBinary(std::string& text, const Operand& left, const Operand& right, double result);
+// Replaces the two operand texts and the operator between them by the number text of result,
+// written with the decimal separator.
+void SpliceBinary(std::string& text, const Operand& left, const Operand& right, double result,
+                  char separator);
 // Replaces the prefix operator at pos and its operand's text by the number text of result.
-void SpliceRoot(std::string& text, int pos, const Operand& operand, double result);
+void SpliceRoot(std::string& text, int pos, const Operand& operand, double result, char separator);

@@ -29,13 +29,14 @@ struct Found {
 };
 
 // The operand starting at `at`, when it is a plain number text that stands right there.
-std::string_view PlainNumber(std::string_view text, std::size_t at) {
+std::string_view PlainNumber(std::string_view text, std::size_t at, char separator) {
     const std::size_t end = OperandEnd(text, at);
     if (end == npos || end - at > kLongestOwnNumber) {
         return {};
     }
     const std::string_view operand = text.substr(at, end - at);
-    return IsNumberText(operand) && operand.front() != ' ' ? operand : std::string_view{};
+    return IsNumberText(operand, separator) && operand.front() != ' ' ? operand
+                                                                      : std::string_view{};
 }
 
 bool FollowedByPower(std::string_view text, std::size_t operand_at) {
@@ -68,52 +69,52 @@ std::optional<Found> FirstDifferentReading(std::string_view text) {
 }
 
 // The value of an example, or empty when it cannot be worked out.
-std::string ValueOf(const std::string& example) {
+std::string ValueOf(const std::string& example, char separator) {
     try {
-        CalculatorState state;
-        return NumberToText(EvaluateExpression(state, example, 0));
+        CalculatorState state(separator);
+        return NumberToText(EvaluateExpression(state, example, 0), separator);
     } catch (const ProgramError&) {
         return {};
     }
 }
 
-std::string SignedBaseNote(std::string_view base, std::string_view exponent) {
+std::string SignedBaseNote(std::string_view base, std::string_view exponent, char separator) {
     const std::string a(base);
     const std::string b(exponent);
-    const std::string value = ValueOf("-" + a + "^" + b);
+    const std::string value = ValueOf("-" + a + "^" + b, separator);
     if (value.empty()) {
-        return SignedBaseNote("2", "2");
+        return SignedBaseNote("2", "2", separator);
     }
     return "Знак относится к числу: -" + a + "^" + b + " = (-" + a + ")^" + b + " = " + value +
            ". Чтобы получить -(" + a + "^" + b + "), напишите 0-" + a + "^" + b + ".";
 }
 
 std::string StackedPowersNote(std::string_view first, std::string_view second,
-                              std::string_view third) {
+                              std::string_view third, char separator) {
     const std::string a(first);
     const std::string b(second);
     const std::string c(third);
-    const std::string value = ValueOf(a + "^" + b + "^" + c);
+    const std::string value = ValueOf(a + "^" + b + "^" + c, separator);
     if (value.empty()) {
-        return StackedPowersNote("2", "3", "2");
+        return StackedPowersNote("2", "3", "2", separator);
     }
     return "Степени считаются слева направо: " + a + "^" + b + "^" + c + " = (" + a + "^" + b +
            ")^" + c + " = " + value + ". Для " + a + "^(" + b + "^" + c + ") поставьте скобки.";
 }
 
-std::string RootOfPowerNote(std::string_view operand, std::string_view exponent) {
+std::string RootOfPowerNote(std::string_view operand, std::string_view exponent, char separator) {
     const std::string a(operand);
     const std::string b(exponent);
-    const std::string value = ValueOf("@" + a + "^" + b);
+    const std::string value = ValueOf("@" + a + "^" + b, separator);
     if (value.empty()) {
-        return RootOfPowerNote("4", "2");
+        return RootOfPowerNote("4", "2", separator);
     }
     return "Сначала степень, потом корень: @" + a + "^" + b + " = @(" + a + "^" + b +
            ") = " + value + ".";
 }
 
 // The unsigned plain number that ends just before `at`.
-std::string_view PlainNumberBefore(std::string_view text, std::size_t at) {
+std::string_view PlainNumberBefore(std::string_view text, std::size_t at, char separator) {
     std::size_t start = at;
     while (start > 0 &&
            (IsDigit(text[start - 1]) || text[start - 1] == ',' || text[start - 1] == '.')) {
@@ -126,18 +127,18 @@ std::string_view PlainNumberBefore(std::string_view text, std::size_t at) {
     if (start > 0 && text[start - 1] == '-') {
         return {};
     }
-    return PlainNumber(text, start).size() == at - start ? PlainNumber(text, start)
-                                                         : std::string_view{};
+    const std::string_view number = PlainNumber(text, start, separator);
+    return number.size() == at - start ? number : std::string_view{};
 }
 
 // The plain number after the '^' that ends the operand starting at `operand_at`.
-std::string_view ExponentAfter(std::string_view text, std::size_t operand_at) {
-    return PlainNumber(text, OperandEnd(text, operand_at) + 1);
+std::string_view ExponentAfter(std::string_view text, std::size_t operand_at, char separator) {
+    return PlainNumber(text, OperandEnd(text, operand_at) + 1, separator);
 }
 
 }  // namespace
 
-std::string ReadingNote(const std::string& expression) {
+std::string ReadingNote(const std::string& expression, char separator) {
     if (expression.size() > kLongestNotedText) {
         return {};
     }
@@ -151,30 +152,30 @@ std::string ReadingNote(const std::string& expression) {
     const std::size_t operand = found->at + 1;
     switch (found->reading) {
         case Reading::SignedBase: {
-            const std::string_view base = PlainNumber(text, operand);
-            const std::string_view exponent = ExponentAfter(text, operand);
+            const std::string_view base = PlainNumber(text, operand, separator);
+            const std::string_view exponent = ExponentAfter(text, operand, separator);
             // The sign is the note's own: "-+2^2" is not an example worth giving.
             if (base.empty() || exponent.empty() || base.front() == '+' || base.front() == '-') {
-                return SignedBaseNote("2", "2");
+                return SignedBaseNote("2", "2", separator);
             }
-            return SignedBaseNote(base, exponent);
+            return SignedBaseNote(base, exponent, separator);
         }
         case Reading::StackedPowers: {
-            const std::string_view a = PlainNumberBefore(text, found->at);
-            const std::string_view b = PlainNumber(text, operand);
-            const std::string_view c = ExponentAfter(text, operand);
+            const std::string_view a = PlainNumberBefore(text, found->at, separator);
+            const std::string_view b = PlainNumber(text, operand, separator);
+            const std::string_view c = ExponentAfter(text, operand, separator);
             if (a.empty() || b.empty() || c.empty()) {
-                return StackedPowersNote("2", "3", "2");
+                return StackedPowersNote("2", "3", "2", separator);
             }
-            return StackedPowersNote(a, b, c);
+            return StackedPowersNote(a, b, c, separator);
         }
         case Reading::RootOfPower: {
-            const std::string_view a = PlainNumber(text, operand);
-            const std::string_view b = ExponentAfter(text, operand);
+            const std::string_view a = PlainNumber(text, operand, separator);
+            const std::string_view b = ExponentAfter(text, operand, separator);
             if (a.empty() || b.empty()) {
-                return RootOfPowerNote("4", "2");
+                return RootOfPowerNote("4", "2", separator);
             }
-            return RootOfPowerNote(a, b);
+            return RootOfPowerNote(a, b, separator);
         }
     }
     return {};

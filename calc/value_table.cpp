@@ -3,8 +3,8 @@
 #include "calc/errors.h"
 #include "calc/expression.h"
 
-ValueTable::ValueTable(std::string expression, TableRange range, std::size_t rows)
-    : expression_(std::move(expression)), range_(range), planned_(rows) {
+ValueTable::ValueTable(std::string expression, char separator, TableRange range, std::size_t rows)
+    : expression_(std::move(expression)), range_(range), planned_(rows), state_(separator) {
     rows_.reserve(planned_);
 }
 

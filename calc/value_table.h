@@ -21,7 +21,8 @@ class ValueTable {
   public:
     using Clock = std::chrono::steady_clock;
 
-    ValueTable(std::string expression, TableRange range, std::size_t rows);
+    // The expression's numbers are read with the decimal separator.
+    ValueTable(std::string expression, char separator, TableRange range, std::size_t rows);
 
     // Works out further rows until all are done or the deadline has passed, at least one a call
     // so that a slow expression still gets on. Returns how many were added.

@@ -1,7 +1,5 @@
 #include "files/value_table_csv.h"
 
-#include "calc/number_text.h"
-
 namespace {
 
 QString Field(QString text, QChar separator) {
@@ -15,8 +13,8 @@ QString Field(QString text, QChar separator) {
 
 }  // namespace
 
-QByteArray ValueTableCsv(const std::vector<ShownRow>& rows) {
-    const QChar separator = DecimalSeparator() == ',' ? u';' : u',';
+QByteArray ValueTableCsv(const std::vector<ShownRow>& rows, char decimal_separator) {
+    const QChar separator = decimal_separator == ',' ? u';' : u',';
     QString text = QStringLiteral("x") + separator + QStringLiteral("y\n");
     for (const ShownRow& row : rows) {
         text += Field(row.x, separator) + separator + Field(row.y, separator) + u'\n';

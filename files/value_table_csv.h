@@ -11,6 +11,7 @@ struct ShownRow {
 };
 
 // The table as a spreadsheet reads it, in UTF-8: the line "x;y", then x and y a line. Fields are
-// parted by ';' where the decimal separator is ',' and by ',' otherwise, so that no number needs
-// quotes; a failure's message is quoted when it holds the field separator, a quote or a line break.
-QByteArray ValueTableCsv(const std::vector<ShownRow>& rows);
+// parted by ';' where the numbers' decimal separator is ',' and by ',' otherwise, so that no
+// number needs quotes; a failure's message is quoted when it holds the field separator, a quote
+// or a line break.
+QByteArray ValueTableCsv(const std::vector<ShownRow>& rows, char decimal_separator);

@@ -13,19 +13,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 9) {
         return 0;
     }
-    SetDecimalSeparator((data[0] & 1) ? ',' : '.');
+    const char separator = (data[0] & 1) ? ',' : '.';
     double x;
     std::memcpy(&x, data + 1, sizeof x);
     if (!__builtin_isfinite(x)) {
         x = 2;
     }
     const std::string expression(reinterpret_cast<const char*>(data + 9), size - 9);
-    CalculatorState calculator;
+    CalculatorState calculator(separator);
     std::string last_step;
     const StepObserver keep_last = [&last_step](const std::string& step) { last_step = step; };
     try {
         const double value = EvaluateExpression(calculator, expression, x, &keep_last);
-        if (TextToNumber(last_step) != value) {
+        if (TextToNumber(last_step, separator) != value) {
             std::abort();
         }
     } catch (const ProgramError&) {

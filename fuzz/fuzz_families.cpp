@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "calc/errors.h"
-#include "calc/number_text.h"
 #include "plot/families.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -15,11 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     static Plot plot = [] {
         Plot fresh;
-        SetupPlotFrame(fresh.frame, {"-10", "10", "-10", "10"}, DrawingLayer::kWidth,
+        SetupPlotFrame(fresh.frame, {"-10", "10", "-10", "10"}, '.', DrawingLayer::kWidth,
                        DrawingLayer::kHeight);
         return fresh;
     }();
-    SetDecimalSeparator((data[0] & 1) ? ',' : '.');
+    const char separator = (data[0] & 1) ? ',' : '.';
     const auto family = Family(data[1] % kFamilyCount);
     // The rest is split into the coefficient texts at each '|'.
     std::vector<std::string> texts(1);
@@ -32,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     texts.resize(std::size_t(CoefficientCount(family)));
     try {
-        BuildFamily(plot, family, texts, (data[0] & 2) != 0, MakeRgb(255, 0, 0));
+        BuildFamily(plot, family, texts, separator, (data[0] & 2) != 0, MakeRgb(255, 0, 0));
     } catch (const ProgramError&) {
     }
     if (plot.tracer.PenDown) {

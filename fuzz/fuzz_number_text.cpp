@@ -13,9 +13,9 @@ namespace {
 // From here on a double is written as 1,79769313486232E308, beyond the double range.
 constexpr double kLargestRoundTrip = 1.797693134862315e308;
 
-void CheckRoundTrip(double value) {
-    const std::string text = NumberToText(value);
-    if (NumberToText(TextToNumber(text)) != text) {
+void CheckRoundTrip(double value, char separator) {
+    const std::string text = NumberToText(value, separator);
+    if (NumberToText(TextToNumber(text, separator), separator) != text) {
         std::abort();
     }
 }
@@ -26,15 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
-    SetDecimalSeparator((data[0] & 1) ? ',' : '.');
+    const char separator = (data[0] & 1) ? ',' : '.';
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    const bool is_number = IsNumberText(text);
+    const bool is_number = IsNumberText(text, separator);
     try {
-        const double value = TextToNumber(text);
+        const double value = TextToNumber(text, separator);
         if (!is_number) {
             std::abort();
         }
-        CheckRoundTrip(value);
+        CheckRoundTrip(value, separator);
     } catch (const EConvertError&) {
         if (is_number) {
             std::abort();
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         double value;
         __builtin_memcpy(&value, data + 1, sizeof value);
         if (__builtin_isfinite(value) && __builtin_fabs(value) < kLargestRoundTrip) {
-            CheckRoundTrip(value);
+            CheckRoundTrip(value, separator);
         }
     }
     return 0;

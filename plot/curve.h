@@ -17,9 +17,9 @@ using Coefficients = std::array<double, 3>;
 inline constexpr char kKeptDecimalSeparator = '.';
 
 // One curve of the plot as it was drawn: the values its build converted (unused ones are 0), the
-// expression text for Family::Expression (with kKeptDecimalSeparator; shown, edited and drawn with
-// the current one), and the colour resolved when it was built, so that it is drawn again the same
-// whatever the desktop's colours have become.
+// expression text for Family::Expression (with kKeptDecimalSeparator, and drawn again so; shown
+// and edited with the user's), and the colour resolved when it was built, so that it is drawn
+// again the same whatever the desktop's colours have become.
 struct Curve {
     Family family = Family::Line;
     Coefficients coefficients{};

@@ -12,8 +12,8 @@ namespace {
 
 // Sampling throws for a conversion error only when every sample gives one, so one sample that
 // does not settles it at the cost of one evaluation instead of a few hundred.
-bool OneSampleConverts(const PlotFrame& frame, const std::string& text) {
-    CalculatorState state;
+bool OneSampleConverts(const PlotFrame& frame, const std::string& text, char separator) {
+    CalculatorState state(separator);
     try {
         EvaluateExpression(state, text, NextSampleX(frame, frame.XMin));
     } catch (const EConvertError&) {
@@ -25,17 +25,18 @@ bool OneSampleConverts(const PlotFrame& frame, const std::string& text) {
 
 }  // namespace
 
-std::optional<CurveFault> FindCurveFault(const PlotFrame& frame, const Curve& curve) {
+std::optional<CurveFault> FindCurveFault(const PlotFrame& frame, const Curve& curve,
+                                         char separator) {
     if (curve.family != Family::Expression) {
         return std::nullopt;
     }
-    const std::string text = TypedExpression(curve);
+    const std::string text = TypedExpression(curve, separator);
     if (text.size() <= ExpressionCurve::kMaxTextLength && BracketsPair(text) &&
-        OneSampleConverts(frame, text)) {
+        OneSampleConverts(frame, text, separator)) {
         return std::nullopt;
     }
     try {
-        ExpressionCurve::Sample(frame, text);
+        ExpressionCurve::Sample(frame, text, separator);
     } catch (const ProgramError& error) {
         // Unpaired brackets are told by their message alone.
         return error.Notice().empty() ? CurveFault{{}, error.what()}

@@ -14,5 +14,7 @@ struct CurveFault {
 };
 
 // Nothing for a curve that draws, if only in part. Only expressions are looked at: a family's build
-// keeps its curve even when drawing it fails at the first point. Shows nothing itself.
-std::optional<CurveFault> FindCurveFault(const PlotFrame& frame, const Curve& curve);
+// keeps its curve even when drawing it fails at the first point. The messages name the text as
+// typed with the decimal separator (TypedExpression). Shows nothing itself.
+std::optional<CurveFault> FindCurveFault(const PlotFrame& frame, const Curve& curve,
+                                         char separator);

@@ -15,7 +15,7 @@ struct Term {
 };
 
 // The sum of the terms, leading zeros dropped; "0" when every term is 0.
-std::string Polynomial(const std::vector<Term>& terms) {
+std::string Polynomial(const std::vector<Term>& terms, char separator) {
     std::string text;
     for (const Term& term : terms) {
         if (term.coefficient == 0) {
@@ -29,7 +29,7 @@ std::string Polynomial(const std::vector<Term>& terms) {
         }
         const double magnitude = std::fabs(term.coefficient);
         if (magnitude != 1 || *term.power == '\0') {
-            text += NumberToText(magnitude);
+            text += NumberToText(magnitude, separator);
         }
         text += term.power;
     }
@@ -37,35 +37,35 @@ std::string Polynomial(const std::vector<Term>& terms) {
 }
 
 // k·x as the argument of a function.
-std::string Argument(double k) {
-    return Polynomial({{k, "x"}});
+std::string Argument(double k, char separator) {
+    return Polynomial({{k, "x"}}, separator);
 }
 
 }  // namespace
 
-std::string CurveFormula(const Curve& curve) {
+std::string CurveFormula(const Curve& curve, char separator) {
     const Coefficients& c = curve.coefficients;
     switch (curve.family) {
         case Family::Line:
-            return "y=" + Polynomial({{c[0], "x"}, {c[1], ""}});
+            return "y=" + Polynomial({{c[0], "x"}, {c[1], ""}}, separator);
         case Family::Parabola:
-            return "y=" + Polynomial({{c[0], "x²"}, {c[1], "x"}, {c[2], ""}});
+            return "y=" + Polynomial({{c[0], "x²"}, {c[1], "x"}, {c[2], ""}}, separator);
         case Family::Hyperbola:
-            return "y=" + NumberToText(c[0]) + "/x";
+            return "y=" + NumberToText(c[0], separator) + "/x";
         case Family::Sine:
-            return "y=sin(" + Argument(c[0]) + ")";
+            return "y=sin(" + Argument(c[0], separator) + ")";
         case Family::Cosine:
-            return "y=cos(" + Argument(c[0]) + ")";
+            return "y=cos(" + Argument(c[0], separator) + ")";
         case Family::Logarithm:
-            return "y=ln(" + Argument(c[0]) + ")";
+            return "y=ln(" + Argument(c[0], separator) + ")";
         case Family::Exponent:
-            return "y=exp(" + Argument(c[0]) + ")";
+            return "y=exp(" + Argument(c[0], separator) + ")";
         case Family::Expression:
-            return "y=" + TypedExpression(curve);
+            return "y=" + TypedExpression(curve, separator);
     }
     return {};
 }
 
-std::string TypedExpression(const Curve& curve) {
-    return WithDecimalSeparator(curve.expression, DecimalSeparator());
+std::string TypedExpression(const Curve& curve, char separator) {
+    return WithDecimalSeparator(curve.expression, separator);
 }

@@ -22,7 +22,7 @@ constexpr int kReachLevels = 12;
 // The expression at any x; nothing where it cannot be worked out.
 class Expression {
   public:
-    explicit Expression(const std::string& text) : text_(text) {}
+    Expression(const std::string& text, char separator) : text_(text), state_(separator) {}
 
     std::optional<double> At(double x) {
         try {
@@ -138,7 +138,8 @@ std::vector<Point> UpToTheEdge(const PlotFrame& frame, std::vector<Point> way) {
 
 }  // namespace
 
-ExpressionCurve ExpressionCurve::Sample(const PlotFrame& frame, const std::string& text) {
+ExpressionCurve ExpressionCurve::Sample(const PlotFrame& frame, const std::string& text,
+                                        char separator) {
     // Hundreds of evaluations, each as long as the text: a pasted page of text would hold the
     // window for minutes.
     if (text.size() > kMaxTextLength) {
@@ -147,9 +148,9 @@ ExpressionCurve ExpressionCurve::Sample(const PlotFrame& frame, const std::strin
     // Checked once here rather than failing at every sample; the error is the one the first
     // sample would give.
     if (!BracketsPair(text)) {
-        throw BracketError(StartingText(text, NextSampleX(frame, frame.XMin)));
+        throw BracketError(StartingText(text, NextSampleX(frame, frame.XMin), separator));
     }
-    Expression f(text);
+    Expression f(text, separator);
     std::vector<ColumnSample> samples;
     const int columns = SampleColumns(frame);
     samples.reserve(std::size_t(columns));

@@ -84,14 +84,14 @@ int CoefficientCount(Family family) {
 }
 
 BuildRefusal BuildFamily(Plot& plot, Family family,
-                         const std::vector<std::string>& coefficient_texts, bool clear_before,
-                         Rgb colour) {
+                         const std::vector<std::string>& coefficient_texts, char separator,
+                         bool clear_before, Rgb colour) {
     if (family == Family::Expression ||
         int(coefficient_texts.size()) != kFamilies[int(family)].coefficient_count) {
         throw std::invalid_argument("wrong family or number of coefficient texts");
     }
     // The stored double is checked, so a k that rounds to 0 gets the message too.
-    if (family == Family::Logarithm && !(TextToNumber(coefficient_texts[0]) > 0)) {
+    if (family == Family::Logarithm && !(TextToNumber(coefficient_texts[0], separator) > 0)) {
         return kLogarithmMessage;
     }
     if (std::any_of(coefficient_texts.begin(), coefficient_texts.end(),
@@ -102,7 +102,7 @@ BuildRefusal BuildFamily(Plot& plot, Family family,
     curve.family = family;
     for (std::size_t i = 0; i < coefficient_texts.size(); ++i) {
         // -0 draws as 0 does; kept as 0, it reads back from a graphs file as it was written.
-        curve.coefficients[i] = TextToNumber(coefficient_texts[i]) + 0.0;
+        curve.coefficients[i] = TextToNumber(coefficient_texts[i], separator) + 0.0;
     }
     if (clear_before) {
         ClearCurves(plot);
@@ -116,13 +116,14 @@ BuildRefusal BuildFamily(Plot& plot, Family family,
 Plot MakePlot(int side, int line_width) {
     Plot plot{{}, {}, DrawingLayer(side, side), {}};
     plot.layer.SetPenWidth(line_width);
-    SetupPlotFrame(plot.frame, {"-10", "10", "-10", "10"}, side, side);
+    SetupPlotFrame(plot.frame, {"-10", "10", "-10", "10"}, kKeptDecimalSeparator, side, side);
     CentreOnLayer(plot.frame, side, side);
     return plot;
 }
 
-void BuildExpression(Plot& plot, const std::string& text, bool clear_before, Rgb colour) {
-    const ExpressionCurve samples = ExpressionCurve::Sample(plot.frame, text);
+void BuildExpression(Plot& plot, const std::string& text, char separator, bool clear_before,
+                     Rgb colour) {
+    const ExpressionCurve samples = ExpressionCurve::Sample(plot.frame, text, separator);
     if (clear_before) {
         ClearCurves(plot);
     }
@@ -145,7 +146,9 @@ void DrawCurve(Plot& plot, const Curve& curve) {
     CentreOnLayer(plot.frame, plot.layer.Width(), plot.layer.Height());
     plot.layer.SetPenColour(curve.colour);
     if (curve.family == Family::Expression) {
-        ExpressionCurve::Sample(plot.frame, TypedExpression(curve)).Draw(plot.frame, plot.layer);
+        ExpressionCurve::Sample(plot.frame, TypedExpression(curve, kKeptDecimalSeparator),
+                                kKeptDecimalSeparator)
+            .Draw(plot.frame, plot.layer);
         return;
     }
     const FamilyDrawing& drawing = kFamilies[int(curve.family)];

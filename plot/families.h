@@ -29,22 +29,26 @@ Plot MakePlot(int side = DrawingLayer::kWidth, int line_width = 1);
 using BuildRefusal = std::optional<std::string>;
 
 // The build operation of a family: the logarithm's positivity check (refused with its message),
-// the empty-field silent stop, conversion of every text, the optional clear, centring, the pen
-// colour and the drawing. Once the texts have converted, the curve joins the list, also when
-// drawing it then fails part way. Throws the program's errors; what was drawn by then stays.
+// the empty-field silent stop, conversion of every text (with the decimal separator they are
+// typed with), the optional clear, centring, the pen colour and the drawing. Once the texts have
+// converted, the curve joins the list, also when drawing it then fails part way. Throws the
+// program's errors; what was drawn by then stays.
 BuildRefusal BuildFamily(Plot& plot, Family family,
-                         const std::vector<std::string>& coefficient_texts, bool clear_before,
-                         Rgb colour);
+                         const std::vector<std::string>& coefficient_texts, char separator,
+                         bool clear_before, Rgb colour);
 
-// Draws y = the typed expression as a curve of the list, which keeps the text with
-// kKeptDecimalSeparator. An expression that cannot be worked out at all throws its error
-// (BracketError where brackets do not pair) before anything is cleared or drawn.
-void BuildExpression(Plot& plot, const std::string& text, bool clear_before, Rgb colour);
+// Draws y = the typed expression, its numbers written with the decimal separator, as a curve of
+// the list, which keeps the text with kKeptDecimalSeparator. An expression that cannot be worked
+// out at all throws its error (BracketError where brackets do not pair) before anything is
+// cleared or drawn.
+void BuildExpression(Plot& plot, const std::string& text, char separator, bool clear_before,
+                     Rgb colour);
 
 // Empties the list and the layer.
 void ClearCurves(Plot& plot);
 
-// Draws one curve over the layer as its build drew it; throws where its build failed.
+// Draws one curve over the layer as its build drew it; throws where its build failed. An
+// expression is worked out with kKeptDecimalSeparator, whatever the user's: the same values.
 void DrawCurve(Plot& plot, const Curve& curve);
 
 // Clears the layer and draws the visible curves of the list again, oldest first. A curve whose

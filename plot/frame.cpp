@@ -28,11 +28,12 @@ std::int64_t MapToPixel(std::int32_t centre, int sign, Extended product) {
 
 }  // namespace
 
-void SetupPlotFrame(PlotFrame& frame, const RangeTexts& texts, int width, int height) {
-    frame.XMin = TextToNumber(texts.xmin);
-    frame.XMax = TextToNumber(texts.xmax);
-    frame.YMin = TextToNumber(texts.ymin);
-    frame.YMax = TextToNumber(texts.ymax);
+void SetupPlotFrame(PlotFrame& frame, const RangeTexts& texts, char separator, int width,
+                    int height) {
+    frame.XMin = TextToNumber(texts.xmin, separator);
+    frame.XMax = TextToNumber(texts.xmax, separator);
+    frame.YMin = TextToNumber(texts.ymin, separator);
+    frame.YMax = TextToNumber(texts.ymax, separator);
     frame.ScaleX = StoreDouble(CheckedDiv(width, CheckedSub(frame.XMax, frame.XMin)));
     frame.ScaleY = StoreDouble(CheckedDiv(height, CheckedSub(frame.YMax, frame.YMin)));
 }

@@ -26,9 +26,10 @@ struct RangeTexts {
     std::string ymax;
 };
 
-// Converts the range texts (TextToNumber) and computes the scales for a layer of the given size.
-// Copying the texts to the axis end labels is the window's part.
-void SetupPlotFrame(PlotFrame& frame, const RangeTexts& texts, int width, int height);
+// Converts the range texts (TextToNumber with the decimal separator) and computes the scales for
+// a layer of the given size. Copying the texts to the axis end labels is the window's part.
+void SetupPlotFrame(PlotFrame& frame, const RangeTexts& texts, char separator, int width,
+                    int height);
 
 // CenterX/CenterY from the layer's size, as every build sets them before drawing.
 void CentreOnLayer(PlotFrame& frame, int width, int height);

@@ -11,7 +11,7 @@ mpq_class ExactCoefficient(double value) {
         throw std::invalid_argument("a coefficient is a finite number");
     }
     // The number text is read back digit by digit: sign, digits with one separator, exponent.
-    const std::string text = NumberToText(value);
+    const std::string text = NumberToText(value, '.');
     std::string digits;
     long fraction_digits = 0;
     bool in_fraction = false;

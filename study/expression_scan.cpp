@@ -32,7 +32,7 @@ double SampleX(int i) {
 // The expression at any x; nothing where it cannot be worked out.
 class Sampler {
   public:
-    explicit Sampler(const std::string& text) : text_(text) {}
+    Sampler(const std::string& text, char separator) : text_(text), state_(separator) {}
 
     std::optional<double> At(double x) {
         try {
@@ -77,7 +77,7 @@ struct Gap {
 
 class Scanner {
   public:
-    explicit Scanner(const std::string& text) : f_(text) {}
+    Scanner(const std::string& text, char separator) : f_(text, separator) {}
 
     ExpressionShape Scan() {
         for (int i = 0; i <= kScanIntervals; ++i) {
@@ -461,6 +461,6 @@ class Scanner {
 
 }  // namespace
 
-ExpressionShape ScanExpression(const std::string& text) {
-    return Scanner(text).Scan();
+ExpressionShape ScanExpression(const std::string& text, char separator) {
+    return Scanner(text, separator).Scan();
 }

@@ -51,6 +51,7 @@ struct ExpressionShape {
     Parity parity = Parity::Neither;
 };
 
-// Works the expression out as a curve does, with a calculator state of its own; the brackets must
-// pair (a bracket fault would reach the message dialog).
-ExpressionShape ScanExpression(const std::string& text);
+// Works the expression out as a curve does, with a calculator state of its own that reads its
+// numbers with the decimal separator; the brackets must pair (a bracket fault would reach the
+// message dialog).
+ExpressionShape ScanExpression(const std::string& text, char separator);

@@ -64,7 +64,7 @@ Study StudyExpression(const std::string& text, char separator) {
     if (!BracketsPair(text)) {
         return NotWorkedOut(kBracketMessage);
     }
-    const ExpressionShape shape = ScanExpression(text);
+    const ExpressionShape shape = ScanExpression(text, separator);
     if (!shape.error.empty()) {
         return NotWorkedOut(shape.error);
     }

@@ -30,10 +30,8 @@ double RoundedToSignificant(double value, int digits) {
 }  // namespace
 
 std::string NumberText(double value, char separator) {
-    // The one place the study writes a number: the number text with its separator replaced.
-    std::string text = NumberToText(value);
-    std::replace(text.begin(), text.end(), DecimalSeparator(), separator);
-    return text;
+    // The one place the study writes a number.
+    return NumberToText(value, separator);
 }
 
 std::string DecimalText(double value, char separator) {

@@ -45,7 +45,8 @@ struct Study {
 // More points than this on [-10; 10] are closer together than the window's pixels.
 constexpr int kMostPeriodicPoints = 400;
 
-// Never shows a dialog. Minus signs are ASCII '-', so that a script can read the numbers back.
+// Never shows a dialog. Every number, the formula's and a typed expression's too, is written with
+// the decimal separator. Minus signs are ASCII '-', so that a script can read the numbers back.
 Study StudyCurve(const Curve& curve, char separator);
 
 // The formula, the note when there is one, then a "Label: value" line for each property.

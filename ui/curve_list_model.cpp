@@ -30,8 +30,8 @@ QString FaultText(const CurveFault& fault) {
 }  // namespace
 
 CurveListModel::CurveListModel(const std::vector<Curve>& curves, const PlotFrame& frame,
-                               QObject* parent)
-    : QAbstractListModel(parent), curves_(curves), frame_(frame) {}
+                               const char& separator, QObject* parent)
+    : QAbstractListModel(parent), curves_(curves), frame_(frame), separator_(separator) {}
 
 void CurveListModel::Reload() {
     beginResetModel();
@@ -43,10 +43,10 @@ std::optional<CurveFault> CurveListModel::Fault(int row) const {
     if (curve.family != Family::Expression) {
         return std::nullopt;
     }
-    const std::string text = TypedExpression(curve);
+    const std::string text = TypedExpression(curve, separator_);
     auto found = faults_.find(text);
     if (found == faults_.end()) {
-        found = faults_.emplace(text, FindCurveFault(frame_, curve)).first;
+        found = faults_.emplace(text, FindCurveFault(frame_, curve, separator_)).first;
     }
     return found->second;
 }
@@ -62,10 +62,11 @@ QVariant CurveListModel::data(const QModelIndex& index, int role) const {
     const Curve& curve = curves_[std::size_t(index.row())];
     switch (role) {
         case Qt::DisplayRole:
-            return QString::fromStdString(CurveFormula(curve));
+            return QString::fromStdString(CurveFormula(curve, separator_));
         case Qt::ToolTipRole: {
             const std::optional<CurveFault> fault = Fault(index.row());
-            return fault ? FaultText(*fault) : QString::fromStdString(CurveFormula(curve));
+            return fault ? FaultText(*fault)
+                         : QString::fromStdString(CurveFormula(curve, separator_));
         }
         case Qt::DecorationRole: {
             if (Fault(index.row())) {

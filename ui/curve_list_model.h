@@ -20,8 +20,10 @@ class CurveListModel final : public QAbstractListModel {
     Q_OBJECT
 
   public:
-    // The faults are those of sampling on the frame.
-    CurveListModel(const std::vector<Curve>& curves, const PlotFrame& frame,
+    // The faults are those of sampling on the frame. The formulas and the faults' texts are
+    // written with the window's decimal separator, read again at every use so that the list
+    // follows a change of locale.
+    CurveListModel(const std::vector<Curve>& curves, const PlotFrame& frame, const char& separator,
                    QObject* parent = nullptr);
 
     // After any change to the list.
@@ -40,6 +42,7 @@ class CurveListModel final : public QAbstractListModel {
   private:
     const std::vector<Curve>& curves_;
     const PlotFrame& frame_;
+    const char& separator_;
     mutable QHash<Rgb, QIcon> swatches_;
     mutable QIcon warning_;
     // Keyed by the text as typed, which a conversion error's message names.

@@ -1,15 +1,9 @@
 #include "ui/decimal_separator.h"
 
-#include "calc/number_text.h"
-
 char DecimalSeparatorOf(const QLocale& locale) {
     const QString point = locale.decimalPoint();
     if (point.size() == 1 && point.at(0).unicode() > u' ' && point.at(0).unicode() < 0x7F) {
         return char(point.at(0).unicode());
     }
     return '.';
-}
-
-void ApplySystemDecimalSeparator() {
-    SetDecimalSeparator(DecimalSeparatorOf(QLocale::system()));
 }

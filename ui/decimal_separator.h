@@ -5,6 +5,3 @@
 // The decimal separator that number texts use, taken from a locale; '.' when the locale's is
 // not a single plain character.
 char DecimalSeparatorOf(const QLocale& locale);
-
-// Sets the separator of the number texts from the system locale.
-void ApplySystemDecimalSeparator();

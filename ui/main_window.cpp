@@ -116,7 +116,9 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const Box& box, const cha
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), qt_file_dialogs_(std::make_unique<QtFileDialogs>()) {
+    : QMainWindow(parent),
+      calculator_(DecimalSeparatorOf(QLocale::system())),
+      qt_file_dialogs_(std::make_unique<QtFileDialogs>()) {
     file_dialogs_ = qt_file_dialogs_.get();
     setAcceptDrops(true);
     setObjectName("Form1");
@@ -421,14 +423,16 @@ void TForm1::BuildCommands() {
     };
     connect(findChild<QMenu*>("N1"), &QMenu::aboutToShow, this, look_for_session);
     look_for_session();
-    new StudyCommands(document_.Curves(), curve_view_, Action("StudyAction"), study_button_, this);
+    study_commands_ = new StudyCommands(document_.Curves(), calculator_.DecimalSeparator,
+                                        curve_view_, Action("StudyAction"), study_button_, this);
     connect(&document_, &PlotDocument::CurvesChanged, this, &TForm1::CurvesChanged);
     connect(&document_, &PlotDocument::FileChanged, this, &TForm1::ShowTitle);
     CurvesChanged();
 }
 
 void TForm1::BuildCurveList(QWidget* client) {
-    curve_model_ = new CurveListModel(document_.Curves(), document_.State().frame, this);
+    curve_model_ = new CurveListModel(document_.Curves(), document_.State().frame,
+                                      calculator_.DecimalSeparator, this);
     curve_view_ = Place(new QListView(client), "CurveList", kCurveList.list);
     curve_view_->setModel(curve_model_);
     curve_view_->setUniformItemSizes(true);
@@ -507,7 +511,8 @@ void TForm1::PlaceBelowPages() {
 }
 
 void TForm1::ShowReadingNote() {
-    const QString note = QString::fromStdString(ReadingNote(Edit11->text().toStdString()));
+    const QString note = QString::fromStdString(
+        ReadingNote(Edit11->text().toStdString(), calculator_.DecimalSeparator));
     if (note != reading_note_->text()) {
         reading_note_->setText(note);
         PlaceBelowPages();
@@ -540,10 +545,17 @@ void TForm1::SetTabOrder() {
 void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::LocaleChange) {
-        ApplySystemDecimalSeparator();
-        if (curve_view_) {
-            curve_view_->viewport()->update();  // the formulas in the new separator
-        }
+        SetDecimalSeparator(DecimalSeparatorOf(QLocale::system()));
+    }
+}
+
+void TForm1::SetDecimalSeparator(char separator) {
+    calculator_.DecimalSeparator = separator;
+    if (curve_view_) {
+        curve_view_->viewport()->update();  // the formulas in the new separator
+    }
+    if (study_commands_) {
+        study_commands_->StudyAgain();
     }
 }
 
@@ -576,14 +588,15 @@ void TForm1::FormCreate() {
     }
     document_.SetUpFrame(
         {range_fields_[0]->text().toStdString(), range_fields_[1]->text().toStdString(),
-         range_fields_[2]->text().toStdString(), range_fields_[3]->text().toStdString()});
+         range_fields_[2]->text().toStdString(), range_fields_[3]->text().toStdString()},
+        calculator_.DecimalSeparator);
 }
 
 void TForm1::Image1MouseMove(int x, int y) {
     const PlotPoint point = PointerPosition(document_.State().frame, x, y);
-    Label32->setText(QString::fromStdString(NumberToText(point.x)));
+    Label32->setText(QString::fromStdString(NumberToText(point.x, calculator_.DecimalSeparator)));
     Label32->adjustSize();
-    Label33->setText(QString::fromStdString(NumberToText(point.y)));
+    Label33->setText(QString::fromStdString(NumberToText(point.y, calculator_.DecimalSeparator)));
     Label33->adjustSize();
 }
 
@@ -601,9 +614,9 @@ void TForm1::BuildClick(int page) {
     for (const QLineEdit* edit : controls.coefficients) {
         texts.push_back(edit->text().toStdString());
     }
-    const BuildRefusal refusal =
-        document_.BuildFamily(controls.family, texts, controls.clear_before->isChecked(),
-                              ResolveColour(controls.colours->SelectedColour()));
+    const BuildRefusal refusal = document_.BuildFamily(
+        controls.family, texts, calculator_.DecimalSeparator, controls.clear_before->isChecked(),
+        ResolveColour(controls.colours->SelectedColour()));
     if (refusal) {
         CurrentDialogs().ShowMessage(*refusal);
     }
@@ -673,7 +686,8 @@ void TForm1::CurveDoubleClick(int row) {
     }
     const Curve& curve = curves[std::size_t(row)];
     if (curve.family == Family::Expression) {
-        Edit11->setText(QString::fromStdString(TypedExpression(curve)));
+        Edit11->setText(
+            QString::fromStdString(TypedExpression(curve, calculator_.DecimalSeparator)));
         SelectCurveColour(*expression_colours_, curve.colour);
         PageControl1->SetCurrentIndex(kCalculationPage.page);
         Edit11->setFocus();
@@ -685,8 +699,8 @@ void TForm1::CurveDoubleClick(int row) {
             continue;
         }
         for (std::size_t i = 0; i < controls.coefficients.size(); ++i) {
-            controls.coefficients[i]->setText(
-                QString::fromStdString(NumberToText(curve.coefficients[i])));
+            controls.coefficients[i]->setText(QString::fromStdString(
+                NumberToText(curve.coefficients[i], calculator_.DecimalSeparator)));
         }
         SelectCurveColour(*controls.colours, curve.colour);
         PageControl1->SetCurrentIndex(int(page));
@@ -848,7 +862,8 @@ void TForm1::CopyPictureClick() {
 }
 
 void TForm1::ExpressionBuildClick() {
-    document_.BuildExpression(Edit11->text().toStdString(), expression_clear_->isChecked(),
+    document_.BuildExpression(Edit11->text().toStdString(), calculator_.DecimalSeparator,
+                              expression_clear_->isChecked(),
                               ResolveColour(expression_colours_->SelectedColour()));
 }
 
@@ -862,6 +877,6 @@ void TForm1::StepsClick() {
 }
 
 void TForm1::ValueTableClick() {
-    ValueTableDialog dialog(Edit11->text(), *file_dialogs_, this);
+    ValueTableDialog dialog(Edit11->text(), calculator_.DecimalSeparator, *file_dialogs_, this);
     dialog.exec();
 }

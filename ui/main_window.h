@@ -30,6 +30,7 @@ class Panel;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class StudyCommands;
 struct FamilyPageSpec;
 
 // Its construction ends with FormCreate; every handler runs through the one catcher.
@@ -53,6 +54,9 @@ class TForm1 final : public QMainWindow {
     static QString SessionFilePath();
     // nullptr puts the toolkit's dialogs back.
     void SetFileDialogs(FileDialogs* dialogs);
+    // Of every number the window reads and shows, and of its dialogs: the system locale's, read
+    // at the start and again on a change of locale.
+    void SetDecimalSeparator(char separator);
 
     // The handlers, named after their control and event.
     void FormCreate();
@@ -144,10 +148,12 @@ class TForm1 final : public QMainWindow {
 
     // First, so that the controls that show its plot go before it.
     PlotDocument document_;
+    // Its decimal separator is the window's.
     CalculatorState calculator_;
     std::unique_ptr<FileDialogs> qt_file_dialogs_;
     FileDialogs* file_dialogs_ = nullptr;
     CurveListModel* curve_model_ = nullptr;
+    StudyCommands* study_commands_ = nullptr;
     QListView* curve_view_ = nullptr;
     QPushButton* delete_button_ = nullptr;
     QPushButton* study_button_ = nullptr;

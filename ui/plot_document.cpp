@@ -12,10 +12,10 @@ PlotDocument::PlotDocument(QObject* parent) : QObject(parent), plot_(MakePlot())
 
 PlotDocument::~PlotDocument() = default;
 
-void PlotDocument::SetUpFrame(const std::array<std::string, 4>& ranges) {
+void PlotDocument::SetUpFrame(const std::array<std::string, 4>& ranges, char separator) {
     ClearPlot(plot_.layer);
-    SetupPlotFrame(plot_.frame, {ranges[0], ranges[1], ranges[2], ranges[3]}, DrawingLayer::kWidth,
-                   DrawingLayer::kHeight);
+    SetupPlotFrame(plot_.frame, {ranges[0], ranges[1], ranges[2], ranges[3]}, separator,
+                   DrawingLayer::kWidth, DrawingLayer::kHeight);
 }
 
 void PlotDocument::Change(const std::function<void()>& change) {
@@ -40,14 +40,15 @@ void PlotDocument::Replace(std::vector<Curve> curves) {
 }
 
 BuildRefusal PlotDocument::BuildFamily(Family family, const std::vector<std::string>& texts,
-                                       bool clear_before, Rgb colour) {
+                                       char separator, bool clear_before, Rgb colour) {
     BuildRefusal refusal;
-    Change([&] { refusal = ::BuildFamily(plot_, family, texts, clear_before, colour); });
+    Change([&] { refusal = ::BuildFamily(plot_, family, texts, separator, clear_before, colour); });
     return refusal;
 }
 
-void PlotDocument::BuildExpression(const std::string& text, bool clear_before, Rgb colour) {
-    Change([&] { ::BuildExpression(plot_, text, clear_before, colour); });
+void PlotDocument::BuildExpression(const std::string& text, char separator, bool clear_before,
+                                   Rgb colour) {
+    Change([&] { ::BuildExpression(plot_, text, separator, clear_before, colour); });
 }
 
 void PlotDocument::Clear() {

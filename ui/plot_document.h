@@ -34,13 +34,14 @@ class PlotDocument final : public QObject {
     bool Modified() const { return modified_; }
 
     // The frame from the four range texts (-10, 10, -10, 10 on the window), on a cleared layer.
-    void SetUpFrame(const std::array<std::string, 4>& ranges);
+    void SetUpFrame(const std::array<std::string, 4>& ranges, char separator);
 
     // Every change retraces the layer and, when the list changed, also part way through a
-    // failure, becomes one undo step. Failures are thrown as the builds throw them.
-    BuildRefusal BuildFamily(Family family, const std::vector<std::string>& texts,
+    // failure, becomes one undo step. Failures are thrown as the builds throw them. The texts
+    // are typed with the decimal separator given.
+    BuildRefusal BuildFamily(Family family, const std::vector<std::string>& texts, char separator,
                              bool clear_before, Rgb colour);
-    void BuildExpression(const std::string& text, bool clear_before, Rgb colour);
+    void BuildExpression(const std::string& text, char separator, bool clear_before, Rgb colour);
     void Clear();
     void Delete(int row);
     void SetVisible(int row, bool visible);

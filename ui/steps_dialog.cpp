@@ -173,7 +173,8 @@ StepsDialog::StepsDialog(const QString& expression, const QString& argument, Cal
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
-    const QString note = QString::fromStdString(ReadingNote(expression.toStdString()));
+    const QString note =
+        QString::fromStdString(ReadingNote(expression.toStdString(), state.DecimalSeparator));
     if (!note.isEmpty()) {
         QLabel* line = MakeReadingNoteLabel(this);
         line->setText(note);

@@ -15,8 +15,9 @@ class StepsDialog final : public QDialog {
     Q_OBJECT
 
   public:
-    // Runs the calculation at once, with the caller's calculator state, on the texts as the page's
-    // fields hold them. No box pops up meanwhile: the bracket message becomes a line.
+    // Runs the calculation at once, with the caller's calculator state and its decimal separator,
+    // on the texts as the page's fields hold them. No box pops up meanwhile: the bracket message
+    // becomes a line.
     StepsDialog(const QString& expression, const QString& argument, CalculatorState& state,
                 QWidget* parent = nullptr);
 

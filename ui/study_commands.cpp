@@ -8,10 +8,11 @@
 #include "ui/catcher.h"
 #include "ui/study_dialog.h"
 
-StudyCommands::StudyCommands(const std::vector<Curve>& curves, QListView* list, QAction* action,
-                             QPushButton* button, QWidget* window)
+StudyCommands::StudyCommands(const std::vector<Curve>& curves, const char& separator,
+                             QListView* list, QAction* action, QPushButton* button, QWidget* window)
     : QObject(window),
       curves_(curves),
+      separator_(separator),
       list_(list),
       action_(action),
       button_(button),
@@ -37,7 +38,7 @@ void StudyCommands::Open() {
     if (first) {
         dialog_ = new StudyDialog(window_);
     }
-    dialog_->ShowCurve(curve);
+    dialog_->ShowCurve(curve, separator_);
     if (first) {
         dialog_->PlaceBeside(*window_);
     }
@@ -51,13 +52,17 @@ const Curve* StudyCommands::SelectedCurve() const {
     return row >= 0 && row < int(curves_.size()) ? &curves_[std::size_t(row)] : nullptr;
 }
 
+void StudyCommands::StudyAgain() {
+    if (dialog_ && dialog_->isVisible()) {
+        RunCaught([this] { dialog_->ShowCurve(SelectedCurve(), separator_); });
+    }
+}
+
 void StudyCommands::SelectionChanged() {
     const bool selected = SelectedCurve() != nullptr;
     action_->setEnabled(selected);
     button_->setEnabled(selected);
-    if (dialog_ && dialog_->isVisible()) {
-        RunCaught([this] { dialog_->ShowCurve(SelectedCurve()); });
-    }
+    StudyAgain();
 }
 
 void StudyCommands::ShowListMenu(const QPoint& position) {

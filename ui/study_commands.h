@@ -19,12 +19,15 @@ class StudyCommands final : public QObject {
     Q_OBJECT
 
   public:
-    // The list shows `curves` row for row; the dialog opens over `window`.
-    StudyCommands(const std::vector<Curve>& curves, QListView* list, QAction* action,
-                  QPushButton* button, QWidget* window);
+    // The list shows `curves` row for row; the dialog opens over `window` and writes with the
+    // window's decimal separator, read at every study.
+    StudyCommands(const std::vector<Curve>& curves, const char& separator, QListView* list,
+                  QAction* action, QPushButton* button, QWidget* window);
 
     // Opens the dialog on the selected curve, or brings it to the front when it is open.
     void Open();
+    // The open dialog studies its curve again, after the window's separator changed.
+    void StudyAgain();
 
   private:
     const Curve* SelectedCurve() const;
@@ -32,6 +35,7 @@ class StudyCommands final : public QObject {
     void ShowListMenu(const QPoint& position);
 
     const std::vector<Curve>& curves_;
+    const char& separator_;
     QListView* list_;
     QAction* action_;
     QPushButton* button_;

@@ -2,7 +2,6 @@
 
 #include <QClipboard>
 #include <QDialogButtonBox>
-#include <QEvent>
 #include <QFontMetrics>
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -11,11 +10,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "calc/number_text.h"
 #include "ui/fonts.h"
 
 namespace {
@@ -119,12 +116,10 @@ StudyDialog::StudyDialog(QWidget* parent)
     ShowStudy();
 }
 
-void StudyDialog::ShowCurve(const Curve* curve) {
-    curve_.reset();
+void StudyDialog::ShowCurve(const Curve* curve, char separator) {
     study_.reset();
     if (curve) {
-        curve_ = *curve;
-        study_ = StudyCurve(*curve, DecimalSeparator());
+        study_ = StudyCurve(*curve, separator);
     }
     ShowStudy();
 }
@@ -220,20 +215,6 @@ void StudyDialog::FitHeight(bool shrink) {
 void StudyDialog::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     BreakValues();
-}
-
-// The separator is set from the new locale by the main window as the same event reaches it;
-// studied again once every window has had it.
-void StudyDialog::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::LocaleChange && curve_) {
-        QTimer::singleShot(0, this, [this] {
-            if (curve_) {
-                const Curve curve = *curve_;
-                ShowCurve(&curve);
-            }
-        });
-    }
 }
 
 void StudyDialog::CopyText() const {

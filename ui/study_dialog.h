@@ -23,14 +23,13 @@ class StudyDialog final : public QDialog {
   public:
     explicit StudyDialog(QWidget* parent = nullptr);
 
-    // Studies the curve with the decimal separator in use; nullptr asks for one to be selected.
-    void ShowCurve(const Curve* curve);
+    // Studies the curve, writing with the decimal separator; nullptr asks for one to be selected.
+    void ShowCurve(const Curve* curve, char separator);
     // As tall as the study shown, beside the window where its screen has room, so that the
     // window's list stays in reach; otherwise where the toolkit puts a dialog.
     void PlaceBeside(const QWidget& window);
 
   protected:
-    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
@@ -43,7 +42,6 @@ class StudyDialog final : public QDialog {
     void FitHeight(bool shrink);
     void CopyText() const;
 
-    std::optional<Curve> curve_;
     std::optional<Study> study_;
     QLabel* formula_;
     QLabel* note_;

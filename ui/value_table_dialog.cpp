@@ -32,8 +32,8 @@ namespace {
 // Long enough to get on with the table, short enough that typing and scrolling do not stall.
 constexpr std::chrono::milliseconds kSlice{10};
 
-QLineEdit* Field(const char* name, double start, QWidget* parent) {
-    auto* edit = new QLineEdit(QString::fromStdString(NumberToText(start)), parent);
+QLineEdit* Field(const char* name, double start, char separator, QWidget* parent) {
+    auto* edit = new QLineEdit(QString::fromStdString(NumberToText(start, separator)), parent);
     edit->setObjectName(name);
     return edit;
 }
@@ -48,19 +48,20 @@ QString TabField(QString text) {
 
 }  // namespace
 
-ValueTableDialog::ValueTableDialog(const QString& expression, FileDialogs& file_dialogs,
-                                   QWidget* parent)
+ValueTableDialog::ValueTableDialog(const QString& expression, char separator,
+                                   FileDialogs& file_dialogs, QWidget* parent)
     : QDialog(parent),
       expression_(expression.toStdString()),
+      separator_(separator),
       file_dialogs_(file_dialogs),
-      from_(Field("From", -10, this)),
-      to_(Field("To", 10, this)),
-      step_(Field("Step", 1, this)),
+      from_(Field("From", -10, separator, this)),
+      to_(Field("To", 10, separator, this)),
+      step_(Field("Step", 1, separator, this)),
       problem_(new QLabel(this)),
       progress_(new QProgressBar(this)),
       table_(new QTableView(this)),
       save_(new QPushButton(QStringLiteral("Сохранить…"), this)),
-      model_(new ValueTableModel(this)) {
+      model_(new ValueTableModel(separator, this)) {
     setWindowTitle(QStringLiteral("Таблица значений"));
     setSizeGripEnabled(true);
 
@@ -155,7 +156,7 @@ void ValueTableDialog::Calculate() {
     } fields[] = {{from_, "от", &range.from}, {to_, "до", &range.to}, {step_, "шаг", &range.step}};
     for (const auto& [edit, name, value] : fields) {
         try {
-            *value = TextToNumber(edit->text().toStdString());
+            *value = TextToNumber(edit->text().toStdString(), separator_);
         } catch (const ProgramError& error) {
             model_->Clear();
             ShowProblem(QStringLiteral("«%1»: %2")
@@ -217,7 +218,7 @@ void ValueTableDialog::Save() {
     for (int row = 0; row < model_->rowCount(); ++row) {
         rows.push_back({model_->CellText(row, 0), model_->CellText(row, 1)});
     }
-    const QByteArray csv = ValueTableCsv(rows);
+    const QByteArray csv = ValueTableCsv(rows, separator_);
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {
         ShowProblem(QStringLiteral("Не удалось сохранить таблицу в «%1»: %2")

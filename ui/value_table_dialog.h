@@ -20,7 +20,8 @@ class ValueTableDialog final : public QDialog {
 
   public:
     // Starts on -10 to 10 by 1 at once; the file name for saving is asked through file_dialogs.
-    ValueTableDialog(const QString& expression, FileDialogs& file_dialogs,
+    // The expression, the fields and the table's numbers are written with the decimal separator.
+    ValueTableDialog(const QString& expression, char separator, FileDialogs& file_dialogs,
                      QWidget* parent = nullptr);
 
   protected:
@@ -35,6 +36,7 @@ class ValueTableDialog final : public QDialog {
     void ShowProblem(const QString& text);
 
     std::string expression_;
+    char separator_;
     FileDialogs& file_dialogs_;
     QLineEdit* from_;
     QLineEdit* to_;

@@ -11,9 +11,12 @@ enum Column { kX, kY, kColumns };
 
 }  // namespace
 
+ValueTableModel::ValueTableModel(char separator, QObject* parent)
+    : QAbstractTableModel(parent), separator_(separator) {}
+
 void ValueTableModel::Start(std::string expression, TableRange range, std::size_t rows) {
     beginResetModel();
-    table_.emplace(std::move(expression), range, rows);
+    table_.emplace(std::move(expression), separator_, range, rows);
     shown_ = 0;
     endResetModel();
 }
@@ -42,12 +45,12 @@ void ValueTableModel::ComputeUntil(ValueTable::Clock::time_point deadline) {
 QString ValueTableModel::CellText(int row, int column) const {
     const ValueRow& entry = Row(row);
     if (column == kX) {
-        return QString::fromStdString(NumberToText(entry.x));
+        return QString::fromStdString(NumberToText(entry.x, separator_));
     }
     if (!entry.failure.empty()) {
         return ErrorReportText(entry.failure);
     }
-    return QString::fromStdString(NumberToText(entry.y));
+    return QString::fromStdString(NumberToText(entry.y, separator_));
 }
 
 int ValueTableModel::rowCount(const QModelIndex& parent) const {

@@ -12,7 +12,8 @@ class ValueTableModel final : public QAbstractTableModel {
     Q_OBJECT
 
   public:
-    using QAbstractTableModel::QAbstractTableModel;
+    // The expressions it is given, and the numbers it shows, are written with the separator.
+    explicit ValueTableModel(char separator, QObject* parent = nullptr);
 
     // Drops the rows and plans a new table; no row is worked out yet.
     void Start(std::string expression, TableRange range, std::size_t rows);
@@ -34,6 +35,7 @@ class ValueTableModel final : public QAbstractTableModel {
   private:
     const ValueRow& Row(int row) const { return table_->Rows()[std::size_t(row)]; }
 
+    char separator_;
     std::optional<ValueTable> table_;
     int shown_ = 0;
 };

@@ -8,10 +8,9 @@
 #include <cstdio>
 #include <string>
 
-#include "calc/number_text.h"
 #include "tests/support/recording_dialogs.h"
-#include "ui/widgets/page_control.h"
 #include "ui/main_window.h"
+#include "ui/widgets/page_control.h"
 
 namespace {
 
@@ -37,7 +36,6 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     RecordingDialogs dialogs;
-    SetDecimalSeparator('.');
 
     const Case cases[] = {
         {"1+1+1+...", Repeated("1", "+1", "")},
@@ -48,6 +46,7 @@ int main(int argc, char* argv[]) {
     };
 
     TForm1 form;
+    form.SetDecimalSeparator('.');
     form.show();
     form.findChild<PageControl*>("PageControl1")->SetCurrentIndex(7);
     auto* expression = form.findChild<QLineEdit*>("Edit11");

@@ -9,14 +9,12 @@
 #include <vector>
 
 #include "tests/support/recording_dialogs.h"
-#include "ui/decimal_separator.h"
 #include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     RecordingDialogs dialogs;  // an error box would block; a recorded error fails the run instead
-    ApplySystemDecimalSeparator();
 
     TForm1 form;
     form.show();

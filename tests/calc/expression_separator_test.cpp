@@ -9,7 +9,6 @@
 #include "calc/calculator_state.h"
 #include "calc/errors.h"
 #include "calc/expression.h"
-#include "tests/support/separator_guard.h"
 
 namespace {
 
@@ -26,8 +25,7 @@ void PrintTo(const SeparatorCase& c, std::ostream* out) {
 
 // The value's bits, or the failure's message with its separators written as '.'.
 std::string Outcome(const std::string& expression, char separator, double x) {
-    SeparatorGuard guard(separator);
-    CalculatorState state;
+    CalculatorState state(separator);
     try {
         return std::to_string(
             std::bit_cast<std::uint64_t>(EvaluateExpression(state, expression, x)));

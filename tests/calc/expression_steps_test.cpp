@@ -7,7 +7,6 @@
 #include "calc/errors.h"
 #include "calc/expression.h"
 #include "calc/number_text.h"
-#include "tests/support/separator_guard.h"
 
 namespace {
 
@@ -19,12 +18,13 @@ struct Worked {
     std::string outcome;
 };
 
+// With ',' as the decimal separator.
 Worked Work(const std::string& expression, double x) {
     Worked worked;
     const StepObserver record = [&](const std::string& step) { worked.steps.push_back(step); };
-    CalculatorState state;
+    CalculatorState state(',');
     try {
-        worked.outcome = NumberToText(EvaluateExpression(state, expression, x, &record));
+        worked.outcome = NumberToText(EvaluateExpression(state, expression, x, &record), ',');
     } catch (const ProgramError& e) {
         worked.outcome = e.what();
     }
@@ -43,10 +43,7 @@ void PrintTo(const StepsCase& c, std::ostream* out) {
     *out << '"' << c.expression << "\" at " << c.x;
 }
 
-class ExpressionSteps : public ::testing::TestWithParam<StepsCase> {
-  protected:
-    SeparatorGuard guard_{','};
-};
+class ExpressionSteps : public ::testing::TestWithParam<StepsCase> {};
 
 TEST_P(ExpressionSteps, ShowEveryWholeText) {
     const StepsCase& c = GetParam();
@@ -91,7 +88,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExpressionStepsBrackets, StopAtTheStartingTextWhenTheBracketsDoNotPair) {
-    SeparatorGuard guard(',');
     const Worked worked = Work("(x+1", 2);
     EXPECT_EQ(worked.steps, Steps{"(2+1"});
     EXPECT_EQ(worked.outcome, "'(2+1' is not a valid floating point value");
@@ -131,7 +127,6 @@ class Generator {
 };
 
 TEST(ExpressionStepsProperty, LastStepIsTheValue) {
-    SeparatorGuard guard(',');
     Generator generator;
     std::mt19937 random(7);
     std::uniform_real_distribution<double> argument(-10, 10);
@@ -141,7 +136,7 @@ TEST(ExpressionStepsProperty, LastStepIsTheValue) {
         const double x = argument(random);
         const Worked worked = Work(expression, x);
         ASSERT_FALSE(worked.steps.empty()) << expression;
-        CalculatorState state;
+        CalculatorState state(',');
         double value = 0;
         try {
             value = EvaluateExpression(state, expression, x);
@@ -150,8 +145,8 @@ TEST(ExpressionStepsProperty, LastStepIsTheValue) {
             continue;
         }
         ++values;
-        EXPECT_EQ(worked.outcome, NumberToText(value)) << expression << " at " << x;
-        EXPECT_EQ(TextToNumber(worked.steps.back()), value) << expression << " at " << x;
+        EXPECT_EQ(worked.outcome, NumberToText(value, ',')) << expression << " at " << x;
+        EXPECT_EQ(TextToNumber(worked.steps.back(), ','), value) << expression << " at " << x;
     }
     EXPECT_GT(values, 1000);
 }

@@ -4,20 +4,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <tuple>
 
 #include "calc/errors.h"
 #include "calc/number_text.h"
-#include "tests/support/separator_guard.h"
 #include "tests/support/test_name.h"
 
 namespace {
 
 // Each evaluation on a state of its own, as every caller in the program has.
-double Evaluate(const std::string& expression, double x) {
-    CalculatorState state;
+double Evaluate(const std::string& expression, double x, char separator) {
+    CalculatorState state(separator);
     return EvaluateExpression(state, expression, x);
 }
 
@@ -41,9 +42,9 @@ class ExpressionValues : public ::testing::TestWithParam<std::tuple<char, ValueC
 
 TEST_P(ExpressionValues, RewritesToTheValue) {
     const auto& [separator, c] = GetParam();
-    SeparatorGuard guard(separator);
     const std::string expression = WithSeparator(c.expression, separator);
-    EXPECT_EQ(NumberToText(Evaluate(expression, c.x)), WithSeparator(c.value, separator))
+    EXPECT_EQ(NumberToText(Evaluate(expression, c.x, separator), separator),
+              WithSeparator(c.value, separator))
         << expression << " at x = " << c.x;
 }
 
@@ -141,10 +142,10 @@ INSTANTIATE_TEST_SUITE_P(Exponents, ExpressionValues,
                                             ::testing::ValuesIn(kExponentCases)),
                          ValueCaseName);
 
-// The failure as "class: message".
+// The failure as "class: message", the numbers read with ','.
 std::string Failure(const std::string& expression, double x) {
     try {
-        Evaluate(expression, x);
+        Evaluate(expression, x, ',');
         return "no failure";
     } catch (const EConvertError& e) {
         return std::string("EConvertError: ") + e.what();
@@ -167,10 +168,7 @@ void PrintTo(const FailureCase& c, std::ostream* out) {
     *out << '"' << c.expression << "\" at " << c.x;
 }
 
-class ExpressionFailures : public ::testing::TestWithParam<FailureCase> {
-  protected:
-    SeparatorGuard guard_{','};
-};
+class ExpressionFailures : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(ExpressionFailures, EndWithTheFault) {
     const FailureCase& c = GetParam();
@@ -206,7 +204,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The bracket message travels with the conversion error, to be shown before it.
 TEST(ExpressionBrackets, CarryTheMessageBeforeTheConversionError) {
-    SeparatorGuard guard(',');
     const std::pair<const char*, const char*> cases[] = {
         {"((1+2)", "'((1+2)' is not a valid floating point value"},
         {"((x+2)", "'((2+2)' is not a valid floating point value"},
@@ -217,7 +214,7 @@ TEST(ExpressionBrackets, CarryTheMessageBeforeTheConversionError) {
     };
     for (const auto& [expression, message] : cases) {
         try {
-            Evaluate(expression, 2);
+            Evaluate(expression, 2, ',');
             ADD_FAILURE() << expression;
         } catch (const BracketError& e) {
             EXPECT_EQ(e.Notice(), kBracketMessage) << expression;
@@ -227,8 +224,7 @@ TEST(ExpressionBrackets, CarryTheMessageBeforeTheConversionError) {
 }
 
 TEST(ExpressionValueText, ConvertsTheArgumentBeforeLookingAtTheExpression) {
-    SeparatorGuard guard(',');
-    CalculatorState state;
+    CalculatorState state(',');
     EXPECT_EQ(CalculateValueText(state, "2*x^2+3*x+4", "2"), "18");
     EXPECT_EQ(CalculateValueText(state, "x/4", "1"), "0,25");
     try {
@@ -241,8 +237,7 @@ TEST(ExpressionValueText, ConvertsTheArgumentBeforeLookingAtTheExpression) {
 }
 
 TEST(ExpressionState, EvaluationWorksOnTheStateItIsGiven) {
-    SeparatorGuard guard(',');
-    CalculatorState state;
+    CalculatorState state(',');
     EXPECT_EQ(EvaluateExpression(state, "3*(@4)", 0), 6);
     EXPECT_EQ(state.WorkText, "6");
     EXPECT_EQ(state.LeftValue, 3);
@@ -251,6 +246,35 @@ TEST(ExpressionState, EvaluationWorksOnTheStateItIsGiven) {
     EXPECT_FALSE(state.HasBrackets);
     EXPECT_EQ(state.GroupOpen, -1);
     EXPECT_EQ(state.GroupClose, 4);
+}
+
+// The separator travels with the state: a calculation with ',' and one with '.' run side by side,
+// each reading its argument and writing its steps and value with its own.
+TEST(ExpressionState, CalculationsWithEitherSeparatorRunSideBySide) {
+    constexpr int kRuns = 3000;
+    const auto calculate = [](char separator, int& wrong) {
+        CalculatorState state(separator);
+        const std::string expression = WithSeparator("(x*2+1,5)/2", separator);
+        for (int i = 0; i < kRuns; ++i) {
+            const std::string argument = std::to_string(i) + separator + "5";
+            const std::string expected = std::to_string(i + 1) + separator + "25";
+            try {
+                if (CalculateValueText(state, expression, argument) != expected) {
+                    ++wrong;
+                }
+            } catch (const ProgramError&) {
+                ++wrong;
+            }
+        }
+    };
+    int wrong_with_comma = 0;
+    int wrong_with_point = 0;
+    std::thread comma(calculate, ',', std::ref(wrong_with_comma));
+    std::thread point(calculate, '.', std::ref(wrong_with_point));
+    comma.join();
+    point.join();
+    EXPECT_EQ(wrong_with_comma, 0);
+    EXPECT_EQ(wrong_with_point, 0);
 }
 
 // An independent evaluation of the same text: recursive descent in extended precision. It also
@@ -355,12 +379,11 @@ class Generator {
 };
 
 TEST(ExpressionProperty, AgreesWithAnIndependentEvaluation) {
-    SeparatorGuard guard(',');
     Generator generator;
     for (int i = 0; i < 3000; ++i) {
         const std::string expression = generator.Expression(3);
         const Reference::Result expected = Reference(expression).Evaluate();
-        const double value = Evaluate(expression, 0);
+        const double value = Evaluate(expression, 0, ',');
         EXPECT_NEAR(value, double(expected.value), 1e-13 * double(expected.bound) + 1e-300)
             << expression;
     }

@@ -7,7 +7,6 @@
 #include "calc/errors.h"
 #include "calc/expression.h"
 #include "calc/number_text.h"
-#include "tests/support/separator_guard.h"
 
 namespace {
 
@@ -23,16 +22,14 @@ void PrintTo(const ProductCase& c, std::ostream* out) {
     *out << '"' << c.expression << "\" at " << c.x;
 }
 
-class ImpliedProducts : public ::testing::TestWithParam<ProductCase> {
-  protected:
-    SeparatorGuard guard_{','};
-};
+// With ',' as the decimal separator.
+class ImpliedProducts : public ::testing::TestWithParam<ProductCase> {};
 
 TEST_P(ImpliedProducts, MultiplyOperandsWrittenSideBySide) {
     const ProductCase& c = GetParam();
-    EXPECT_EQ(StartingText(c.expression, c.x), c.start);
-    CalculatorState state;
-    EXPECT_EQ(NumberToText(EvaluateExpression(state, c.expression, c.x)), c.value);
+    EXPECT_EQ(StartingText(c.expression, c.x, ','), c.start);
+    CalculatorState state(',');
+    EXPECT_EQ(NumberToText(EvaluateExpression(state, c.expression, c.x), ','), c.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,16 +67,13 @@ void PrintTo(const UntouchedCase& c, std::ostream* out) {
     *out << '"' << c.expression << "\" at " << c.x;
 }
 
-class NotImpliedProducts : public ::testing::TestWithParam<UntouchedCase> {
-  protected:
-    SeparatorGuard guard_{','};
-};
+class NotImpliedProducts : public ::testing::TestWithParam<UntouchedCase> {};
 
 // Only operands that touch are multiplied: what is no operand, or stands apart, still fails.
 TEST_P(NotImpliedProducts, FailAsTyped) {
     const UntouchedCase& c = GetParam();
-    EXPECT_EQ(StartingText(c.expression, c.x), c.start);
-    CalculatorState state;
+    EXPECT_EQ(StartingText(c.expression, c.x, ','), c.start);
+    CalculatorState state(',');
     EXPECT_THROW(EvaluateExpression(state, c.expression, c.x), EConvertError);
 }
 

@@ -10,7 +10,6 @@
 #include <random>
 
 #include "calc/errors.h"
-#include "tests/support/separator_guard.h"
 #include "tests/support/test_name.h"
 
 namespace {
@@ -27,18 +26,15 @@ void PrintTo(const ReadCase& c, std::ostream* out) {
     *out << '"' << c.text << '"';
 }
 
-class ReadWithComma : public ::testing::TestWithParam<ReadCase> {
-  protected:
-    SeparatorGuard guard_{','};
-};
+class ReadWithComma : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadWithComma, AcceptsExactlyTheNumberTexts) {
     const ReadCase& c = GetParam();
-    EXPECT_EQ(IsNumberText(c.text), c.is_number) << '"' << c.text << '"';
+    EXPECT_EQ(IsNumberText(c.text, ','), c.is_number) << '"' << c.text << '"';
     if (c.is_number) {
-        EXPECT_EQ(TextToNumber(c.text), c.value) << '"' << c.text << '"';
+        EXPECT_EQ(TextToNumber(c.text, ','), c.value) << '"' << c.text << '"';
     } else {
-        EXPECT_THROW(TextToNumber(c.text), EConvertError) << '"' << c.text << '"';
+        EXPECT_THROW(TextToNumber(c.text, ','), EConvertError) << '"' << c.text << '"';
     }
 }
 
@@ -60,14 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return NotAnIndex(TestName(info.param.text)); });
 
 TEST(NumberTextRead, PointSeparatorSwapsWhichTextIsANumber) {
-    SeparatorGuard guard('.');
-    EXPECT_EQ(TextToNumber("1.5"), 1.5);
-    EXPECT_FALSE(IsNumberText("1,5"));
+    EXPECT_EQ(TextToNumber("1.5", '.'), 1.5);
+    EXPECT_FALSE(IsNumberText("1,5", '.'));
 }
 
 TEST(NumberTextRead, ConversionErrorNamesTheWholeText) {
     try {
-        TextToNumber(" abc ");
+        TextToNumber(" abc ", '.');
         FAIL();
     } catch (const EConvertError& e) {
         EXPECT_STREQ(e.what(), "' abc ' is not a valid floating point value");
@@ -75,15 +70,14 @@ TEST(NumberTextRead, ConversionErrorNamesTheWholeText) {
 }
 
 TEST(NumberTextRead, BeyondTheDoubleRangeIsANumberThatOverflowsWhenStored) {
-    SeparatorGuard guard(',');
     for (const char* text : {"1E500", "-1E400", "2E308"}) {
-        EXPECT_TRUE(IsNumberText(text)) << text;
-        EXPECT_THROW(TextToNumber(text), EOverflow) << text;
+        EXPECT_TRUE(IsNumberText(text, ',')) << text;
+        EXPECT_THROW(TextToNumber(text, ','), EOverflow) << text;
     }
-    EXPECT_EQ(TextToNumber("1E-400"), 0.0);
-    EXPECT_EQ(TextToNumber("1,7976931348623157E308"), 1.7976931348623157e308);
+    EXPECT_EQ(TextToNumber("1E-400", ','), 0.0);
+    EXPECT_EQ(TextToNumber("1,7976931348623157E308", ','), 1.7976931348623157e308);
     // The largest double is written with 15 digits rounded up, beyond the double range.
-    EXPECT_THROW(TextToNumber(NumberToText(1.7976931348623157e308)), EOverflow);
+    EXPECT_THROW(TextToNumber(NumberToText(1.7976931348623157e308, ','), ','), EOverflow);
 }
 
 struct WriteCase {
@@ -95,13 +89,10 @@ void PrintTo(const WriteCase& c, std::ostream* out) {
     *out << ShortestText(c.value) << " as \"" << c.text << '"';
 }
 
-class WriteWithComma : public ::testing::TestWithParam<WriteCase> {
-  protected:
-    SeparatorGuard guard_{','};
-};
+class WriteWithComma : public ::testing::TestWithParam<WriteCase> {};
 
 TEST_P(WriteWithComma, WritesTheGeneralFormat) {
-    EXPECT_EQ(NumberToText(GetParam().value), GetParam().text);
+    EXPECT_EQ(NumberToText(GetParam().value, ','), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,33 +114,30 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return NotAnIndex(NumberName(info.param.value)); });
 
 TEST(NumberTextWrite, RoundsToEighteenDigitsBeforeFifteen) {
-    SeparatorGuard guard(',');
     // Exactly 2.421072493769444999855977...: to 18 digits ...444500, then half up at the 16th.
-    EXPECT_EQ(NumberToText(2.421072493769445), "2,42107249376945");
+    EXPECT_EQ(NumberToText(2.421072493769445, ','), "2,42107249376945");
     // Exactly 7.123857119660994996479530...: the carry runs on into the dropped zeros.
-    EXPECT_EQ(NumberToText(7.123857119660995), "7,123857119661");
+    EXPECT_EQ(NumberToText(7.123857119660995, ','), "7,123857119661");
 }
 
 TEST(NumberTextWrite, UsesTheSeparatorInEveryForm) {
-    SeparatorGuard guard('.');
-    EXPECT_EQ(NumberToText(0.5), "0.5");
-    EXPECT_EQ(NumberToText(1.5e-5), "1.5E-5");
-    EXPECT_EQ(NumberToText(12.25), "12.25");
+    EXPECT_EQ(NumberToText(0.5, '.'), "0.5");
+    EXPECT_EQ(NumberToText(1.5e-5, '.'), "1.5E-5");
+    EXPECT_EQ(NumberToText(12.25, '.'), "12.25");
 }
 
 // Every written text converts back to a value written the same way.
 TEST(NumberTextRoundTrip, WrittenTextsReadBackToTheSameText) {
     for (char separator : {',', '.'}) {
-        SeparatorGuard guard(separator);
         std::mt19937_64 random(20261215);
         for (int n = 0; n < 200000; ++n) {
             double value = std::bit_cast<double>(random());
             if (!std::isfinite(value) || std::fabs(value) >= 1.797693134862315e308) {
                 continue;
             }
-            const std::string text = NumberToText(value);
-            ASSERT_TRUE(IsNumberText(text)) << text;
-            ASSERT_EQ(NumberToText(TextToNumber(text)), text) << value;
+            const std::string text = NumberToText(value, separator);
+            ASSERT_TRUE(IsNumberText(text, separator)) << text;
+            ASSERT_EQ(NumberToText(TextToNumber(text, separator), separator), text) << value;
         }
     }
 }
@@ -157,7 +145,6 @@ TEST(NumberTextRoundTrip, WrittenTextsReadBackToTheSameText) {
 // Texts of few digits take a shorter way than the C library's reader; both must give the same
 // extended value, last bit included.
 TEST(NumberTextRead, ShortTextsReadAsTheCLibraryReadsThem) {
-    SeparatorGuard guard(',');
     const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     std::mt19937_64 random(20261216);
     const auto digits = [&](int count) {
@@ -176,7 +163,7 @@ TEST(NumberTextRead, ShortTextsReadAsTheCLibraryReadsThem) {
         const std::string c_text =
             sign + "0" + integer + "." + fraction + "e" + std::to_string(exponent);
         Extended value = 0;
-        ASSERT_TRUE(ParseNumberText(text, value)) << text;
+        ASSERT_TRUE(ParseNumberText(text, ',', value)) << text;
         const Extended expected = strtold_l(c_text.c_str(), nullptr, c_locale);
         ASSERT_EQ(std::memcmp(&value, &expected, 10), 0) << text;
     }

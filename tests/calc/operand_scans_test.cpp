@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "calc/errors.h"
-#include "tests/support/separator_guard.h"
 #include "tests/support/test_name.h"
 
 namespace {
@@ -26,14 +25,12 @@ std::string TextAtPos(const ::testing::TestParamInfo<Case>& info) {
     return TestName(info.param.text) + "_At" + NumberName(info.param.pos);
 }
 
-class OperandLeft : public ::testing::TestWithParam<ScanCase> {
-  protected:
-    SeparatorGuard guard_{','};
-};
+// Every scan and splice here reads and writes with ',' as the decimal separator.
+class OperandLeft : public ::testing::TestWithParam<ScanCase> {};
 
 TEST_P(OperandLeft, ReadsTheOperandTextBeforeTheOperator) {
     const ScanCase& c = GetParam();
-    const Operand operand = LeftOperand(c.text, c.pos);
+    const Operand operand = LeftOperand(c.text, c.pos, ',');
     EXPECT_EQ(operand.value, c.value) << c.text;
     EXPECT_EQ(operand.position, c.position) << c.text;
     EXPECT_EQ(operand.length, c.length) << c.text;
@@ -57,7 +54,7 @@ class OperandRight : public OperandLeft {};
 
 TEST_P(OperandRight, ReadsTheOperandTextAfterTheOperator) {
     const ScanCase& c = GetParam();
-    const Operand operand = RightOperand(c.text, c.pos);
+    const Operand operand = RightOperand(c.text, c.pos, ',');
     EXPECT_EQ(operand.value, c.value) << c.text;
     EXPECT_EQ(operand.position, c.position) << c.text;
     EXPECT_EQ(operand.length, c.length) << c.text;
@@ -81,15 +78,12 @@ void PrintTo(const FailureCase& c, std::ostream* out) {
     *out << '"' << c.text << "\" at " << c.pos << (c.left ? ", left" : ", right");
 }
 
-class OperandScanFailure : public ::testing::TestWithParam<FailureCase> {
-  protected:
-    SeparatorGuard guard_{','};
-};
+class OperandScanFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(OperandScanFailure, NamesWhatStandsThereInTheConversionError) {
     const FailureCase& c = GetParam();
     try {
-        c.left ? LeftOperand(c.text, c.pos) : RightOperand(c.text, c.pos);
+        c.left ? LeftOperand(c.text, c.pos, ',') : RightOperand(c.text, c.pos, ',');
         FAIL() << c.text;
     } catch (const EConvertError& e) {
         EXPECT_STREQ(e.what(), c.message) << c.text;
@@ -112,11 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return TextAtPos(info) + (info.param.left ? "_Left" : "_Right"); });
 
 TEST(OperandRightOverflow, OperandBeyondTheDoubleRangeOverflows) {
-    EXPECT_THROW(RightOperand("2*1E400", 2), EOverflow);
+    EXPECT_THROW(RightOperand("2*1E400", 2, ','), EOverflow);
 }
 
 TEST(OperandSumOrDifference, TellsOperatorsFromSigns) {
-    SeparatorGuard guard(',');
     const std::pair<const char*, int> cases[] = {
         {"6-2+1", 2}, {"-3-2", 3}, {"2*-3", 0}, {"1E-5+1", 5}, {"2--3", 2},
         {"--3", 1},   {"y-1", 2},  {"2^3", 0},  {"-5", 0},     {"1E-5-1E-5", 5},
@@ -137,18 +130,15 @@ void PrintTo(const SpliceCase& c, std::ostream* out) {
     *out << '"' << c.text << "\" at " << c.pos;
 }
 
-class OperandSpliceBinary : public ::testing::TestWithParam<SpliceCase> {
-  protected:
-    SeparatorGuard guard_{','};
-};
+class OperandSpliceBinary : public ::testing::TestWithParam<SpliceCase> {};
 
 // The splice replaces exactly the texts the scans read, whatever form they were typed in.
 TEST_P(OperandSpliceBinary, ReplacesTheOperationByItsResult) {
     const SpliceCase& c = GetParam();
     std::string text = c.text;
-    const Operand left = LeftOperand(text, c.pos);
-    const Operand right = RightOperand(text, c.pos);
-    SpliceBinary(text, left, right, c.result);
+    const Operand left = LeftOperand(text, c.pos, ',');
+    const Operand right = RightOperand(text, c.pos, ',');
+    SpliceBinary(text, left, right, c.result, ',');
     EXPECT_EQ(text, c.spliced);
 }
 
@@ -162,7 +152,6 @@ INSTANTIATE_TEST_SUITE_P(
     TextAtPos<SpliceCase>);
 
 TEST(OperandSpliceRoot, ReplacesTheRootAndItsOperand) {
-    SeparatorGuard guard(',');
     const SpliceCase cases[] = {
         {"@16", 1, 4, "4"},
         {"@9+1", 1, 3, "3+1"},
@@ -171,7 +160,7 @@ TEST(OperandSpliceRoot, ReplacesTheRootAndItsOperand) {
     };
     for (const SpliceCase& c : cases) {
         std::string text = c.text;
-        SpliceRoot(text, c.pos, RightOperand(text, c.pos), c.result);
+        SpliceRoot(text, c.pos, RightOperand(text, c.pos, ','), c.result, ',');
         EXPECT_EQ(text, c.spliced);
     }
 }

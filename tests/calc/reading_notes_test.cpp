@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "tests/support/separator_guard.h"
-
 namespace {
 
 struct NoteCase {
@@ -14,13 +12,11 @@ struct NoteCase {
     const char* note;  // empty when none applies
 };
 
-class ReadingNotes : public ::testing::TestWithParam<NoteCase> {
-  protected:
-    SeparatorGuard guard_{','};
-};
+// With ',' as the decimal separator.
+class ReadingNotes : public ::testing::TestWithParam<NoteCase> {};
 
 TEST_P(ReadingNotes, TellTheCalculatorsReading) {
-    EXPECT_EQ(ReadingNote(GetParam().expression), GetParam().note);
+    EXPECT_EQ(ReadingNote(GetParam().expression, ','), GetParam().note);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,8 +63,8 @@ TEST(ReadingNotesLength, APastedPageGetsNoNote) {
     while (page.size() <= 2000) {
         page += "+(1)";
     }
-    EXPECT_EQ(ReadingNote(page), "");
-    EXPECT_NE(ReadingNote(page.substr(0, 100)), "");
+    EXPECT_EQ(ReadingNote(page, ','), "");
+    EXPECT_NE(ReadingNote(page.substr(0, 100), ','), "");
 }
 
 }  // namespace

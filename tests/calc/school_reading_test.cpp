@@ -5,7 +5,6 @@
 #include "calc/errors.h"
 #include "calc/expression.h"
 #include "calc/number_text.h"
-#include "tests/support/separator_guard.h"
 
 namespace {
 
@@ -35,11 +34,10 @@ class SchoolReading : public ::testing::TestWithParam<std::tuple<ReadingCase, ch
 
 TEST_P(SchoolReading, ValueAndFirstStep) {
     const auto& [c, separator] = GetParam();
-    SeparatorGuard guard(separator);
     const std::string expression = WithSeparator(c.expression, separator);
-    EXPECT_EQ(StartingText(expression, c.x), WithSeparator(c.start, separator));
-    CalculatorState state;
-    EXPECT_EQ(NumberToText(EvaluateExpression(state, expression, c.x)),
+    EXPECT_EQ(StartingText(expression, c.x, separator), WithSeparator(c.start, separator));
+    CalculatorState state(separator);
+    EXPECT_EQ(NumberToText(EvaluateExpression(state, expression, c.x), separator),
               WithSeparator(c.value, separator));
 }
 
@@ -82,17 +80,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Unpaired brackets keep their message and name the text as typed, x put in.
 TEST(SchoolReadingBrackets, UnpairedTextsKeepTheirMessage) {
-    SeparatorGuard guard(',');
     for (const char* expression : {"2@(x", "-x^(2"}) {
         SCOPED_TRACE(expression);
-        CalculatorState state;
+        CalculatorState state(',');
         try {
             EvaluateExpression(state, expression, 3);
             ADD_FAILURE();
         } catch (const BracketError& e) {
             EXPECT_EQ(e.Notice(), kBracketMessage);
-            EXPECT_EQ(e.what(),
-                      "'" + StartingText(expression, 3) + "' is not a valid floating point value");
+            EXPECT_EQ(e.what(), "'" + StartingText(expression, 3, ',') +
+                                    "' is not a valid floating point value");
         }
     }
 }

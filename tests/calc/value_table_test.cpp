@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/separator_guard.h"
-
 namespace {
 
 // A row as the table should hold it: y is looked at only where there is no failure.
@@ -28,10 +26,8 @@ void PrintTo(const TableCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class ValueTableRows : public testing::TestWithParam<TableCase> {
-  protected:
-    SeparatorGuard guard_{','};
-};
+// With ',' as the decimal separator.
+class ValueTableRows : public testing::TestWithParam<TableCase> {};
 
 // With a deadline far ahead the whole table comes in one call, a row for each x of the range;
 // a row that cannot be worked out keeps its failure's message and the rows after it go on.
@@ -39,7 +35,7 @@ TEST_P(ValueTableRows, HoldEveryXOfTheRange) {
     const TableCase& c = GetParam();
     const RowPlan plan = PlanRows(c.range);
     ASSERT_EQ(plan.rows, c.rows.size());
-    ValueTable table(c.expression, c.range, plan.rows);
+    ValueTable table(c.expression, ',', c.range, plan.rows);
     EXPECT_EQ(table.ComputeUntil(ValueTable::Clock::time_point::max()), plan.rows);
     EXPECT_TRUE(table.Done());
     ASSERT_EQ(table.Rows().size(), c.rows.size());
@@ -79,8 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A deadline already passed still gets one row a call, so that a slow expression is worked out
 // at all; once the table is done a call adds nothing.
 TEST(ValueTableProgress, OneRowACallPastTheDeadline) {
-    SeparatorGuard guard(',');
-    ValueTable table("x^2", {1, 3, 1}, 3);
+    ValueTable table("x^2", ',', {1, 3, 1}, 3);
     const auto past = ValueTable::Clock::now() - std::chrono::seconds(1);
     for (std::size_t done = 1; done <= 3; ++done) {
         EXPECT_FALSE(table.Done());
@@ -95,7 +90,7 @@ TEST(ValueTableProgress, OneRowACallPastTheDeadline) {
 }
 
 TEST(ValueTableProgress, ATableOfNoRowsIsDoneAtOnce) {
-    ValueTable table("x", {0, 1, 1}, 0);
+    ValueTable table("x", ',', {0, 1, 1}, 0);
     EXPECT_TRUE(table.Done());
     EXPECT_EQ(table.ComputeUntil(ValueTable::Clock::time_point::max()), 0u);
     EXPECT_TRUE(table.Rows().empty());

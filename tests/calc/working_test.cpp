@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "calc/errors.h"
-#include "tests/support/separator_guard.h"
 
 namespace {
 
@@ -15,7 +14,6 @@ using Steps = std::vector<std::string>;
 // The working as it is shown: the argument first, the steps, the value last where it is written
 // otherwise than the last step.
 TEST(WorkThroughTest, ShowsTheStepsThenTheValue) {
-    SeparatorGuard guard(',');
     const struct {
         const char* expression;
         const char* argument;
@@ -31,7 +29,7 @@ TEST(WorkThroughTest, ShowsTheStepsThenTheValue) {
         SCOPED_TRACE(c.expression);
         Steps steps;
         std::string outcome;
-        CalculatorState state;
+        CalculatorState state(',');
         try {
             outcome = WorkThrough(state, c.expression, c.argument,
                                   [&](const std::string& step) { steps.push_back(step); });

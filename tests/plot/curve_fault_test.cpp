@@ -8,7 +8,6 @@
 
 #include "plot/expression_curve.h"
 #include "tests/plot/plot_fixture.h"
-#include "tests/support/separator_guard.h"
 
 namespace {
 
@@ -42,9 +41,8 @@ class CurveFaultTest : public PlotFixture, public testing::TestWithParam<FaultCa
 
 TEST_P(CurveFaultTest, SaidInTheBuildsWords) {
     const FaultCase& c = GetParam();
-    SeparatorGuard separator(c.separator);
     std::vector<std::string> said;
-    if (const std::optional<CurveFault> fault = FindCurveFault(plot.frame, c.curve)) {
+    if (const std::optional<CurveFault> fault = FindCurveFault(plot.frame, c.curve, c.separator)) {
         if (!fault->notice.empty()) {
             said.push_back("message: " + fault->notice);
         }

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <string>
 
-#include "tests/support/separator_guard.h"
-
 namespace {
 
 constexpr Rgb kRed = MakeRgb(255, 0, 0);
@@ -29,14 +27,10 @@ class FormulaTest : public testing::TestWithParam<FormulaCase> {};
 
 TEST_P(FormulaTest, WritesTheCoefficientsIn) {
     const FormulaCase& c = GetParam();
-    {
-        SeparatorGuard guard(',');
-        EXPECT_EQ(CurveFormula(c.curve), c.comma);
-    }
-    SeparatorGuard guard('.');
+    EXPECT_EQ(CurveFormula(c.curve, ','), c.comma);
     std::string dot = c.comma;
     std::replace(dot.begin(), dot.end(), ',', '.');
-    EXPECT_EQ(CurveFormula(c.curve), dot);
+    EXPECT_EQ(CurveFormula(c.curve, '.'), dot);
 }
 
 INSTANTIATE_TEST_SUITE_P(

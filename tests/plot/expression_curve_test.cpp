@@ -19,7 +19,7 @@ class CurveFixture : public PlotFixture {
   protected:
     PixelSet Drawn(const std::string& text) {
         plot.layer.SetPenColour(kRed);
-        ExpressionCurve::Sample(plot.frame, text).Draw(plot.frame, plot.layer);
+        ExpressionCurve::Sample(plot.frame, text, '.').Draw(plot.frame, plot.layer);
         return PixelsOf(plot.layer, kRed);
     }
 };
@@ -108,7 +108,7 @@ TEST_P(ExpressionLikeFamily, DrawsTheFamilysPixelsOnToTheEdge) {
     const FamilyCase& c = GetParam();
     Plot family;
     family.frame = plot.frame;
-    BuildFamily(family, c.family, c.coefficients, false, kRed);
+    BuildFamily(family, c.family, c.coefficients, '.', false, kRed);
     const PixelSet expected = PixelsOf(family.layer, kRed);
     ASSERT_FALSE(expected.empty());
     const PixelSet drawn = Drawn(c.expression);
@@ -296,7 +296,7 @@ TEST_P(UnusableExpression, FailsOnceAndDrawsNothing) {
     const auto generation = plot.layer.Generation();
     std::vector<std::string> said;
     try {
-        ExpressionCurve::Sample(plot.frame, c.expression).Draw(plot.frame, plot.layer);
+        ExpressionCurve::Sample(plot.frame, c.expression, '.').Draw(plot.frame, plot.layer);
         ADD_FAILURE() << "no failure";
     } catch (const ProgramError& e) {
         if (!e.Notice().empty()) {

@@ -32,7 +32,7 @@ class FamilyFixture : public PlotFixture {
   protected:
     // Keeps what the build refused with, for the message dialog.
     void Build(Family family, const Texts& texts, bool clear_before = false, Rgb colour = kRed) {
-        refusal = BuildFamily(plot, family, texts, clear_before, colour);
+        refusal = BuildFamily(plot, family, texts, typed_with, clear_before, colour);
     }
     // A mark that a clear would wipe out.
     void Mark() {
@@ -41,6 +41,8 @@ class FamilyFixture : public PlotFixture {
         plot.layer.LineTo(20, 10);
     }
 
+    // The decimal separator the texts are typed with.
+    char typed_with = '.';
     BuildRefusal refusal;
 };
 
@@ -61,7 +63,7 @@ class LineFamilyTest : public FamilyFixture,
 
 TEST_P(LineFamilyTest, DrawsOneClippedSegmentAcrossTheRange) {
     const auto& [line, separator] = GetParam();
-    SetDecimalSeparator(separator);
+    typed_with = separator;
     Build(Family::Line, WithSeparator(line.texts, separator));
     EXPECT_EQ(PixelsOf(plot.layer, kRed), ExpectedLinePixels(line.x0, line.y0, line.x1, line.y1));
 }
@@ -118,7 +120,7 @@ class CurveFamilyTest : public FamilyFixture,
 
 TEST_P(CurveFamilyTest, DrawsTheExpectedCurve) {
     const auto& [curve, separator] = GetParam();
-    SetDecimalSeparator(separator);
+    typed_with = separator;
     ASSERT_NO_THROW(Build(curve.family, WithSeparator(curve.texts, separator)));
     EXPECT_FALSE(plot.tracer.PenDown);
     const PixelSet red = PixelsOf(plot.layer, kRed);

@@ -28,14 +28,14 @@ class SeparatorTest : public PlotFixture, public testing::TestWithParam<char> {}
 
 TEST_P(SeparatorTest, RangesWithFractionsUseTheDecimalSeparator) {
     const char separator = GetParam();
-    SetDecimalSeparator(separator);
     const std::string half = std::string("2") + separator + "5";
-    SetupPlotFrame(plot.frame, {"-" + half, half, "-10", "30"}, 400, 400);
+    SetupPlotFrame(plot.frame, {"-" + half, half, "-10", "30"}, separator, 400, 400);
     EXPECT_EQ(plot.frame.XMin, -2.5);
     EXPECT_EQ(plot.frame.ScaleX, 80);
     EXPECT_EQ(plot.frame.ScaleY, 10);
     const std::string wrong = std::string("2") + (separator == '.' ? ',' : '.') + "5";
-    EXPECT_THROW(SetupPlotFrame(plot.frame, {wrong, "10", "-10", "10"}, 400, 400), EConvertError);
+    EXPECT_THROW(SetupPlotFrame(plot.frame, {wrong, "10", "-10", "10"}, separator, 400, 400),
+                 EConvertError);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, SeparatorTest, testing::Values('.', ','),

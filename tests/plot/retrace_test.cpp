@@ -13,7 +13,6 @@
 #include "calc/errors.h"
 #include "plot/curve_formula.h"
 #include "tests/plot/plot_fixture.h"
-#include "tests/support/separator_guard.h"
 
 namespace {
 
@@ -92,9 +91,10 @@ class RetraceTest : public PlotFixture, public testing::TestWithParam<Sequence> 
                 if (press.texts.empty()) {
                     ClearCurves(plot);
                 } else if (press.family == Family::Expression) {
-                    BuildExpression(plot, press.texts[0], press.clear_before, press.colour);
+                    BuildExpression(plot, press.texts[0], '.', press.clear_before, press.colour);
                 } else {
-                    BuildFamily(plot, press.family, press.texts, press.clear_before, press.colour);
+                    BuildFamily(plot, press.family, press.texts, '.', press.clear_before,
+                                press.colour);
                 }
             } catch (const ProgramError&) {
             }
@@ -160,21 +160,21 @@ INSTANTIATE_TEST_SUITE_P(Sequences, RetraceTest, testing::ValuesIn(kSequences),
 class CurveListTest : public PlotFixture, public testing::Test {};
 
 TEST_F(CurveListTest, KeepsWhatEachBuildConvertedAndTheColourAsDrawn) {
-    BuildFamily(plot, Family::Parabola, {"0.5", "-1", "2"}, false, MakeRgb(1, 2, 3));
-    BuildFamily(plot, Family::Exponent, {"5"}, false, kRed);
+    BuildFamily(plot, Family::Parabola, {"0.5", "-1", "2"}, '.', false, MakeRgb(1, 2, 3));
+    BuildFamily(plot, Family::Exponent, {"5"}, '.', false, kRed);
     ASSERT_EQ(plot.curves.size(), 2u);
     EXPECT_EQ(plot.curves[0], (Curve{Family::Parabola, {0.5, -1, 2}, "", MakeRgb(1, 2, 3), true}));
     EXPECT_EQ(plot.curves[1], (Curve{Family::Exponent, {5, 0, 0}, "", kRed, true}));
 
-    BuildExpression(plot, "x^2/4-3", false, kRed);
+    BuildExpression(plot, "x^2/4-3", '.', false, kRed);
     EXPECT_EQ(plot.curves.back(), (Curve{Family::Expression, {}, "x^2/4-3", kRed, true}));
     // An expression that cannot be worked out adds nothing.
-    EXPECT_THROW(BuildExpression(plot, "y+1", true, kRed), EConvertError);
+    EXPECT_THROW(BuildExpression(plot, "y+1", '.', true, kRed), EConvertError);
     EXPECT_EQ(plot.curves.size(), 3u);
-    BuildFamily(plot, Family::Line, {"-0", "1"}, false, kRed);
+    BuildFamily(plot, Family::Line, {"-0", "1"}, '.', false, kRed);
     EXPECT_FALSE(std::signbit(plot.curves.back().coefficients[0]));
 
-    BuildFamily(plot, Family::Sine, {"1"}, true, kRed);
+    BuildFamily(plot, Family::Sine, {"1"}, '.', true, kRed);
     EXPECT_EQ(plot.curves.size(), 1u);
     ClearCurves(plot);
     EXPECT_TRUE(plot.curves.empty());
@@ -184,21 +184,17 @@ TEST_F(CurveListTest, KeepsWhatEachBuildConvertedAndTheColourAsDrawn) {
 // also when the locale changes after the build.
 TEST_F(CurveListTest, KeepsAnExpressionTheSameUnderEitherSeparator) {
     std::vector<Rgb> drawn;
-    {
-        SeparatorGuard comma(',');
-        BuildExpression(plot, "0,5x^2-1,5", false, kRed);
-        drawn.assign(plot.layer.Bits(),
-                     plot.layer.Bits() + plot.layer.Width() * plot.layer.Height());
-    }
+    BuildExpression(plot, "0,5x^2-1,5", ',', false, kRed);
+    drawn.assign(plot.layer.Bits(), plot.layer.Bits() + plot.layer.Width() * plot.layer.Height());
     ASSERT_EQ(plot.curves.size(), 1u);
     EXPECT_EQ(plot.curves[0].expression, "0.5x^2-1.5");
     Retrace(plot);
     EXPECT_TRUE(std::equal(drawn.begin(), drawn.end(), plot.layer.Bits()));
-    EXPECT_EQ(CurveFormula(plot.curves[0]), "y=0.5x^2-1.5");
+    EXPECT_EQ(CurveFormula(plot.curves[0], '.'), "y=0.5x^2-1.5");
 
     const std::vector<Curve> built = plot.curves;
     ClearCurves(plot);
-    BuildExpression(plot, "0.5x^2-1.5", false, kRed);
+    BuildExpression(plot, "0.5x^2-1.5", '.', false, kRed);
     EXPECT_EQ(plot.curves, built);
     EXPECT_TRUE(std::equal(drawn.begin(), drawn.end(), plot.layer.Bits()));
 }

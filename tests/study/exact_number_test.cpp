@@ -4,8 +4,6 @@
 
 #include <cmath>
 
-#include "tests/support/separator_guard.h"
-
 namespace {
 
 struct CoefficientCase {
@@ -22,10 +20,7 @@ class ExactCoefficientTest : public testing::TestWithParam<CoefficientCase> {};
 // The decimal the number text shows, not the binary value the double holds.
 TEST_P(ExactCoefficientTest, IsTheDecimalTheNumberTextShows) {
     const CoefficientCase& c = GetParam();
-    for (const char separator : {'.', ','}) {
-        const SeparatorGuard guard(separator);
-        EXPECT_EQ(ExactCoefficient(c.value), mpq_class(c.fraction)) << separator;
-    }
+    EXPECT_EQ(ExactCoefficient(c.value), mpq_class(c.fraction));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,7 +10,6 @@
 #include "study/properties.h"
 #include "study/study.h"
 #include "tests/study/study_lines.h"
-#include "tests/support/separator_guard.h"
 
 namespace {
 
@@ -29,7 +28,6 @@ class ExpressionLikeFamilyTest : public testing::TestWithParam<LikeFamily> {};
 // [-10; 10], zeros to 1e-9.
 TEST_P(ExpressionLikeFamilyTest, FindsTheFamilysPoints) {
     const LikeFamily& c = GetParam();
-    const SeparatorGuard guard('.');
     const Study numeric = StudyCurve(ExpressionCurveOf(c.expression), '.');
     const Study exact = StudyCurve(c.family, '.');
     EXPECT_FALSE(numeric.exact);
@@ -82,7 +80,6 @@ class ExpressionLinesTest : public testing::TestWithParam<std::tuple<ExpressionC
 
 TEST_P(ExpressionLinesTest, WritesWhatSamplingFinds) {
     const auto& [c, separator] = GetParam();
-    const SeparatorGuard guard(separator);
     const Study study =
         StudyCurve(ExpressionCurveOf(WithSeparator(c.expression, separator)), separator);
     for (const auto& [label, value] : c.lines) {
@@ -200,7 +197,6 @@ INSTANTIATE_TEST_SUITE_P(
                                 ExpressionCurve::kTooLongMessage}));
 
 TEST(ExpressionStudyTest, WritesTheNoteAfterTheFormula) {
-    const SeparatorGuard guard(',');
     EXPECT_EQ(StudyText(StudyCurve(ExpressionCurveOf("0,5x-1"), ',')),
               "y=0,5x-1\n"
               "На отрезке [-10; 10], приближённо.\n"
@@ -214,6 +210,15 @@ TEST(ExpressionStudyTest, WritesTheNoteAfterTheFormula) {
               "Монотонность: возрастает на [-10; 10]\n"
               "Экстремумы: нет\n"
               "Асимптоты: нет\n");
+}
+
+// The list keeps an expression with a point under any locale; studied with a comma, it is read
+// and written with the comma.
+TEST(ExpressionStudyTest, StudiesTheKeptTextWithTheSeparatorGiven) {
+    const Study study = StudyCurve(ExpressionCurveOf("0.25x-1"), ',');
+    EXPECT_EQ(study.formula, "y=0,25x-1");
+    EXPECT_EQ(study.note, kApproximateNote);
+    EXPECT_EQ(LineValue(study, "Область значений"), "y ∈ [-3,5; 1,5]");
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "study/properties.h"
 #include "study/study.h"
 #include "tests/study/study_lines.h"
-#include "tests/support/separator_guard.h"
 
 namespace {
 
@@ -29,7 +28,6 @@ class FamilyLinesTest : public testing::TestWithParam<std::tuple<FamilyCase, cha
 
 TEST_P(FamilyLinesTest, WritesTheExactLines) {
     const auto& [c, separator] = GetParam();
-    const SeparatorGuard guard('.');
     const Study study = StudyCurve(FamilyCurve(c.family, c.coefficients), separator);
     ASSERT_EQ(study.lines.size(), std::size(kLabels));
     for (std::size_t i = 0; i < study.lines.size(); ++i) {
@@ -318,7 +316,6 @@ class FamilyPointsTest : public testing::TestWithParam<Curve> {};
 // Each exact value agrees with the function: zero at a zero, greatest or least at an extremum,
 // and the decimal shown is its value.
 TEST_P(FamilyPointsTest, AgreeWithTheFunction) {
-    const SeparatorGuard guard('.');
     const Curve& curve = GetParam();
     const Study study = StudyCurve(curve, '.');
     for (const StudyPoint& point : study.points) {
@@ -434,26 +431,23 @@ INSTANTIATE_TEST_SUITE_P(
                     SameStudy{"exponent k = 0", FamilyCurve(Family::Exponent, {0}),
                               FamilyCurve(Family::Line, {0, 1})}));
 
-// The numbers follow the separator given, not the calculator's.
+// The numbers, the formula's too, follow the separator given.
 TEST(FamilyStudyTest, WritesWithTheSeparatorGiven) {
     const Curve curve = FamilyCurve(Family::Parabola, {0.5, 0, -6});
-    for (const char calculator : {'.', ','}) {
-        const SeparatorGuard guard(calculator);
-        EXPECT_EQ(StudyText(StudyCurve(curve, ',')),
-                  "y=0,5x²-6\n"
-                  "Область определения: x ∈ (-∞; +∞)\n"
-                  "Область значений: y ∈ [-6; +∞)\n"
-                  "Чётность: чётная\n"
-                  "Периодичность: нет\n"
-                  "Нули: x = ±2√3 (≈ ±3,464)\n"
-                  "Пересечение с осью Oy: (0; -6)\n"
-                  "Знакопостоянство: y > 0 при x ∈ (-∞; -2√3) ∪ (2√3; +∞); y < 0 при x ∈ "
-                  "(-2√3; 2√3)\n"
-                  "Монотонность: убывает на (-∞; 0]; возрастает на [0; +∞)\n"
-                  "Экстремумы: минимум y = -6 при x = 0\n"
-                  "Асимптоты: нет\n");
-        EXPECT_EQ(StudyCurve(curve, '.').formula, "y=0.5x²-6");
-    }
+    EXPECT_EQ(StudyText(StudyCurve(curve, ',')),
+              "y=0,5x²-6\n"
+              "Область определения: x ∈ (-∞; +∞)\n"
+              "Область значений: y ∈ [-6; +∞)\n"
+              "Чётность: чётная\n"
+              "Периодичность: нет\n"
+              "Нули: x = ±2√3 (≈ ±3,464)\n"
+              "Пересечение с осью Oy: (0; -6)\n"
+              "Знакопостоянство: y > 0 при x ∈ (-∞; -2√3) ∪ (2√3; +∞); y < 0 при x ∈ "
+              "(-2√3; 2√3)\n"
+              "Монотонность: убывает на (-∞; 0]; возрастает на [0; +∞)\n"
+              "Экстремумы: минимум y = -6 при x = 0\n"
+              "Асимптоты: нет\n");
+    EXPECT_EQ(StudyCurve(curve, '.').formula, "y=0.5x²-6");
 }
 
 TEST(FamilyStudyTest, RefusesACoefficientThatIsNoNumber) {

@@ -10,7 +10,7 @@
 
 // A curve as a test's name shows it; GoogleTest would otherwise print its bytes, padding too.
 inline void PrintTo(const Curve& curve, std::ostream* out) {
-    *out << CurveFormula(curve);
+    *out << CurveFormula(curve, '.');
 }
 
 // The value of the study's line with this label, or a note that there is none.

@@ -18,7 +18,6 @@
 #include <memory>
 
 #include "tests/support/scripted_file_dialogs.h"
-#include "tests/support/separator_guard.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/file_dialogs.h"
 #include "ui/main_window.h"
@@ -168,7 +167,7 @@ class CurveListWindowTest : public WindowFixture {
         Build(page, texts);
         QCOMPARE(Rows(), QStringList{comma});
         // The separator of the moment: the list follows a change of locale.
-        SeparatorGuard point_separator('.');
+        ChangeSeparator('.');
         QCOMPARE(Rows(), QStringList{point});
     }
 
@@ -347,7 +346,7 @@ class CurveListWindowTest : public WindowFixture {
         form_->close();
         QVERIFY(QFile::exists(TForm1::SessionFilePath()));
 
-        form_ = std::make_unique<TForm1>();
+        form_ = NewWindow();
         form_->show();
         QVERIFY(PlotState().curves.empty());  // the program still starts with an empty plot
         Trigger("RestoreSessionAction");
@@ -355,7 +354,7 @@ class CurveListWindowTest : public WindowFixture {
         // Leaving with an empty plot keeps what the session before left.
         Click("SpeedButton1");
         form_->close();
-        form_ = std::make_unique<TForm1>();
+        form_ = NewWindow();
         Trigger("RestoreSessionAction");
         QVERIFY(PlotState().curves == drawn);
     }
@@ -394,7 +393,7 @@ class CurveListWindowTest : public WindowFixture {
         QFETCH(QString, read);
         QTemporaryDir folder;
         const QString path = folder.filePath("урок.krivella");
-        SeparatorGuard writer(written_under);
+        ChangeSeparator(written_under);
         BuildExpression(typed, kBlue);
         QCOMPARE(Rows(), QStringList{"y=" + typed});
         const std::vector<Rgb> drawn = LayerPixels(PlotState().layer);
@@ -403,7 +402,7 @@ class CurveListWindowTest : public WindowFixture {
         Trigger("SaveAsAction");
         QCOMPARE(FileBytes(path), GraphsText({kParabolaWithPoints}));
 
-        SeparatorGuard reader(read_under);
+        ChangeSeparator(read_under);
         Click("SpeedButton1");
         files_.open_name = path;
         Trigger("OpenAction");
@@ -426,7 +425,7 @@ class CurveListWindowTest : public WindowFixture {
     }
     void fileWithCommasOpensAsWithPoints() {
         QFETCH(char, separator);
-        SeparatorGuard guard(separator);
+        ChangeSeparator(separator);
         QTemporaryDir folder;
         std::vector<std::vector<Rgb>> drawn;
         std::vector<std::vector<Curve>> opened;
@@ -489,7 +488,7 @@ class CurveListWindowTest : public WindowFixture {
         QVERIFY(WriteBytes(path, contents));
         if (from_session) {
             // Left by an earlier run, which the menu looks for as the program starts.
-            form_ = std::make_unique<TForm1>();
+            form_ = NewWindow();
             form_->SetFileDialogs(&files_);
             form_->show();
         }

@@ -11,7 +11,6 @@
 #include <algorithm>
 
 #include "picture/plot_picture.h"
-#include "tests/support/separator_guard.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/glyphs.h"
 #include "ui/main_window.h"
@@ -391,7 +390,7 @@ class MainWindowTest : public WindowFixture {
         QFETCH(char, separator);
         QFETCH(QString, x);
         QFETCH(QString, y);
-        SeparatorGuard guard(separator);
+        ChangeSeparator(separator);
         // Sent straight to the layer: Qt drops a synthetic move to where the pointer already is.
         QWidget* layer = Control("Image1");
         QMouseEvent move(QEvent::MouseMove, at, layer->mapToGlobal(at), Qt::NoButton, Qt::NoButton,

@@ -134,11 +134,11 @@ class MonkeyTest : public WindowFixture {
         QApplication::sendEvent(layer, &move);
     }
 
-    // The readout must hold number texts after every pointer event.
+    // The readout must hold number texts, with the window's ',', after every pointer event.
     void CheckReadout(const char* after) {
         for (const char* name : {"Label32", "Label33"}) {
             const QString text = Control<QLabel>(name)->text();
-            if (!IsNumberText(text.toStdString())) {
+            if (!IsNumberText(text.toStdString(), ',')) {
                 QFAIL(qPrintable(QString("%1 shows '%2' after %3").arg(name, text, after)));
             }
         }

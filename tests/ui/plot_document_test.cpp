@@ -6,7 +6,6 @@
 #include <QTest>
 
 #include "calc/errors.h"
-#include "tests/support/separator_guard.h"
 #include "ui/plot_document.h"
 
 class PlotDocumentTest : public QObject {
@@ -17,14 +16,13 @@ class PlotDocumentTest : public QObject {
 
     // Only a change of the list is a step, tells the listeners and marks the file changed.
     void changesAreUndoSteps() {
-        SeparatorGuard separator('.');
         PlotDocument document;
         QSignalSpy changed(&document, &PlotDocument::CurvesChanged);
-        QVERIFY(!document.BuildFamily(Family::Line, {"1", "0"}, false, MakeRgb(255, 0, 0)));
-        QVERIFY(!document.BuildFamily(Family::Line, {"1", ""}, false, MakeRgb(255, 0, 0)));
-        QCOMPARE(document.BuildFamily(Family::Logarithm, {"-1"}, false, MakeRgb(255, 0, 0)),
+        QVERIFY(!document.BuildFamily(Family::Line, {"1", "0"}, '.', false, MakeRgb(255, 0, 0)));
+        QVERIFY(!document.BuildFamily(Family::Line, {"1", ""}, '.', false, MakeRgb(255, 0, 0)));
+        QCOMPARE(document.BuildFamily(Family::Logarithm, {"-1"}, '.', false, MakeRgb(255, 0, 0)),
                  BuildRefusal("Коэффициент k должен быть положительным"));
-        QVERIFY_THROWS_EXCEPTION(BracketError, document.BuildExpression("(x", false, kWhite));
+        QVERIFY_THROWS_EXCEPTION(BracketError, document.BuildExpression("(x", '.', false, kWhite));
         QCOMPARE(changed.count(), 1);
         document.SetVisible(0, false);
         document.SetVisible(0, false);  // no change, no step
@@ -41,12 +39,11 @@ class PlotDocumentTest : public QObject {
     }
 
     void fileAndModifiedState() {
-        SeparatorGuard separator('.');
         QTemporaryDir folder;
         const QString path = folder.filePath("урок.krivella");
         PlotDocument document;
         QSignalSpy file_changed(&document, &PlotDocument::FileChanged);
-        document.BuildFamily(Family::Sine, {"2"}, false, MakeRgb(0, 0, 255));
+        document.BuildFamily(Family::Sine, {"2"}, '.', false, MakeRgb(0, 0, 255));
         QVERIFY(document.Modified());
         QCOMPARE(document.SaveAs(path), std::nullopt);
         QCOMPARE(document.FilePath(), path);
@@ -66,11 +63,10 @@ class PlotDocumentTest : public QObject {
 
     // An empty list keeps what an earlier session left.
     void sessionKept() {
-        SeparatorGuard separator('.');
         QFile::remove(PlotDocument::SessionFilePath());
         {
             PlotDocument document;
-            document.BuildFamily(Family::Exponent, {"1"}, false, MakeRgb(0, 128, 0));
+            document.BuildFamily(Family::Exponent, {"1"}, '.', false, MakeRgb(0, 128, 0));
             document.KeepSession();
         }
         PlotDocument empty;
@@ -84,9 +80,8 @@ class PlotDocumentTest : public QObject {
 
     // The finer layer follows the list: a build is drawn on, a deletion retraces.
     void fineLayerFollows() {
-        SeparatorGuard separator('.');
         PlotDocument document;
-        document.BuildFamily(Family::Line, {"0", "0"}, false, MakeRgb(255, 0, 0));
+        document.BuildFamily(Family::Line, {"0", "0"}, '.', false, MakeRgb(255, 0, 0));
         QCOMPARE(document.FineLayer(2).Pixel(100, 400), MakeRgb(255, 0, 0));
         document.Delete(0);
         QCOMPARE(document.FineLayer(2).Pixel(100, 400), kWhite);

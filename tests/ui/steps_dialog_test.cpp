@@ -10,7 +10,6 @@
 #include <string>
 
 #include "tests/support/recording_dialogs.h"
-#include "tests/support/separator_guard.h"
 #include "tests/ui/find_control.h"
 #include "ui/steps_dialog.h"
 
@@ -61,18 +60,11 @@ class StepsDialogTest : public QObject {
 
   private:
     std::unique_ptr<RecordingDialogs> dialogs_;
-    std::unique_ptr<SeparatorGuard> separator_;
-    CalculatorState state_;
+    CalculatorState state_{','};
 
   private slots:
-    void init() {
-        dialogs_ = std::make_unique<RecordingDialogs>();
-        separator_ = std::make_unique<SeparatorGuard>(',');
-    }
-    void cleanup() {
-        separator_.reset();
-        dialogs_.reset();
-    }
+    void init() { dialogs_ = std::make_unique<RecordingDialogs>(); }
+    void cleanup() { dialogs_.reset(); }
 
     void lines_data() {
         QTest::addColumn<QString>("expression");

@@ -15,7 +15,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "tests/support/separator_guard.h"
 #include "tests/ui/find_control.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/fonts.h"
@@ -121,7 +120,7 @@ class StudyDialogTest : public WindowFixture {
         QFETCH(QStringList, texts);
         QFETCH(QString, formula);
         QFETCH(QString, line);
-        SeparatorGuard guard(separator);
+        ChangeSeparator(separator);
         Build(page, texts);
         StudyAction()->trigger();
 
@@ -141,7 +140,7 @@ class StudyDialogTest : public WindowFixture {
 
     // A typed function says under its formula that it was studied numerically.
     void noteUnderTheFormula() {
-        SeparatorGuard guard('.');
+        ChangeSeparator('.');
         BuildExpression("x^2/4-3");
         StudyAction()->trigger();
         QCOMPARE(Formula(), QStringLiteral("y=x^2/4-3"));
@@ -176,7 +175,7 @@ class StudyDialogTest : public WindowFixture {
     }
 
     void copyPutsThePlainTextOnTheClipboard() {
-        SeparatorGuard guard('.');
+        ChangeSeparator('.');
         Build(1, {"1", "-2", "-1"});
         StudyAction()->trigger();
         QApplication::clipboard()->clear();
@@ -206,7 +205,7 @@ class StudyDialogTest : public WindowFixture {
     }
 
     void followsTheSelectionAndTheList() {
-        SeparatorGuard guard(',');
+        ChangeSeparator(',');
         Build(0, {"2", "-3"});
         Build(3, {"2"});
         StudyAction()->trigger();

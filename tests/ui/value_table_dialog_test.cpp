@@ -13,7 +13,6 @@
 
 #include "tests/support/recording_dialogs.h"
 #include "tests/support/scripted_file_dialogs.h"
-#include "tests/support/separator_guard.h"
 #include "tests/ui/find_control.h"
 #include "ui/file_dialogs.h"
 #include "ui/value_table_dialog.h"
@@ -29,7 +28,6 @@ class ValueTableDialogTest : public QObject {
 
   private:
     std::unique_ptr<RecordingDialogs> dialogs_;
-    std::unique_ptr<SeparatorGuard> separator_;
     ScriptedFileDialogs files_;
     std::unique_ptr<ValueTableDialog> dialog_;
 
@@ -40,8 +38,9 @@ class ValueTableDialogTest : public QObject {
     QTableView* Table() const { return Control<QTableView>("Table"); }
     QLabel* Problem() const { return Control<QLabel>("Problem"); }
 
-    void Open(const QString& expression) {
-        dialog_ = std::make_unique<ValueTableDialog>(expression, files_);
+    // With ',' as the decimal separator unless the test says otherwise.
+    void Open(const QString& expression, char separator = ',') {
+        dialog_ = std::make_unique<ValueTableDialog>(expression, separator, files_);
         WaitDone();
     }
     void WaitDone() const {
@@ -70,12 +69,10 @@ class ValueTableDialogTest : public QObject {
   private slots:
     void init() {
         dialogs_ = std::make_unique<RecordingDialogs>();
-        separator_ = std::make_unique<SeparatorGuard>(',');
         files_ = {};
     }
     void cleanup() {
         dialog_.reset();
-        separator_.reset();
         dialogs_.reset();
     }
 
@@ -253,10 +250,9 @@ class ValueTableDialogTest : public QObject {
         QFETCH(char, separator);
         QFETCH(QString, expression);
         QFETCH(QByteArray, csv);
-        SeparatorGuard guard(separator);
         QTemporaryDir directory;
         files_.save_name = directory.filePath("таблица.csv");
-        Open(expression);
+        Open(expression, separator);
         Calculate("-1", "0", "1");
         Control<QAbstractButton>("Save")->click();
         QCOMPARE(files_.filters, QStringList{"CSV (*.csv)"});

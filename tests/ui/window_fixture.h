@@ -9,10 +9,8 @@
 #include <QString>
 #include <QTest>
 #include <memory>
-#include <optional>
 
 #include "tests/support/recording_dialogs.h"
-#include "tests/support/separator_guard.h"
 #include "tests/ui/find_control.h"
 #include "ui/file_dialogs.h"
 #include "ui/main_window.h"
@@ -23,18 +21,28 @@
 // OpenWindow and its cleanup() CloseWindow; the helpers find and work the window's controls.
 class WindowFixture : public QObject {
   protected:
-    // Without a separator the calculator's own stays; without file dialogs the toolkit's answer.
-    void OpenWindow(std::optional<char> separator = std::nullopt, FileDialogs* files = nullptr) {
+    // With '.' unless the test asks for ',', whatever the machine's locale; without file dialogs
+    // the toolkit's answer.
+    void OpenWindow(char separator = '.', FileDialogs* files = nullptr) {
         dialogs_ = std::make_unique<RecordingDialogs>();
-        if (separator) {
-            separator_.emplace(*separator);
-        }
-        form_ = std::make_unique<TForm1>();
+        separator_ = separator;
+        form_ = NewWindow();
         if (files) {
             form_->SetFileDialogs(files);
         }
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+    // Another window of the test, as the program starting again makes it, with its separator.
+    std::unique_ptr<TForm1> NewWindow() const {
+        auto form = std::make_unique<TForm1>();
+        form->SetDecimalSeparator(separator_);
+        return form;
+    }
+    // The window's separator from now on, as a change of locale sets it.
+    void ChangeSeparator(char separator) {
+        separator_ = separator;
+        form_->SetDecimalSeparator(separator);
     }
     // For a test that starts without the session an earlier one left: the program's files go to
     // Qt's test folders from then on, never to the user's.
@@ -44,7 +52,6 @@ class WindowFixture : public QObject {
     }
     void CloseWindow() {
         form_.reset();
-        separator_.reset();
         dialogs_.reset();
     }
 
@@ -69,5 +76,5 @@ class WindowFixture : public QObject {
     std::unique_ptr<TForm1> form_;
 
   private:
-    std::optional<SeparatorGuard> separator_;
+    char separator_ = '.';
 };

@@ -8,11 +8,7 @@
 #include "study/expression_study.h"
 #include "study/family_study.h"
 
-namespace {
-
-// The formula as the curve list writes it, its numbers with the separator given. A typed
-// expression stays as it was typed.
-std::string Formula(const Curve& curve, char separator) {
+std::string StudyFormula(const Curve& curve, char separator) {
     std::string formula = CurveFormula(curve);
     if (curve.family != Family::Expression) {
         std::replace(formula.begin(), formula.end(), DecimalSeparator(), separator);
@@ -20,12 +16,10 @@ std::string Formula(const Curve& curve, char separator) {
     return formula;
 }
 
-}  // namespace
-
 Study StudyCurve(const Curve& curve, char separator) {
     Study study = curve.family == Family::Expression ? StudyExpression(curve.expression, separator)
                                                      : StudyFamily(curve, separator);
-    study.formula = Formula(curve, separator);
+    study.formula = StudyFormula(curve, separator);
     // By x; at one x, in the order of the kinds.
     std::sort(study.points.begin(), study.points.end(),
               [](const StudyPoint& a, const StudyPoint& b) {

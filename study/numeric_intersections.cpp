@@ -101,7 +101,7 @@ class Meetings {
   private:
     double X(int k) const { return SampleAt(k * stride_); }
 
-    // Where both are defined.
+    // At sample k; NaN for a curve not defined there.
     Values SampleValues(int k) const { return {a_samples_[k * a_step_], b_samples_[k * b_step_]}; }
 
     std::optional<Values> At(double x) const {

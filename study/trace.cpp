@@ -168,6 +168,10 @@ TracePoint StartTrace(const PlotPoints& plot, std::size_t curve) {
     return Unsnapped(plot, curve, 0);
 }
 
+TracePoint TraceAt(const PlotPoints& plot, std::size_t curve, double x) {
+    return Place(plot, curve, x);
+}
+
 TracePoint MoveTrace(const PlotPoints& plot, const TracePoint& point, TraceKey key) {
     switch (key) {
         case TraceKey::Left:

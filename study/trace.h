@@ -8,6 +8,7 @@
 // The trace: a point on one visible curve of the plot that the keys walk along it, one pixel
 // column at a time (0.05), and that stops on the curve's special points. The window keeps the
 // TracePoint and a PlotPoints of the same curves; every call here is a pure function of the two.
+// Where the curves change, a new PlotPoints takes the point with TraceAt.
 //
 // Left and Right put the point on a pixel column. Where such a move passes a special point of the
 // curve (PlotPoints::PointsOn) or comes within kSnapColumns of one, it stops on the first of them:
@@ -48,6 +49,9 @@ inline constexpr double kSelectPixels = 3;
 // On the curve at x = 0, or at the column nearest to it where the curve is defined (the right
 // one of two as near); at x = 0 without a value when it is defined at none.
 TracePoint StartTrace(const PlotPoints& plot, std::size_t curve);
+
+// On the curve at x, on a special point where one lies at x.
+TracePoint TraceAt(const PlotPoints& plot, std::size_t curve, double x);
 
 // The point after the key. At the end of the plot, or with no visible curve before or after for
 // Up and Down, it stays where it is.

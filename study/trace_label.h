@@ -13,7 +13,8 @@ std::string TraceNumber(double value, char separator);
 // Beside the point: "(1,5; 3,25)"; "не определена при x = 0" where the curve is not defined; on
 // a special point its name and exact values: "нуль x = 1 + √2 (≈ 2,414)", "вершина (1; -2)"
 // (a parabola's), "максимум (0; 1)", "минимум (…; …)", "пересечение с Oy (0; -1)",
-// "пересечение с y=2x+1: (…; …)".
+// "пересечение с y=2x+1: (…; …)". A list of special points names each as the label of a trace
+// point on it: {curve, x, y, its place in PlotPoints::Points()}.
 std::string TraceLabel(const PlotPoints& plot, const TracePoint& point);
 
 // What a screen reader says: the curve's formula and the label, an approximate value read out:

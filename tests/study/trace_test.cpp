@@ -139,6 +139,26 @@ TEST(TraceTest, StopsOnEveryPointOfASine) {
     EXPECT_NEAR(left.x, 0.05, 1e-12);
 }
 
+// When a curve is added, the point stays where it was on the new plot's points.
+TEST(TraceTest, TraceAtTakesThePointOverToNewPoints) {
+    const SeparatorGuard guard('.');
+    std::vector<Curve> curves = kParabolaAndLine;
+    curves.push_back(FamilyCurve(Family::Sine, {1}));
+    const PlotPoints plot(curves, '.');
+    const PlotPoints before(kParabolaAndLine, '.');
+    for (const char* keys : {"rrr", "LLLLLLLL", "R"}) {
+        SCOPED_TRACE(keys);
+        const TracePoint point = PressKeys(before, StartTrace(before, 0), keys);
+        const TracePoint after = TraceAt(plot, 0, point.x);
+        EXPECT_EQ(after.x, point.x);
+        EXPECT_EQ(after.y, point.y);
+        ASSERT_EQ(after.special.has_value(), point.special.has_value());
+        if (point.special) {
+            EXPECT_EQ(plot.Points()[*after.special].kind, before.Points()[*point.special].kind);
+        }
+    }
+}
+
 struct ClickCase {
     const char* name;
     std::vector<Curve> curves;

@@ -69,10 +69,14 @@ constexpr FamilyDrawing kFamilies[kFamilyCount] = {
     {1, ExponentAt, false, 0},    // Exponent
 };
 
+Extended LineAt(const Coefficients& c, double x) {
+    return Extended(c[0]) * x + c[1];
+}
+
 // k * x + b goes into the scaling unrounded; the layer clips the segment.
 void DrawLine(Plot& plot, const Coefficients& c) {
     const PlotFrame& frame = plot.frame;
-    const auto y = [&c](double x) { return Extended(c[0]) * x + c[1]; };
+    const auto y = [&c](double x) { return LineAt(c, x); };
     plot.layer.MoveTo(PixelColumn(frame, frame.XMin), PixelRow(frame, y(frame.XMin)));
     plot.layer.LineTo(PixelColumn(frame, frame.XMax), PixelRow(frame, y(frame.XMax)));
 }
@@ -81,6 +85,14 @@ void DrawLine(Plot& plot, const Coefficients& c) {
 
 int CoefficientCount(Family family) {
     return family == Family::Expression ? 0 : kFamilies[int(family)].coefficient_count;
+}
+
+Extended FamilyValue(const Curve& curve, double x) {
+    if (curve.family == Family::Expression) {
+        throw std::invalid_argument("a typed expression has no family function");
+    }
+    const FamilyFunction f = kFamilies[int(curve.family)].f;
+    return f == nullptr ? LineAt(curve.coefficients, x) : f(curve.coefficients, x);
 }
 
 BuildRefusal BuildFamily(Plot& plot, Family family,

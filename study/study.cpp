@@ -7,11 +7,15 @@
 #include "study/expression_study.h"
 #include "study/family_study.h"
 
+std::string StudyFormula(const Curve& curve, char separator) {
+    return CurveFormula(curve, separator);
+}
+
 Study StudyCurve(const Curve& curve, char separator) {
     Study study = curve.family == Family::Expression
                       ? StudyExpression(TypedExpression(curve, separator), separator)
                       : StudyFamily(curve, separator);
-    study.formula = CurveFormula(curve, separator);
+    study.formula = StudyFormula(curve, separator);
     // By x; at one x, in the order of the kinds.
     std::sort(study.points.begin(), study.points.end(),
               [](const StudyPoint& a, const StudyPoint& b) {

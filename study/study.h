@@ -45,6 +45,9 @@ struct Study {
 // More points than this on [-10; 10] are closer together than the window's pixels.
 constexpr int kMostPeriodicPoints = 400;
 
+// The formula as the curve list writes it, its numbers with the separator given: "y=0,5x²-6".
+std::string StudyFormula(const Curve& curve, char separator);
+
 // Never shows a dialog. Every number, the formula's and a typed expression's too, is written with
 // the decimal separator. Minus signs are ASCII '-', so that a script can read the numbers back.
 Study StudyCurve(const Curve& curve, char separator);

@@ -1,0 +1,103 @@
+// The special points of the plot and the trace: one trace step (the move, its stop on a special
+// point and the label) far within the 2 ms a step may take with the repaint; the special points of
+// 20 curves of all families, where every two of them meet included, within 10 ms.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "study/plot_points.h"
+#include "study/trace.h"
+#include "study/trace_label.h"
+
+namespace {
+
+Curve FamilyCurve(Family family, Coefficients coefficients) {
+    Curve curve;
+    curve.family = family;
+    curve.coefficients = coefficients;
+    return curve;
+}
+
+Curve ExpressionOf(const std::string& text) {
+    Curve curve;
+    curve.family = Family::Expression;
+    curve.expression = text;
+    return curve;
+}
+
+// Twenty curves of the seven families, crossing each other all over the plot.
+const std::vector<Curve> kTwentyCurves = {
+    FamilyCurve(Family::Line, {2, -3}),
+    FamilyCurve(Family::Line, {-0.5, 4}),
+    FamilyCurve(Family::Line, {0, 2.5}),
+    FamilyCurve(Family::Parabola, {1, -2, -1}),
+    FamilyCurve(Family::Parabola, {-0.5, 1, 6}),
+    FamilyCurve(Family::Parabola, {2, 3, -1}),
+    FamilyCurve(Family::Parabola, {0.1, 0, -8}),
+    FamilyCurve(Family::Hyperbola, {2}),
+    FamilyCurve(Family::Hyperbola, {-3}),
+    FamilyCurve(Family::Hyperbola, {0.5}),
+    FamilyCurve(Family::Sine, {1}),
+    FamilyCurve(Family::Sine, {2.5}),
+    FamilyCurve(Family::Sine, {-0.5}),
+    FamilyCurve(Family::Cosine, {1}),
+    FamilyCurve(Family::Cosine, {3}),
+    FamilyCurve(Family::Cosine, {0.7}),
+    FamilyCurve(Family::Logarithm, {1}),
+    FamilyCurve(Family::Logarithm, {3}),
+    FamilyCurve(Family::Exponent, {0.5}),
+    FamilyCurve(Family::Exponent, {-1}),
+};
+
+void PointsOfTwentyCurves(benchmark::State& state) {
+    std::size_t points = 0;
+    for (auto _ : state) {
+        const PlotPoints plot(kTwentyCurves, ',');
+        points = plot.Points().size();
+        benchmark::DoNotOptimize(points);
+    }
+    state.counters["points"] = double(points);
+}
+BENCHMARK(PointsOfTwentyCurves)->Unit(benchmark::kMillisecond);
+
+// The same with two typed expressions more, whose every value is a whole working of the
+// calculator and whose study samples them too.
+void PointsWithExpressions(benchmark::State& state) {
+    std::vector<Curve> curves = kTwentyCurves;
+    curves.push_back(ExpressionOf("x^3/10-x"));
+    curves.push_back(ExpressionOf("(x^2-1)/(x-2.03)"));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PlotPoints(curves, ',').Points().size());
+    }
+}
+BENCHMARK(PointsWithExpressions)->Unit(benchmark::kMillisecond);
+
+// A step right along a curve among the twenty, with its label and what a screen reader says;
+// back Home at the end of the plot. Argument: the curve, a sine with points every π/2 on it or
+// a typed expression.
+void TraceStep(benchmark::State& state) {
+    std::vector<Curve> curves = kTwentyCurves;
+    curves.push_back(ExpressionOf("x^3/10-x"));
+    const PlotPoints plot(curves, ',');
+    const std::size_t curve = std::size_t(state.range(0));
+    TracePoint point = StartTrace(plot, curve);
+    for (auto _ : state) {
+        point = MoveTrace(plot, point, point.x < 10 ? TraceKey::Right : TraceKey::Home);
+        benchmark::DoNotOptimize(TraceLabel(plot, point));
+        benchmark::DoNotOptimize(TraceDescription(plot, point));
+    }
+    state.SetLabel(plot.Formula(curve));
+}
+BENCHMARK(TraceStep)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+// A click on the plot, looked for among the twenty curves.
+void ClickOnCurve(benchmark::State& state) {
+    const PlotPoints plot(kTwentyCurves, ',');
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(TraceAtClick(plot, 231.4, 180));
+    }
+}
+BENCHMARK(ClickOnCurve)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "study/plot_points.h"
+#include "study/trace.h"
+
+// The texts of a trace point, with the plot's decimal separator.
+
+// As the number text writes it, rounded to at most 4 digits after the separator: "3,25".
+std::string TraceNumber(double value, char separator);
+
+// Beside the point: "(1,5; 3,25)"; "не определена при x = 0" where the curve is not defined; on
+// a special point its name and exact values: "нуль x = 1 + √2 (≈ 2,414)", "вершина (1; -2)"
+// (a parabola's), "максимум (0; 1)", "минимум (…; …)", "пересечение с Oy (0; -1)",
+// "пересечение с y=2x+1: (…; …)". A list of special points names each as the label of a trace
+// point on it: {curve, x, y, its place in PlotPoints::Points()}.
+std::string TraceLabel(const PlotPoints& plot, const TracePoint& point);
+
+// What a screen reader says: the curve's formula and the label, an approximate value read out:
+// "y=x^2-2x-1, нуль x = 1 + √2, приблизительно 2,414". A square is written "^2".
+std::string TraceDescription(const PlotPoints& plot, const TracePoint& point);

@@ -288,12 +288,13 @@ class StudyDialogTest : public WindowFixture {
         auto* menu = qobject_cast<QMenu*>(StudyAction()->parent());
         QVERIFY(menu);
         QCOMPARE(menu->title(), QStringLiteral("График"));
-        // Between "Правка" and "О программе".
+        // After "Правка", before "Вид" and "О программе".
         QStringList titles;
         for (const QAction* action : form_->menuBar()->actions()) {
             titles << action->text();
         }
-        QCOMPARE(titles.mid(titles.size() - 3), (QStringList{"Правка", "График", "О программе"}));
+        QCOMPARE(titles.mid(titles.size() - 4),
+                 (QStringList{"Правка", "График", "Вид", "О программе"}));
     }
 
     // A right click on a row selects it and offers the study of its curve.

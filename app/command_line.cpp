@@ -28,9 +28,9 @@ QString UsageText() {
         "Использование:\n"
         "  krivella [ФАЙЛ]\n"
         "      окно; ФАЙЛ графиков (.krivella) открывается сразу\n"
-        "  krivella --export РИСУНОК [--scale N] [--grid] ФАЙЛ\n"
+        "  krivella --export РИСУНОК [--scale N] [--grid] [--points] ФАЙЛ\n"
         "      рисунок графиков из ФАЙЛА: .png, .svg или .pdf; N от 1 до 8, только для PNG;\n"
-        "      --grid рисует сетку\n"
+        "      --grid рисует сетку, --points особые точки\n"
         "  krivella --eval ВЫРАЖЕНИЕ --x АРГУМЕНТ\n"
         "      значение выражения при x, равном АРГУМЕНТУ\n"
         "  krivella --steps ВЫРАЖЕНИЕ --x АРГУМЕНТ\n"
@@ -51,8 +51,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption x(QStringLiteral("x"), {}, QStringLiteral("ARGUMENT"));
     const QCommandLineOption study(QStringLiteral("study"), {}, QStringLiteral("FILE"));
     const QCommandLineOption grid(QStringLiteral("grid"));
+    const QCommandLineOption points(QStringLiteral("points"));
     for (const QCommandLineOption* option :
-         {&help, &version, &exporting, &scale, &eval, &steps, &x, &study, &grid}) {
+         {&help, &version, &exporting, &scale, &eval, &steps, &x, &study, &grid, &points}) {
         parser.addOption(*option);
     }
     if (!parser.parse(arguments)) {
@@ -84,12 +85,16 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return WrongUse(QStringLiteral(
             "можно указать только один из ключей --export, --eval, --steps, --study"));
     }
-    if (parser.isSet(grid) && !parser.isSet(exporting)) {
-        return WrongUse(QStringLiteral("ключ --grid нужен только с --export"));
+    for (const QCommandLineOption* picture_only : {&grid, &points}) {
+        if (parser.isSet(*picture_only) && !parser.isSet(exporting)) {
+            return WrongUse(QStringLiteral("ключ --%1 нужен только с --export")
+                                .arg(picture_only->names().constFirst()));
+        }
     }
     if (parser.isSet(exporting)) {
         command.mode = CommandLine::Mode::Export;
         command.grid = parser.isSet(grid);
+        command.points = parser.isSet(points);
         command.output = parser.value(exporting);
         if (files.size() != 1) {
             return WrongUse(QStringLiteral("для --export нужен один файл графиков"));

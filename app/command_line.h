@@ -8,13 +8,14 @@
 struct CommandLine {
     enum class Mode { Window, Help, Version, WrongUse, Export, Eval, Steps, Study };
     Mode mode = Mode::Window;
-    QString file;        // the graphs file to open, to export or to study
-    QString output;      // --export
-    int scale = 1;       // --scale
-    bool grid = false;   // --grid
-    QString expression;  // --eval, --steps
-    QString argument;    // --x
-    QString error;       // for WrongUse
+    QString file;         // the graphs file to open, to export or to study
+    QString output;       // --export
+    int scale = 1;        // --scale
+    bool grid = false;    // --grid
+    bool points = false;  // --points
+    QString expression;   // --eval, --steps
+    QString argument;     // --x
+    QString error;        // for WrongUse
 };
 
 // arguments[0] is the program's name. Values that start with '-' are taken as values

@@ -18,6 +18,7 @@
 #include "ui/decimal_separator.h"
 #include "ui/dialogs.h"
 #include "ui/qt_dialogs.h"
+#include "ui/special_dots.h"
 #include "ui/window_end_labels.h"
 
 namespace {
@@ -64,9 +65,11 @@ int Export(const CommandLine& command) {
             return kExitFailure;
         }
     }
-    if (const std::optional<QString> failure =
-            ExportPlot(command.output, reading.curves, command.scale, WindowEndLabels(),
-                       {.grid = command.grid})) {
+    const PictureOverlays overlays{.grid = command.grid,
+                                   .dots = command.points ? SpecialDots(reading.curves, separator)
+                                                          : std::vector<OverlayDot>{}};
+    if (const std::optional<QString> failure = ExportPlot(
+            command.output, reading.curves, command.scale, WindowEndLabels(), overlays)) {
         standard_error.ShowError(failure->toStdString());
         return kExitFailure;
     }

@@ -1,6 +1,7 @@
 #include "picture/plot_picture.h"
 
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHash>
 #include <QList>
 #include <QPageSize>
@@ -27,6 +28,10 @@ int LineScale(const std::vector<Curve>& curves) {
 
 // The grid's lines across each axis: x = -10 to 9 (x = 10 is the plot's far edge, just outside it).
 constexpr int kGridLines = 20;
+
+// The special points' dots: 7 pixels across with their white rim, their letters beside.
+constexpr double kDotRadius = 3;
+constexpr int kDotLetterSize = 11;
 
 // A PDF page shows the picture's pixels at 96 dots an inch.
 constexpr double kPointsPerPixel = 72.0 / 96.0;
@@ -222,6 +227,39 @@ int GridPixel(int k, int side) {
     return (2 * k * side + kGridLines) / (2 * kGridLines);
 }
 
+void PaintDots(QPainter& painter, const std::vector<OverlayDot>& dots) {
+    if (dots.empty()) {
+        return;
+    }
+    painter.save();
+    painter.setClipRect(QRectF(0, 0, kPlotSide, kPlotSide), Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font = painter.font();
+    font.setPixelSize(kDotLetterSize);
+    font.setBold(true);
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    for (const OverlayDot& dot : dots) {
+        // Pixel column c is x = (c - 200)/20; the dot sits in the middle of its pixel.
+        const QPointF at(dot.x * 20 + kPlotSide / 2 + 0.5, kPlotSide / 2 - dot.y * 20 + 0.5);
+        painter.setPen(QPen(Qt::white, 1));
+        painter.setBrush(QColor::fromRgb(kDotColour));
+        painter.drawEllipse(at, kDotRadius, kDotRadius);
+        // Up and right of the dot, or on whichever side keeps the letter on the plot.
+        QRectF box(QPointF(0, 0), QSizeF(metrics.horizontalAdvance(dot.letter), metrics.height()));
+        box.moveBottomLeft(at + QPointF(kDotRadius + 1, -kDotRadius - 1));
+        if (box.right() > kPlotSide) {
+            box.moveRight(at.x() - kDotRadius - 1);
+        }
+        if (box.top() < 0) {
+            box.moveTop(at.y() + kDotRadius + 1);
+        }
+        painter.setPen(QColor::fromRgb(kDotColour));
+        painter.drawText(box, Qt::AlignCenter, dot.letter);
+    }
+    painter.restore();
+}
+
 QImage PlotImage(const std::vector<Curve>& curves, int scale, const EndLabels& labels,
                  const PictureOverlays& overlays) {
     const int margin = PictureMargin(labels);
@@ -230,6 +268,7 @@ QImage PlotImage(const std::vector<Curve>& curves, int scale, const EndLabels& l
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(scale, scale);
     painter.translate(margin, margin);
+    PaintDots(painter, overlays.dots);
     PaintEndLabels(painter, labels);
     return image;
 }
@@ -265,6 +304,7 @@ void PaintPlotLines(QPainter& painter, const QRectF& target, const std::vector<C
             QPen(QColor::fromRgb(line.colour), 1, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
         painter.drawPath(line.path);
     }
+    PaintDots(painter, overlays.dots);
     painter.restore();
     PaintEndLabels(painter, labels);
     painter.restore();

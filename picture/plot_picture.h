@@ -36,10 +36,25 @@ ScreenTrace ScreenTraceAt(double ratio);
 // area's background shows, drawn at the device's pixels.
 QImage PlotAxes(int side, int line_width = 1);
 
+// The special points' dots and letters.
+inline constexpr QRgb kDotColour = qRgb(32, 32, 96);
+
+// A special point of the plot as a lettered dot, in plot units.
+struct OverlayDot {
+    double x;
+    double y;
+    QString letter;
+};
+
 // What a picture shows besides the plot's own ink, as the window shows it.
 struct PictureOverlays {
     bool grid = false;
+    std::vector<OverlayDot> dots;
 };
+
+// The dots over the curves, each with its letter beside it, kept inside the plot, with the
+// painter at the plot's corner, one unit a pixel of the plot at 100 %.
+void PaintDots(QPainter& painter, const std::vector<OverlayDot>& dots);
 
 // The grid: light grey lines at every integer of both axes, one device pixel wide, under the axes
 // and the curves.

@@ -44,6 +44,7 @@
 #include "ui/plot_background.h"
 #include "ui/plot_printing.h"
 #include "ui/reading_note_label.h"
+#include "ui/special_dots.h"
 #include "ui/steps_dialog.h"
 #include "ui/study_commands.h"
 #include "ui/value_table_dialog.h"
@@ -417,6 +418,11 @@ void TForm1::BuildCommands() {
         WriteViewOption(QStringLiteral("GridAction"), on);
     });
     background_->SetGrid(Action("GridAction")->isChecked());
+    Wire(Action("PointsAction"), &QAction::toggled, [this](bool on) {
+        WriteViewOption(QStringLiteral("PointsAction"), on);
+        FindDots();
+    });
+    Image1->SetOverlayPainter([this](QPainter& painter) { PaintDots(painter, dots_); });
     // Whether a session was kept is looked at each time the menu opens.
     const auto look_for_session = [this] {
         Action("RestoreSessionAction")->setEnabled(QFileInfo::exists(SessionFilePath()));
@@ -644,6 +650,7 @@ void TForm1::SetFileDialogs(FileDialogs* dialogs) {
 }
 
 void TForm1::CurvesChanged() {
+    FindDots();
     const int before = shown_rows_;
     const int selected = curve_view_->currentIndex().row();
     curve_model_->Reload();
@@ -845,7 +852,15 @@ void TForm1::PrintClick() {
 }
 
 PictureOverlays TForm1::ShownOverlays() const {
-    return {.grid = background_->GridShown()};
+    return {.grid = background_->GridShown(), .dots = dots_};
+}
+
+void TForm1::FindDots() {
+    dots_.clear();
+    if (Action("PointsAction")->isChecked()) {
+        dots_ = SpecialDots(document_.Curves(), calculator_.DecimalSeparator);
+    }
+    Image1->update();
 }
 
 void TForm1::CopyPictureClick() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/calculator_state.h"
+#include "picture/plot_picture.h"
 #include "plot/families.h"
 #include "ui/catcher.h"
 #include "ui/plot_axes_view.h"
@@ -121,6 +122,8 @@ class TForm1 final : public QMainWindow {
 
     // What the pictures show besides the curves: what the window shows.
     PictureOverlays ShownOverlays() const;
+    // The special points' dots of the visible curves while "Особые точки" is checked.
+    void FindDots();
     void BuildPlotArea(QWidget* client);
     void BuildToolBar(QWidget* client);
     void BuildRangeFields(QWidget* client);
@@ -167,6 +170,7 @@ class TForm1 final : public QMainWindow {
     std::vector<FamilyControls> families_;
     TAboutBox* about_box_ = nullptr;
     PlotAxesView* background_ = nullptr;
+    std::vector<OverlayDot> dots_;
 
     EdgeFrame* ToolBar1 = nullptr;
     LayerView* Image1 = nullptr;

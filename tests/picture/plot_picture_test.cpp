@@ -449,6 +449,34 @@ class PlotPictureTest : public QObject {
         QCOMPARE(grid.pixel(GridPixel(4, side), side / 2), qRgb(0, 0, 0));
     }
 
+    // A special point's dot sits on its pixel over the curves, its letter beside it on the plot
+    // even at the plot's edge, and nothing else changes.
+    void dotsMarkTheirPointsAndLetters() {
+        const std::vector<Curve> curves = {MakeCurve(Family::Parabola, {1, 0, -4}, kRed)};
+        const QImage plain = PlotPart(PlotImage(curves, 1, labels_), labels_, 1);
+        const std::vector<OverlayDot> dots = {{0, -4, "A"}, {10, 10, "B"}, {-2, 0, "C"}};
+        const QImage marked = PlotPart(PlotImage(curves, 1, labels_, {.dots = dots}), labels_, 1);
+        QCOMPARE(marked.pixel(200, 280), kDotColour);  // x = 0, y = -4
+        QCOMPARE(marked.pixel(160, 200), kDotColour);  // x = -2, y = 0
+        // B's letter stays inside: below and left of its dot in the corner.
+        QRect changed;
+        for (int row = 0; row < kSide; ++row) {
+            for (int column = 0; column < kSide; ++column) {
+                if (marked.pixel(column, row) != plain.pixel(column, row)) {
+                    changed |= QRect(column, row, 1, 1);
+                }
+            }
+        }
+        QVERIFY(!changed.isEmpty());
+        QVERIFY2(QRect(140, 0, 261, 300).contains(changed),
+                 qPrintable(QString("changed %1, %2 %3 x %4")
+                                .arg(changed.x())
+                                .arg(changed.y())
+                                .arg(changed.width())
+                                .arg(changed.height())));
+        QCOMPARE(PlotPart(PlotImage(curves, 1, labels_, {.dots = {}}), labels_, 1), plain);
+    }
+
     // In vector files the grid is there too, in its colour, and only when asked for.
     void svgShowsTheGridWhenAsked() {
         for (const bool asked : {false, true}) {

@@ -256,6 +256,10 @@ const Run kRuns[] = {
      .arguments = {"--eval", "x", "--x", "1", "--grid"},
      .exit_code = 2,
      .err = "ключ --grid нужен только с --export"},
+    {.name = "points without export",
+     .arguments = {"--study", "графики.krivella", "--points"},
+     .exit_code = 2,
+     .err = "ключ --points нужен только с --export"},
     {.name = "scale not a number",
      .arguments = {"--export", "рисунок.png", "--scale", "2x", "графики.krivella"},
      .exit_code = 2,
@@ -474,6 +478,24 @@ class CommandLineTest : public QObject {
             QCOMPARE(picture.pixel(6 + 20, 6 + 100), expected);
             QCOMPARE(picture.pixel(6 + 30, 6 + 80), expected);
             QCOMPARE(picture.pixel(6 + 30, 6 + 90), qRgb(255, 255, 255));
+        }
+    }
+
+    // --points marks where the line y = x meets the parabola y = x²/4 - 3: x = 6 and x = -2.
+    void exportMarksTheSpecialPointsWhenAsked() {
+        QTemporaryDir folder;
+        QVERIFY(WriteInputs(folder));
+        for (const bool points : {false, true}) {
+            QStringList arguments{"--export", "точки.png", kGraphs};
+            if (points) {
+                arguments << "--points";
+            }
+            const Output output = RunProgram(arguments, folder.path(), Environment({}));
+            QCOMPARE(output.exit_code, 0);
+            const QImage picture(folder.filePath("точки.png"));
+            for (const QPoint at : {QPoint(320, 80), QPoint(160, 240)}) {
+                QCOMPARE(picture.pixel(at + QPoint(6, 6)) == kDotColour, points);
+            }
         }
     }
 

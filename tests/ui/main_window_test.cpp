@@ -423,6 +423,32 @@ class MainWindowTest : public WindowFixture {
         QCOMPARE(Grab("Image2"), before);
     }
 
+    // "График" → "Особые точки" marks the special points over the curves, follows the curve list,
+    // is remembered, and switched off leaves the plot as it was.
+    void specialPointsSwitchedOnAndOff() {
+        Open(1);
+        SetText("Edit5", "-4");
+        Click("BitBtn3");
+        const QImage before = Grab("Image1");
+        auto* points = form_->findChild<QAction*>("PointsAction");
+        QVERIFY(points && points->isCheckable() && !points->isChecked());
+        points->trigger();
+        QVERIFY(ReadViewOption("PointsAction"));
+        // The vertex (0; -4) and the zeros x = ±2.
+        const QImage shown = Grab("Image1");
+        for (const QPoint at : {QPoint(200, 280), QPoint(160, 200), QPoint(240, 200)}) {
+            QCOMPARE(shown.pixel(at), kDotColour);
+        }
+        points->trigger();
+        QVERIFY(!ReadViewOption("PointsAction"));
+        QCOMPARE(Grab("Image1"), before);
+        // They follow the list: cleared, no curves and no dots.
+        points->trigger();
+        Click("SpeedButton1");
+        QVERIFY(Grab("Image1").pixel(200, 280) != kDotColour);
+        points->trigger();
+    }
+
     void calculationOfStartTexts() {
         Open(7);
         Click("SpeedButton2");

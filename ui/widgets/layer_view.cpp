@@ -23,26 +23,34 @@ void LayerView::paintEvent(QPaintEvent*) {
         (!shown_.isNull() && shown_.width() != layer.Width())) {
         shown_generation_ = layer_.Generation();
         shown_layer_ = &layer;
-        const Rgb* bits = layer.Bits();
-        const Rgb* const end = bits + std::size_t(layer.Width()) * std::size_t(layer.Height());
-        // An empty plot shows nothing and keeps no copy: the window starts with one.
-        if (std::all_of(bits, end, [](Rgb pixel) { return pixel == kWhite; })) {
-            shown_ = QImage();
-            return;
-        }
-        if (shown_.width() != layer.Width() || shown_.height() != layer.Height()) {
-            shown_ = QImage(layer.Width(), layer.Height(), QImage::Format_ARGB32);
-        }
-        // The layer's pixels are opaque; white ones become fully transparent here.
-        constexpr QRgb kSeeThrough = 0x00FFFFFF;
-        auto* out = reinterpret_cast<QRgb*>(shown_.bits());
-        std::transform(bits, end, out,
-                       [](Rgb pixel) { return pixel == kWhite ? kSeeThrough : QRgb(pixel); });
-        shown_.setDevicePixelRatio(double(layer.Width()) / width());
+        TakeLayer(layer);
     }
+    QPainter painter(this);
     if (!shown_.isNull()) {
-        QPainter(this).drawImage(0, 0, shown_);
+        painter.drawImage(0, 0, shown_);
     }
+    if (overlay_) {
+        overlay_(painter);
+    }
+}
+
+void LayerView::TakeLayer(const DrawingLayer& layer) {
+    const Rgb* bits = layer.Bits();
+    const Rgb* const end = bits + std::size_t(layer.Width()) * std::size_t(layer.Height());
+    // An empty plot shows nothing and keeps no copy: the window starts with one.
+    if (std::all_of(bits, end, [](Rgb pixel) { return pixel == kWhite; })) {
+        shown_ = QImage();
+        return;
+    }
+    if (shown_.width() != layer.Width() || shown_.height() != layer.Height()) {
+        shown_ = QImage(layer.Width(), layer.Height(), QImage::Format_ARGB32);
+    }
+    // The layer's pixels are opaque; white ones become fully transparent here.
+    constexpr QRgb kSeeThrough = 0x00FFFFFF;
+    auto* out = reinterpret_cast<QRgb*>(shown_.bits());
+    std::transform(bits, end, out,
+                   [](Rgb pixel) { return pixel == kWhite ? kSeeThrough : QRgb(pixel); });
+    shown_.setDevicePixelRatio(double(layer.Width()) / width());
 }
 
 void LayerView::mouseMoveEvent(QMouseEvent* event) {

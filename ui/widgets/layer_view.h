@@ -11,6 +11,8 @@
 // pointer's pixel as it moves over the layer. On a screen of any other device pixel ratio than 1
 // it shows a layer traced at the device's pixels instead, when it is given one, so that lines are
 // even and sharp rather than an enlarged 400-pixel layer.
+class QPainter;
+
 class LayerView final : public QWidget {
     Q_OBJECT
 
@@ -25,6 +27,11 @@ class LayerView final : public QWidget {
     // Repaints when the layer has changed since it was last shown.
     void Refresh();
 
+    // Paints over the layer at every repaint, in the layer's pixels at 100 %: marks that are not
+    // the layer's ink.
+    using OverlayPainter = std::function<void(QPainter& painter)>;
+    void SetOverlayPainter(OverlayPainter painter) { overlay_ = std::move(painter); }
+
   signals:
     void PointerMoved(int column, int row);
 
@@ -33,8 +40,12 @@ class LayerView final : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
+    // Takes the layer's pixels into the picture shown, its white see-through.
+    void TakeLayer(const DrawingLayer& layer);
+
     const DrawingLayer& layer_;
     FineLayerSource fine_source_;
+    OverlayPainter overlay_;
     QImage shown_;
     std::uint64_t shown_generation_ = ~std::uint64_t(0);
     const DrawingLayer* shown_layer_ = nullptr;

@@ -6,9 +6,7 @@
 namespace {
 
 QSettings Settings() {
-    return QSettings(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
-                         QStringLiteral("/view.ini"),
-                     QSettings::IniFormat);
+    return QSettings(ViewOptionsFile(), QSettings::IniFormat);
 }
 
 QString Key(const QString& name) {
@@ -16,6 +14,11 @@ QString Key(const QString& name) {
 }
 
 }  // namespace
+
+QString ViewOptionsFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+           QStringLiteral("/view.ini");
+}
 
 bool ReadViewOption(const QString& name) {
     return Settings().value(Key(name), false).toBool();

@@ -6,3 +6,5 @@
 // the program's settings file.
 bool ReadViewOption(const QString& name);  // false until first written
 void WriteViewOption(const QString& name, bool on);
+// Where they are kept.
+QString ViewOptionsFile();

@@ -14,6 +14,7 @@
 #include "tests/ui/find_control.h"
 #include "ui/file_dialogs.h"
 #include "ui/main_window.h"
+#include "ui/view_options.h"
 #include "ui/widgets/page_control.h"
 
 // The main window as the window tests meet it: message boxes recorded instead of shown, the
@@ -23,7 +24,11 @@ class WindowFixture : public QObject {
   protected:
     // With '.' unless the test asks for ',', whatever the machine's locale; without file dialogs
     // the toolkit's answer.
+    // The view's switches start off: settings go to Qt's test folders, and what an earlier test
+    // (or run) left there is forgotten.
     void OpenWindow(char separator = '.', FileDialogs* files = nullptr) {
+        QStandardPaths::setTestModeEnabled(true);
+        QFile::remove(ViewOptionsFile());
         dialogs_ = std::make_unique<RecordingDialogs>();
         separator_ = separator;
         form_ = NewWindow();

@@ -24,10 +24,12 @@ QImage Ink(const QImage& picture) {
         picture.color(1) == qRgb(0, 0, 0)) {
         return picture;
     }
+    const QImage colours = picture.convertToFormat(QImage::Format_RGB32);
     QImage ink = OneBit(picture.size());
-    for (int row = 0; row < picture.height(); ++row) {
-        for (int column = 0; column < picture.width(); ++column) {
-            if (qGray(picture.pixel(column, row)) < 128) {
+    for (int row = 0; row < colours.height(); ++row) {
+        const auto* in = reinterpret_cast<const QRgb*>(colours.constScanLine(row));
+        for (int column = 0; column < colours.width(); ++column) {
+            if (qGray(in[column]) < 128) {
                 Set(ink, column, row);
             }
         }

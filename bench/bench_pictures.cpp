@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <string>
@@ -69,7 +71,10 @@ void BM_BuildAndRepaintAtRatio2(benchmark::State& state) {
     RecordingDialogs dialogs;
     TForm1 form;
     form.show();
-    QTest::qWaitForWindowExposed(&form);
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        state.SkipWithError("the window was not shown");
+        return;
+    }
     auto* button = form.findChild<QAbstractButton*>("BitBtn1");
     QWidget* plot_area = form.findChild<QWidget*>("Image1");
     for (int i = 0; i < 20; ++i) {
@@ -83,12 +88,39 @@ void BM_BuildAndRepaintAtRatio2(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildAndRepaintAtRatio2)->Unit(benchmark::kMillisecond);
 
+// The plot area repainted, background and layer, with 20 curves on it, without the grid (0) and
+// with it (1): what the grid adds to a repaint.
+void BM_RepaintPlotAreaAtRatio2(benchmark::State& state) {
+    RecordingDialogs dialogs;
+    TForm1 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        state.SkipWithError("the window was not shown");
+        return;
+    }
+    auto* button = form.findChild<QAbstractButton*>("BitBtn1");
+    for (int i = 0; i < 20; ++i) {
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    form.findChild<QAction*>("GridAction")->setChecked(state.range(0) != 0);
+    QWidget* background = form.findChild<QWidget*>("Image2");
+    QWidget* layer = form.findChild<QWidget*>("Image1");
+    for (auto _ : state) {
+        background->repaint();
+        layer->repaint();
+    }
+    state.SetLabel(state.range(0) != 0 ? "grid" : "no grid");
+}
+BENCHMARK(BM_RepaintPlotAreaAtRatio2)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication application(argc, argv);
+    // The view's switches go to Qt's test folders, not the user's settings.
+    QStandardPaths::setTestModeEnabled(true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -37,19 +37,6 @@ QImage Ink(const QImage& picture) {
     return ink;
 }
 
-// The grid's lines on a plot `side` pixels square, one bit a pixel.
-QImage GridInk(int side) {
-    QImage ink = OneBit({side, side});
-    for (int k = 0; k < 20; ++k) {
-        const int at = GridPixel(k, side);
-        for (int i = 0; i < side; ++i) {
-            Set(ink, at, i);
-            Set(ink, i, at);
-        }
-    }
-    return ink;
-}
-
 // A picture of one bit a pixel as a pixmap over the plot's 400 pixels; a painter draws it as a
 // mask in its pen's colour.
 QPixmap Mask(const QImage& ink) {
@@ -71,7 +58,6 @@ PlotAxesView::PlotAxesView(QWidget* parent) : QLabel(parent) {
 
 void PlotAxesView::SetAxes(const QImage& axes) {
     setPixmap(Mask(Ink(axes)));
-    grid_ = QPixmap();
 }
 
 void PlotAxesView::SetGrid(bool shown) {
@@ -83,13 +69,18 @@ void PlotAxesView::SetGrid(bool shown) {
 
 void PlotAxesView::paintEvent(QPaintEvent* event) {
     if (grid_shown_) {
-        const QPixmap axes = pixmap();
-        if (grid_.isNull()) {
-            grid_ = Mask(GridInk(axes.width()));
-        }
+        // One device pixel a line, at the device pixels the axes picture has: a rectangle covers
+        // the pixels whose middles it holds, so each line takes its own column or row whatever the
+        // ratio.
+        const int side = pixmap().width();
+        const double pixel = double(width()) / side;
+        const QColor grey = QColor::fromRgb(kGridColour);
         QPainter painter(this);
-        painter.setPen(QColor::fromRgb(kGridColour));
-        painter.drawPixmap(rect(), grid_);
+        for (int k = 0; k < 20; ++k) {
+            const double at = GridPixel(k, side) * pixel;
+            painter.fillRect(QRectF(at, 0, pixel, height()), grey);
+            painter.fillRect(QRectF(0, at, width(), pixel), grey);
+        }
     }
     QLabel::paintEvent(event);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QLabel>
-#include <QPixmap>
 
 // The plot area's background: the axes picture as black ink on white, and, when switched on, the
 // grid between the two, both at the device's own pixels.
@@ -21,5 +20,4 @@ class PlotAxesView final : public QLabel {
 
   private:
     bool grid_shown_ = false;
-    QPixmap grid_;  // made when first shown, as large as the axes picture
 };

@@ -68,14 +68,14 @@ int GridPixel(int k, int side);
 DrawingLayer TraceCurves(const std::vector<Curve>& curves, int scale);
 
 // The picture as pixels, PictureSide()·scale square: the plot, 400·scale square, in a white
-// border PictureMargin()·scale wide; on it the two axes one pixel wide through the centre, the
-// curves as traced at that scale, and over them the four axis end values, standing out of the
-// plot into the border as on the window.
+// border PictureMargin()·scale wide; on it the grid when asked for, the two axes one pixel wide
+// through the centre, the curves as traced at that scale, the special points' dots when given, and
+// over them the four axis end values, standing out of the plot into the border as on the window.
 QImage PlotImage(const std::vector<Curve>& curves, int scale, const EndLabels& labels,
                  const PictureOverlays& overlays = {});
 
-// The same picture with every curve as a line in its colour, border and all, drawn into a square
-// target of any size: for vector files and printing.
+// The same picture with every curve as a line in its colour, border, overlays and all, drawn
+// into a square target of any size: for vector files and printing.
 void PaintPlotLines(QPainter& painter, const QRectF& target, const std::vector<Curve>& curves,
                     const EndLabels& labels, const PictureOverlays& overlays = {});
 

@@ -66,20 +66,29 @@ void BM_TraceCurves(benchmark::State& state) {
 }
 BENCHMARK(BM_TraceCurves)->Arg(4)->Unit(benchmark::kMillisecond);
 
+// The window shown with 20 lines on the plot; false, said to the benchmark, where it does not show.
+bool ShowWithCurves(TForm1& form, benchmark::State& state) {
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        state.SkipWithError("the window was not shown");
+        return false;
+    }
+    auto* button = form.findChild<QAbstractButton*>("BitBtn1");
+    for (int i = 0; i < 20; ++i) {
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    return true;
+}
+
 // A build press and the repaint of the plot area on a screen of two device pixels a pixel.
 void BM_BuildAndRepaintAtRatio2(benchmark::State& state) {
     RecordingDialogs dialogs;
     TForm1 form;
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
-        state.SkipWithError("the window was not shown");
+    if (!ShowWithCurves(form, state)) {
         return;
     }
     auto* button = form.findChild<QAbstractButton*>("BitBtn1");
     QWidget* plot_area = form.findChild<QWidget*>("Image1");
-    for (int i = 0; i < 20; ++i) {
-        QTest::mouseClick(button, Qt::LeftButton);  // a plot with some curves on it already
-    }
     for (auto _ : state) {
         QTest::mouseClick(button, Qt::LeftButton);
         plot_area->repaint();
@@ -93,14 +102,8 @@ BENCHMARK(BM_BuildAndRepaintAtRatio2)->Unit(benchmark::kMillisecond);
 void BM_RepaintPlotAreaAtRatio2(benchmark::State& state) {
     RecordingDialogs dialogs;
     TForm1 form;
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
-        state.SkipWithError("the window was not shown");
+    if (!ShowWithCurves(form, state)) {
         return;
-    }
-    auto* button = form.findChild<QAbstractButton*>("BitBtn1");
-    for (int i = 0; i < 20; ++i) {
-        QTest::mouseClick(button, Qt::LeftButton);
     }
     form.findChild<QAction*>("GridAction")->setChecked(state.range(0) != 0);
     QWidget* background = form.findChild<QWidget*>("Image2");

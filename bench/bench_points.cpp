@@ -9,15 +9,9 @@
 #include "study/plot_points.h"
 #include "study/trace.h"
 #include "study/trace_label.h"
+#include "tests/support/family_curve.h"
 
 namespace {
-
-Curve FamilyCurve(Family family, Coefficients coefficients) {
-    Curve curve;
-    curve.family = family;
-    curve.coefficients = coefficients;
-    return curve;
-}
 
 Curve ExpressionOf(const std::string& text) {
     Curve curve;

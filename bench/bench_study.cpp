@@ -5,15 +5,9 @@
 #include <string>
 
 #include "study/study.h"
+#include "tests/support/family_curve.h"
 
 namespace {
-
-Curve FamilyCurve(Family family, Coefficients coefficients) {
-    Curve curve;
-    curve.family = family;
-    curve.coefficients = coefficients;
-    return curve;
-}
 
 // One curve of each family; the last parabola's coefficients have 15 digits, so its
 // discriminant's root takes the whole trial division.

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "plot/families.h"
+#include "study/plot_columns.h"
 
 namespace {
 
@@ -25,9 +26,6 @@ int LineScale(const std::vector<Curve>& curves) {
                                        [](const Curve& curve) { return curve.visible; });
     return visible <= 50 ? 4 : visible <= 200 ? 2 : 1;
 }
-
-// The grid's lines across each axis: x = -10 to 9 (x = 10 is the plot's far edge, just outside it).
-constexpr int kGridLines = 20;
 
 // The special points' dots: 7 pixels across with their white rim, their letters beside.
 constexpr double kDotRadius = 3;
@@ -240,8 +238,8 @@ void PaintDots(QPainter& painter, const std::vector<OverlayDot>& dots) {
     painter.setFont(font);
     const QFontMetrics metrics(font);
     for (const OverlayDot& dot : dots) {
-        // Pixel column c is x = (c - 200)/20; the dot sits in the middle of its pixel.
-        const QPointF at(dot.x * 20 + kPlotSide / 2 + 0.5, kPlotSide / 2 - dot.y * 20 + 0.5);
+        // In the middle of the dot's pixel.
+        const QPointF at(ColumnOf(dot.x) + 0.5, RowOf(dot.y) + 0.5);
         painter.setPen(QPen(Qt::white, 1));
         painter.setBrush(QColor::fromRgb(kDotColour));
         painter.drawEllipse(at, kDotRadius, kDotRadius);

@@ -59,8 +59,10 @@ void PaintDots(QPainter& painter, const std::vector<OverlayDot>& dots);
 // The grid: light grey lines at every integer of both axes, one device pixel wide, under the axes
 // and the curves.
 inline constexpr QRgb kGridColour = qRgb(221, 221, 221);
-// The pixel column (and row) of the grid line at x = -10 + k (y = 10 - k), k from 0 to 19, on a
-// plot `side` pixels square.
+// Its lines across each axis: x = -10 to 9 (x = 10 is the plot's far edge, just outside it).
+inline constexpr int kGridLines = 20;
+// The pixel column (and row) of the grid line at x = -10 + k (y = 10 - k), k from 0 to
+// kGridLines - 1, on a plot `side` pixels square.
 int GridPixel(int k, int side);
 
 // The visible curves traced one after the other on a layer of 400·scale pixels square, by the

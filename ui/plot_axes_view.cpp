@@ -76,7 +76,7 @@ void PlotAxesView::paintEvent(QPaintEvent* event) {
         const double pixel = double(width()) / side;
         const QColor grey = QColor::fromRgb(kGridColour);
         QPainter painter(this);
-        for (int k = 0; k < 20; ++k) {
+        for (int k = 0; k < kGridLines; ++k) {
             const double at = GridPixel(k, side) * pixel;
             painter.fillRect(QRectF(at, 0, pixel, height()), grey);
             painter.fillRect(QRectF(0, at, width(), pixel), grey);

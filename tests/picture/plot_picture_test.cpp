@@ -29,10 +29,6 @@ constexpr Rgb kFuchsia = MakeRgb(255, 0, 255);
 
 constexpr int kSide = kPlotSide;
 
-Curve MakeCurve(Family family, Coefficients coefficients, Rgb colour, std::string expression = {}) {
-    return {family, coefficients, std::move(expression), colour, true};
-}
-
 // End labels where a window puts them, over the ends of the axes and standing out of the plot by
 // up to six pixels, in colours that tell the ground and both frame edges apart.
 EndLabels LabelsLikeTheWindows() {

@@ -49,11 +49,6 @@ TEST_P(PlotPointsLetterTest, LettersThePointsInOrder) {
     EXPECT_EQ(Described(PlotPoints(c.curves, '.')), c.points);
 }
 
-Curve Hidden(Curve curve) {
-    curve.visible = false;
-    return curve;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     CurveSets, PlotPointsLetterTest,
     testing::Values(

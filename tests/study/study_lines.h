@@ -7,6 +7,7 @@
 
 #include "plot/curve_formula.h"
 #include "study/study.h"
+#include "tests/support/family_curve.h"
 
 // A curve as a test's name shows it; GoogleTest would otherwise print its bytes, padding too.
 inline void PrintTo(const Curve& curve, std::ostream* out) {
@@ -23,10 +24,9 @@ inline std::string LineValue(const Study& study, const std::string& label) {
     return "<no line " + label + ">";
 }
 
-inline Curve FamilyCurve(Family family, Coefficients coefficients) {
-    Curve curve;
-    curve.family = family;
-    curve.coefficients = coefficients;
+// Hidden from the plot.
+inline Curve Hidden(Curve curve) {
+    curve.visible = false;
     return curve;
 }
 

@@ -16,11 +16,6 @@ namespace {
 constexpr double kSqrt2 = std::numbers::sqrt2;
 constexpr double kPi = std::numbers::pi;
 
-Curve Hidden(Curve curve) {
-    curve.visible = false;
-    return curve;
-}
-
 // y = x² - 2x - 1: zeros 1 ± √2, vertex (1; -2), crossing with Oy (0; -1); it meets the line
 // y = 2x + 1 at 2 ± √6.
 const std::vector<Curve> kParabolaAndLine = {FamilyCurve(Family::Parabola, {1, -2, -1}),

@@ -11,9 +11,17 @@
 #include <QRegularExpression>
 #include <QString>
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "picture/plot_picture.h"
+
+// A visible curve to draw, in its colour.
+inline Curve MakeCurve(Family family, Coefficients coefficients, Rgb colour,
+                       std::string expression = {}) {
+    return {family, coefficients, std::move(expression), colour, true};
+}
 
 // Where the plot's corner lies in a picture at that scale: inside the white border.
 inline QPoint PlotCorner(const EndLabels& labels, int scale) {

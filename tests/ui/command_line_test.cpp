@@ -461,41 +461,35 @@ class CommandLineTest : public QObject {
         QCOMPARE(found, expected);
     }
 
-    // --grid draws the grid under the curves, as the window shows it; without it there is none.
-    void exportDrawsTheGridWhenAsked() {
-        QTemporaryDir folder;
-        QVERIFY(WriteInputs(folder));
-        for (const bool grid : {false, true}) {
-            QStringList arguments{"--export", "сетка.png", kGraphs};
-            if (grid) {
-                arguments << "--grid";
-            }
-            const Output output = RunProgram(arguments, folder.path(), Environment({}));
-            QCOMPARE(output.exit_code, 0);
-            const QImage picture(folder.filePath("сетка.png"));
-            // x = -9 and y = 6 well away from the curves; 6 pixels of border before the plot.
-            const QRgb expected = grid ? kGridColour : qRgb(255, 255, 255);
-            QCOMPARE(picture.pixel(6 + 20, 6 + 100), expected);
-            QCOMPARE(picture.pixel(6 + 30, 6 + 80), expected);
-            QCOMPARE(picture.pixel(6 + 30, 6 + 90), qRgb(255, 255, 255));
-        }
+    // --grid draws the grid under the curves and --points marks the special points, as the window
+    // shows them; without the option there is neither. The file's line y = x meets its parabola
+    // y = x²/4 - 3 at x = 6 and x = -2; x = -9 and y = 6 are grid lines well away from the curves.
+    void exportDrawsWhatItIsAskedFor_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QList<QPoint>>("marks");
+        QTest::addColumn<QRgb>("colour");
+        QTest::newRow("grid") << "--grid" << QList<QPoint>{{20, 100}, {30, 80}} << kGridColour;
+        QTest::newRow("points") << "--points" << QList<QPoint>{{320, 80}, {160, 240}} << kDotColour;
     }
-
-    // --points marks where the line y = x meets the parabola y = x²/4 - 3: x = 6 and x = -2.
-    void exportMarksTheSpecialPointsWhenAsked() {
+    void exportDrawsWhatItIsAskedFor() {
+        QFETCH(QString, option);
+        QFETCH(QList<QPoint>, marks);
+        QFETCH(QRgb, colour);
         QTemporaryDir folder;
         QVERIFY(WriteInputs(folder));
-        for (const bool points : {false, true}) {
-            QStringList arguments{"--export", "точки.png", kGraphs};
-            if (points) {
-                arguments << "--points";
+        for (const bool asked : {false, true}) {
+            QStringList arguments{"--export", "рисунок.png", kGraphs};
+            if (asked) {
+                arguments << option;
             }
             const Output output = RunProgram(arguments, folder.path(), Environment({}));
             QCOMPARE(output.exit_code, 0);
-            const QImage picture(folder.filePath("точки.png"));
-            for (const QPoint at : {QPoint(320, 80), QPoint(160, 240)}) {
-                QCOMPARE(picture.pixel(at + QPoint(6, 6)) == kDotColour, points);
+            const QImage picture(folder.filePath("рисунок.png"));
+            // 6 pixels of border before the plot.
+            for (const QPoint at : marks) {
+                QCOMPARE(picture.pixel(at + QPoint(6, 6)) == colour, asked);
             }
+            QCOMPARE(picture.pixel(QPoint(30, 90) + QPoint(6, 6)), qRgb(255, 255, 255));
         }
     }
 

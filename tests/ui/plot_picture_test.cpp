@@ -41,10 +41,6 @@ constexpr Rgb kPurple = MakeRgb(128, 0, 128);
 
 constexpr int kSide = DrawingLayer::kWidth;
 
-Curve MakeCurve(Family family, Coefficients coefficients, Rgb colour, std::string expression = {}) {
-    return {family, coefficients, std::move(expression), colour, true};
-}
-
 // The end value panels at that scale, where nothing but the panel shows: over the plot as the
 // window places them, or, moved by the plot's corner, on the picture.
 std::vector<QRect> PanelBoxes(int scale, QPoint corner = {}) {

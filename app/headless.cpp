@@ -66,8 +66,9 @@ int Export(const CommandLine& command) {
         }
     }
     const PictureOverlays overlays{.grid = command.grid,
-                                   .dots = command.points ? SpecialDots(reading.curves, separator)
-                                                          : std::vector<OverlayDot>{}};
+                                   .dots = command.points
+                                               ? SpecialDots(PlotPoints(reading.curves, separator))
+                                               : std::vector<OverlayDot>{}};
     if (const std::optional<QString> failure = ExportPlot(
             command.output, reading.curves, command.scale, WindowEndLabels(), overlays)) {
         standard_error.ShowError(failure->toStdString());

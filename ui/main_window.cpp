@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
@@ -15,15 +16,18 @@
 #include <QListView>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <memory>
 
 #include "calc/errors.h"
 #include "calc/expression.h"
@@ -202,6 +206,7 @@ void TForm1::BuildPlotArea(QWidget* client) {
         [this](double ratio) -> const DrawingLayer& { return document_.FineLayer(ratio); });
     Image1->setAccessibleName(Text(kFormLayout.plot_name));
     Wire(Image1, &LayerView::PointerMoved, [this](int x, int y) { Image1MouseMove(x, y); });
+    Image1->installEventFilter(this);
 }
 
 void TForm1::BuildToolBar(QWidget* client) {
@@ -420,9 +425,13 @@ void TForm1::BuildCommands() {
     background_->SetGrid(Action("GridAction")->isChecked());
     Wire(Action("PointsAction"), &QAction::toggled, [this](bool on) {
         WriteViewOption(QStringLiteral("PointsAction"), on);
-        FindDots();
+        FindPoints();
     });
-    Image1->SetOverlayPainter([this](QPainter& painter) { PaintDots(painter, dots_); });
+    Wire(Action("TraceAction"), &QAction::triggered, [this] { TraceClick(); });
+    Image1->SetOverlayPainter([this](QPainter& painter) {
+        PaintDots(painter, dots_);
+        trace_.Paint(painter);
+    });
     // Whether a session was kept is looked at each time the menu opens.
     const auto look_for_session = [this] {
         Action("RestoreSessionAction")->setEnabled(QFileInfo::exists(SessionFilePath()));
@@ -459,6 +468,14 @@ void TForm1::BuildCurveList(QWidget* client) {
          [this](const QModelIndex& index) { CurveDoubleClick(index.row()); });
     Wire(curve_model_, &CurveListModel::VisibilityRequested,
          [this](int row, bool visible) { CurveVisibilityClick(row, visible); });
+    // A curve picked in the list takes the trace to it.
+    Wire(curve_view_->selectionModel(), &QItemSelectionModel::currentChanged,
+         [this](const QModelIndex& index, const QModelIndex&) {
+             if (trace_.Active() && index.isValid()) {
+                 trace_.MoveTo(std::size_t(index.row()));
+                 ShowTrace();
+             }
+         });
 }
 
 void TForm1::BuildExpressionTools(QWidget* client) {
@@ -566,6 +583,21 @@ void TForm1::SetDecimalSeparator(char separator) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Image1 && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::LeftButton) {
+            const QPoint at = press->position().toPoint();
+            RunCaught([&] { Image1MouseDown(at.x(), at.y()); });
+        }
+    }
+    if (watched == Image1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        bool used = false;
+        RunCaught([&] { used = Image1KeyDown(key->key(), key->modifiers()); });
+        if (used) {
+            return true;
+        }
+    }
     if (event->type() == QEvent::ShortcutOverride &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         const auto* line = qobject_cast<QLineEdit*>(watched);
@@ -650,7 +682,7 @@ void TForm1::SetFileDialogs(FileDialogs* dialogs) {
 }
 
 void TForm1::CurvesChanged() {
-    FindDots();
+    FindPoints();
     const int before = shown_rows_;
     const int selected = curve_view_->currentIndex().row();
     curve_model_->Reload();
@@ -855,10 +887,70 @@ PictureOverlays TForm1::ShownOverlays() const {
     return {.grid = background_->GridShown(), .dots = dots_};
 }
 
-void TForm1::FindDots() {
-    dots_.clear();
-    if (Action("PointsAction")->isChecked()) {
-        dots_ = SpecialDots(document_.Curves(), calculator_.DecimalSeparator);
+void TForm1::FindPoints() {
+    const bool shown = Action("PointsAction")->isChecked();
+    std::shared_ptr<const PlotPoints> points;
+    if (shown || trace_.Active()) {
+        points = std::make_shared<PlotPoints>(document_.Curves(), calculator_.DecimalSeparator);
+    }
+    dots_ = shown ? SpecialDots(*points) : std::vector<OverlayDot>{};
+    trace_.Follow(std::move(points));
+    ShowTrace();
+}
+
+void TForm1::TraceClick() {
+    const int row = curve_view_->currentIndex().row();
+    if (row < 0 || !document_.Curves()[std::size_t(row)].visible) {
+        return;
+    }
+    if (!trace_.Points()) {
+        trace_.Follow(
+            std::make_shared<PlotPoints>(document_.Curves(), calculator_.DecimalSeparator));
+    }
+    trace_.Start(std::size_t(row));
+    Image1->setFocus(Qt::OtherFocusReason);
+    TraceMoved();
+}
+
+void TForm1::Image1MouseDown(int x, int y) {
+    if (!trace_.Points()) {
+        trace_.Follow(
+            std::make_shared<PlotPoints>(document_.Curves(), calculator_.DecimalSeparator));
+    }
+    if (trace_.Click(x, y)) {
+        Image1->setFocus(Qt::MouseFocusReason);
+        TraceMoved();
+    } else if (!trace_.Active() && !Action("PointsAction")->isChecked()) {
+        trace_.Follow(nullptr);  // kept only while something needs the points
+    }
+}
+
+bool TForm1::Image1KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    if (!trace_.Active() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        TraceClick();
+        return true;
+    }
+    if (!trace_.Key(key, modifiers)) {
+        return false;
+    }
+    TraceMoved();
+    return true;
+}
+
+void TForm1::TraceMoved() {
+    // The list shows the traced curve selected; selecting it again does nothing.
+    if (const std::optional<TracePoint>& point = trace_.Point()) {
+        curve_view_->setCurrentIndex(curve_model_->index(int(point->curve)));
+    }
+    ShowTrace();
+}
+
+void TForm1::ShowTrace() {
+    const QString description = trace_.Description();
+    if (Image1->accessibleDescription() != description) {
+        Image1->setAccessibleDescription(description);
+        QAccessibleEvent changed(Image1, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
     }
     Image1->update();
 }

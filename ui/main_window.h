@@ -12,6 +12,7 @@
 #include "picture/plot_picture.h"
 #include "plot/families.h"
 #include "ui/catcher.h"
+#include "ui/curve_trace.h"
 #include "ui/plot_axes_view.h"
 #include "ui/plot_document.h"
 #include "ui/widgets/layer_view.h"
@@ -84,6 +85,11 @@ class TForm1 final : public QMainWindow {
     void DeleteCurveClick();
     void CurveDoubleClick(int row);
     void CurveVisibilityClick(int row, bool visible);
+    // The trace on the plot: started on the selected curve, by a click near a curve, walked by
+    // the keys while the plot has the focus.
+    void TraceClick();
+    void Image1MouseDown(int x, int y);
+    bool Image1KeyDown(int key, Qt::KeyboardModifiers modifiers);
     // The function value page's graph, steps and table of the typed expression.
     void ExpressionBuildClick();
     void StepsClick();
@@ -122,8 +128,13 @@ class TForm1 final : public QMainWindow {
 
     // What the pictures show besides the curves: what the window shows.
     PictureOverlays ShownOverlays() const;
-    // The special points' dots of the visible curves while "Особые точки" is checked.
-    void FindDots();
+    // The special points of the visible curves while "Особые точки" is checked or a trace is
+    // on: their dots, and what the trace walks.
+    void FindPoints();
+    // The trace point and what a screen reader hears of it.
+    void ShowTrace();
+    // The same after a click or a key has moved it, its curve selected in the list.
+    void TraceMoved();
     void BuildPlotArea(QWidget* client);
     void BuildToolBar(QWidget* client);
     void BuildRangeFields(QWidget* client);
@@ -171,6 +182,7 @@ class TForm1 final : public QMainWindow {
     TAboutBox* about_box_ = nullptr;
     PlotAxesView* background_ = nullptr;
     std::vector<OverlayDot> dots_;
+    CurveTrace trace_;
 
     EdgeFrame* ToolBar1 = nullptr;
     LayerView* Image1 = nullptr;

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "picture/plot_picture.h"
-#include "plot/curve.h"
+#include "study/plot_points.h"
 
 // The lettered dots of the special points of the visible curves, as the window and the pictures
 // show them: the first kMostDots of them.
-std::vector<OverlayDot> SpecialDots(const std::vector<Curve>& curves, char separator);
+std::vector<OverlayDot> SpecialDots(const PlotPoints& points);

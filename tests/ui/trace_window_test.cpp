@@ -1,0 +1,179 @@
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QListView>
+#include <QTest>
+#include <algorithm>
+
+#include "tests/ui/window_fixture.h"
+#include "ui/main_window.h"
+
+// The trace on the window's plot: a click near a curve or "Трассировка" puts the point on it, the
+// keys walk it while the plot has the focus, and what it says reaches a screen reader.
+class TraceWindowTest : public WindowFixture {
+    Q_OBJECT
+
+  private:
+    // The line y = -5 (row 300) and the parabola y = x² - 2x - 1, both red, in this order.
+    void BuildLineAndParabola() {
+        SetText("Edit1", "0");
+        SetText("Edit2", "-5");
+        Click("BitBtn1");
+        Open(1);
+        SetText("Edit4", "-2");
+        SetText("Edit5", "-1");
+        Click("BitBtn3");
+    }
+    QWidget* Plot() const { return Control("Image1"); }
+    QString Heard() const { return Plot()->accessibleDescription(); }
+    int SelectedRow() const { return Control<QListView>("CurveList")->currentIndex().row(); }
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(Plot(), key, modifiers);
+    }
+    void Trace() { form_->findChild<QAction*>("TraceAction")->trigger(); }
+
+  private slots:
+    void init() {
+        OpenWindow(',');
+        BuildLineAndParabola();
+    }
+    void cleanup() { CloseWindow(); }
+
+    // Within 3 pixels of a curve a click puts the point on it and selects it; further away
+    // nothing happens but the plot taking the focus, as it always has.
+    void clickNearCurve_data() {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("on the line") << QPoint(300, 300) << 0 << "y=-5, (5; -5)";
+        QTest::newRow("3 pixels below the line") << QPoint(300, 303) << 0 << "y=-5, (5; -5)";
+        QTest::newRow("4 pixels below the line") << QPoint(300, 304) << 1 << "";
+        // x = 3, y = 2: the parabola.
+        QTest::newRow("on the parabola") << QPoint(260, 160) << 1 << "y=x^2-2x-1, (3; 2)";
+        QTest::newRow("far from both") << QPoint(50, 50) << 1 << "";
+    }
+    void clickNearCurve() {
+        QFETCH(QPoint, at);
+        QFETCH(int, row);
+        QFETCH(QString, heard);
+        QTest::mouseClick(Plot(), Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(Heard(), heard);
+        QCOMPARE(SelectedRow(), row);
+    }
+
+    // Each key of the trace from x = 0 on the parabola, where it stops on the crossing with Oy.
+    void keysWalkTheCurve_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("start") << QList<int>{} << "y=x^2-2x-1, пересечение с Oy (0; -1)";
+        QTest::newRow("right") << QList<int>{Qt::Key_Right} << "y=x^2-2x-1, (0,05; -1,0975)";
+        QTest::newRow("left") << QList<int>{Qt::Key_Left} << "y=x^2-2x-1, (-0,05; -0,8975)";
+        QTest::newRow("shift right")
+            << QList<int>{Qt::Key_Right | Qt::ShiftModifier} << "y=x^2-2x-1, вершина (1; -2)";
+        QTest::newRow("home") << QList<int>{Qt::Key_Home} << "y=x^2-2x-1, (-10; 119)";
+        QTest::newRow("end") << QList<int>{Qt::Key_End} << "y=x^2-2x-1, (10; 79)";
+        QTest::newRow("up to the line")
+            << QList<int>{Qt::Key_Up} << "y=-5, пересечение с Oy (0; -5)";
+        QTest::newRow("up and down again")
+            << QList<int>{Qt::Key_Up, Qt::Key_Down} << "y=x^2-2x-1, пересечение с Oy (0; -1)";
+        QTest::newRow("down past the last curve")
+            << QList<int>{Qt::Key_Down} << "y=x^2-2x-1, пересечение с Oy (0; -1)";
+        QTest::newRow("escape ends it") << QList<int>{Qt::Key_Escape} << "";
+    }
+    void keysWalkTheCurve() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, heard);
+        Trace();
+        QVERIFY(Plot()->hasFocus());
+        for (const int key : keys) {
+            Press(Qt::Key(key & ~Qt::KeyboardModifierMask),
+                  Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+        }
+        QCOMPARE(Heard(), heard);
+        if (!heard.isEmpty()) {
+            QCOMPARE(SelectedRow(), heard.startsWith("y=-5") ? 0 : 1);
+        }
+    }
+
+    // After Esc, Enter on the plot starts again on the selected curve; so does T.
+    void enterAndTStart() {
+        Trace();
+        Press(Qt::Key_Escape);
+        QCOMPARE(Heard(), QString());
+        Press(Qt::Key_Return);
+        QCOMPARE(Heard(), QString("y=x^2-2x-1, пересечение с Oy (0; -1)"));
+        Press(Qt::Key_Escape);
+        QTest::keyClick(Control("CurveList"), Qt::Key_T);
+        QCOMPARE(Heard(), QString("y=x^2-2x-1, пересечение с Oy (0; -1)"));
+        // A T typed into a field is a letter, no trace.
+        Press(Qt::Key_Escape);
+        Open(7);
+        QTest::keyClick(Control("Edit11"), Qt::Key_T);
+        QVERIFY(Control<QLineEdit>("Edit11")->text().endsWith('t'));
+        QCOMPARE(Heard(), QString());
+    }
+
+    // Where the curve is not defined the label says so and no point is drawn.
+    void undefinedX() {
+        Click("SpeedButton1");
+        Open(5);  // y = ln(x)
+        Click("BitBtn7");
+        const QImage untraced = Grab("Image1");
+        Trace();
+        QCOMPARE(Heard(), QString("y=ln(x), (0,05; -2,9957)"));
+        // The point is drawn around (201, 260); none is when it leaves the curve.
+        const QRect point(197, 256, 9, 9);
+        QVERIFY(Grab("Image1").copy(point) != untraced.copy(point));
+        Press(Qt::Key_Left);
+        QCOMPARE(Heard(), QString("y=ln(x), не определена при x = 0"));
+        QCOMPARE(Grab("Image1").copy(point), untraced.copy(point));
+    }
+
+    // A curve picked in the list takes the point; the point follows its curve through changes of
+    // the list, and ends with it.
+    void followsTheList() {
+        Trace();
+        Control<QListView>("CurveList")
+            ->setCurrentIndex(Control<QListView>("CurveList")->model()->index(0, 0));
+        QCOMPARE(Heard(), QString("y=-5, пересечение с Oy (0; -5)"));
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Right);
+        // The line deleted: the parabola moves up the list, the point stays on it.
+        form_->CurveVisibilityClick(0, false);
+        QCOMPARE(Heard(), QString("y=x^2-2x-1, (0,05; -1,0975)"));
+        form_->UndoClick();
+        QCOMPARE(Heard(), QString("y=x^2-2x-1, (0,05; -1,0975)"));
+        form_->CurveVisibilityClick(1, false);
+        QCOMPARE(Heard(), QString());
+    }
+
+    // The point is the curve's colour with a dark rim, over the layer, which stays as it was; the
+    // pictures never have it.
+    void drawnOverTheLayerOnly() {
+        const QImage layer = Grab("Image1");
+        const std::vector<Rgb> ink(form_->PlotState().layer.Bits(),
+                                   form_->PlotState().layer.Bits() + 400 * 400);
+        QApplication::clipboard()->clear();
+        form_->CopyPictureClick();
+        const QImage picture = QApplication::clipboard()->image();
+        Trace();
+        const QImage traced = Grab("Image1");
+        // (0; -1) is the pixel (200, 220).
+        QCOMPARE(traced.pixel(200, 220), qRgb(255, 0, 0));
+        int rim = 255;
+        for (int column = 195; column < 200; ++column) {
+            rim = std::min(rim, qGray(traced.pixel(column, 220)));
+        }
+        QVERIFY(rim < 96);
+        QCOMPARE(std::vector<Rgb>(form_->PlotState().layer.Bits(),
+                                  form_->PlotState().layer.Bits() + 400 * 400),
+                 ink);
+        form_->CopyPictureClick();
+        QCOMPARE(QApplication::clipboard()->image(), picture);
+        Press(Qt::Key_Escape);
+        QCOMPARE(Grab("Image1"), layer);
+    }
+};
+
+QTEST_MAIN(TraceWindowTest)
+#include "trace_window_test.moc"

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+#include <cstddef>
+#include <memory>
+#include <optional>
+
+#include "study/plot_points.h"
+#include "study/trace.h"
+
+class QPainter;
+
+// The trace point on the window's plot: where the clicks and keys have put it, the label beside
+// it and what a screen reader hears of it. It walks the special points of the curves shown, which
+// the window hands it after every change of the list. It is the window's only: no picture has it.
+class CurveTrace {
+  public:
+    bool Active() const { return point_.has_value(); }
+    const std::optional<TracePoint>& Point() const { return point_; }
+    // The points it walks; null until the window hands it some.
+    const PlotPoints* Points() const { return points_.get(); }
+
+    // The curves have changed. The point stays at its x on its curve, found again where the
+    // list has moved it, while that curve is visible; a curve changed in place (the list as
+    // long as before) keeps it too. Otherwise the trace ends.
+    void Follow(std::shared_ptr<const PlotPoints> points);
+
+    // On a visible curve, at x = 0 or the nearest x where it is defined.
+    void Start(std::size_t curve);
+    // On the visible curve within a few pixels of the plot's pixel, when there is one.
+    bool Click(int column, int row);
+    // Left and Right (a column, with Shift a unit), Home, End, Up, Down and Escape, which ends
+    // the trace; false for any other key, or when there is no trace.
+    bool Key(int key, Qt::KeyboardModifiers modifiers);
+    // Onto another curve at the same x, as Up and Down go; the trace ends on a hidden one.
+    void MoveTo(std::size_t curve);
+    void End() { point_.reset(); }
+
+    // The point and its label, over the layer in its pixels at 100 %.
+    void Paint(QPainter& painter) const;
+    QString Label() const;
+    // Empty without a trace.
+    QString Description() const;
+
+  private:
+    bool Visible(std::size_t curve) const;
+
+    std::shared_ptr<const PlotPoints> points_;
+    std::optional<TracePoint> point_;
+};

@@ -92,3 +92,22 @@ std::string TraceDescription(const PlotPoints& plot, const TracePoint& point) {
     const Voice voice{true};
     return voice.Formula(plot, point.curve) + ", " + Label(plot, point, voice);
 }
+
+std::vector<StudyLine> PlotPointLines(const PlotPoints& plot, std::size_t curve) {
+    std::vector<StudyLine> lines;
+    std::string named;
+    for (const std::size_t place : plot.PointsOn(curve)) {
+        const SpecialPoint& p = plot.Points()[place];
+        const TracePoint on{curve, p.x.value, p.y.value, place};
+        named += (named.empty() ? "" : "\n") + p.letter + ": " + Label(plot, on, Voice{false});
+    }
+    if (!named.empty()) {
+        lines.push_back({"Точки на графике", named});
+    }
+    if (plot.LeftOut() > 0) {
+        lines.push_back({"Не отмечено точек", std::to_string(plot.LeftOut()) +
+                                                  " (отмечаются первые " +
+                                                  std::to_string(kMostDots) + ")"});
+    }
+    return lines;
+}

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "study/plot_points.h"
+#include "study/study.h"
 #include "study/trace.h"
 
 // The texts of a trace point, with the plot's decimal separator.
@@ -20,3 +23,8 @@ std::string TraceLabel(const PlotPoints& plot, const TracePoint& point);
 // What a screen reader says: the curve's formula and the label, an approximate value read out:
 // "y=x^2-2x-1, нуль x = 1 + √2, приблизительно 2,414". A square is written "^2".
 std::string TraceDescription(const PlotPoints& plot, const TracePoint& point);
+
+// The study's lines of the lettered points on one curve, each named as its trace label:
+// "Точки на графике" with "A: нуль x = -1" a line; and, where more points lie on the plot than
+// are marked, "Не отмечено точек" with how many. None for a curve with no points.
+std::vector<StudyLine> PlotPointLines(const PlotPoints& plot, std::size_t curve);

@@ -426,6 +426,7 @@ void TForm1::BuildCommands() {
     Wire(Action("PointsAction"), &QAction::toggled, [this](bool on) {
         WriteViewOption(QStringLiteral("PointsAction"), on);
         FindPoints();
+        study_commands_->StudyAgain();
     });
     Wire(Action("TraceAction"), &QAction::triggered, [this] { TraceClick(); });
     Image1->SetOverlayPainter([this](QPainter& painter) {
@@ -578,6 +579,7 @@ void TForm1::SetDecimalSeparator(char separator) {
         curve_view_->viewport()->update();  // the formulas in the new separator
     }
     if (study_commands_) {
+        FindPoints();  // the trace's label and the study's points in the new separator
         study_commands_->StudyAgain();
     }
 }
@@ -894,6 +896,7 @@ void TForm1::FindPoints() {
         points = std::make_shared<PlotPoints>(document_.Curves(), calculator_.DecimalSeparator);
     }
     dots_ = shown ? SpecialDots(*points) : std::vector<OverlayDot>{};
+    study_commands_->SetPoints(shown ? points : nullptr);
     trace_.Follow(std::move(points));
     ShowTrace();
 }

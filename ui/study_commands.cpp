@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "study/trace_label.h"
 #include "ui/catcher.h"
 #include "ui/study_dialog.h"
 
@@ -38,7 +39,7 @@ void StudyCommands::Open() {
     if (first) {
         dialog_ = new StudyDialog(window_);
     }
-    dialog_->ShowCurve(curve, separator_);
+    ShowSelected();
     if (first) {
         dialog_->PlaceBeside(*window_);
     }
@@ -54,8 +55,17 @@ const Curve* StudyCommands::SelectedCurve() const {
 
 void StudyCommands::StudyAgain() {
     if (dialog_ && dialog_->isVisible()) {
-        RunCaught([this] { dialog_->ShowCurve(SelectedCurve(), separator_); });
+        RunCaught([this] { ShowSelected(); });
     }
+}
+
+void StudyCommands::ShowSelected() {
+    const int row = list_->currentIndex().row();
+    std::vector<StudyLine> points;
+    if (points_ && row >= 0 && std::size_t(row) < points_->curves().size()) {
+        points = PlotPointLines(*points_, std::size_t(row));
+    }
+    dialog_->ShowCurve(SelectedCurve(), separator_, points);
 }
 
 void StudyCommands::SelectionChanged() {

@@ -2,9 +2,11 @@
 
 #include <QObject>
 #include <QPoint>
+#include <memory>
 #include <vector>
 
 #include "plot/curve.h"
+#include "study/plot_points.h"
 
 class QAction;
 class QListView;
@@ -28,9 +30,13 @@ class StudyCommands final : public QObject {
     void Open();
     // The open dialog studies its curve again, after the window's separator changed.
     void StudyAgain();
+    // The lettered points of the plot, of the same curves, while the plot shows them: the study
+    // lists those on its curve. Shown from the next study on.
+    void SetPoints(std::shared_ptr<const PlotPoints> points) { points_ = std::move(points); }
 
   private:
     const Curve* SelectedCurve() const;
+    void ShowSelected();
     void SelectionChanged();
     void ShowListMenu(const QPoint& position);
 
@@ -41,4 +47,5 @@ class StudyCommands final : public QObject {
     QPushButton* button_;
     QWidget* window_;
     StudyDialog* dialog_ = nullptr;
+    std::shared_ptr<const PlotPoints> points_;
 };

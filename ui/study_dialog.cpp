@@ -34,22 +34,27 @@ QLabel* PlainLabel(QWidget* parent, const QString& text = {}) {
 // A value too long for its line, such as "y > 0 при x ∈ (1.5; +∞); y < 0 при x ∈ (-∞; 1.5)",
 // reads as lines of a clause each when it has a few: each but the last ends in the ';' outside
 // brackets that parted them. A longer list, such as many zeros, wraps as one paragraph. Either
-// way an interval or a point is never split.
+// way an interval or a point is never split: inside brackets a space does not break, nor does
+// the line after a minus, which the toolkit would otherwise take for a hyphen.
 QString PartLines(const QString& value) {
     constexpr int kMostParts = 4;
-    QString lines = value;
+    constexpr QChar kWordJoiner(0x2060);
+    QString lines;
     QList<qsizetype> breaks;
     int depth = 0;
     for (qsizetype i = 0; i < value.size(); ++i) {
         const QChar c = value[i];
         depth += (c == u'(' || c == u'[') - (c == u')' || c == u']');
-        if (c != u' ') {
+        if (c == u' ' && depth > 0) {
+            lines += QChar::Nbsp;
             continue;
         }
-        if (depth > 0) {
-            lines[i] = QChar::Nbsp;
-        } else if (i > 0 && value[i - 1] == u';') {
-            breaks.append(i);
+        if (c == u' ' && i > 0 && value[i - 1] == u';') {
+            breaks.append(lines.size());
+        }
+        lines += c;
+        if (c == u'-' && depth > 0) {
+            lines += kWordJoiner;
         }
     }
     if (breaks.size() < kMostParts) {
@@ -116,10 +121,12 @@ StudyDialog::StudyDialog(QWidget* parent)
     ShowStudy();
 }
 
-void StudyDialog::ShowCurve(const Curve* curve, char separator) {
+void StudyDialog::ShowCurve(const Curve* curve, char separator,
+                            const std::vector<StudyLine>& more) {
     study_.reset();
     if (curve) {
         study_ = StudyCurve(*curve, separator);
+        study_->lines.insert(study_->lines.end(), more.begin(), more.end());
     }
     ShowStudy();
 }
@@ -198,7 +205,10 @@ void StudyDialog::BreakValues() {
     }
     const int room = SheetWidth() - labels - lines_->horizontalSpacing();
     for (const auto& [label, value] : values_) {
-        const bool fits = label->fontMetrics().horizontalAdvance(value) <= room;
+        const QStringList lines = value.split(u'\n');
+        const bool fits = std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
+            return label->fontMetrics().horizontalAdvance(line) <= room;
+        });
         label->setText(fits ? value : PartLines(value));
     }
 }

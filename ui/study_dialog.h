@@ -23,8 +23,9 @@ class StudyDialog final : public QDialog {
   public:
     explicit StudyDialog(QWidget* parent = nullptr);
 
-    // Studies the curve, writing with the decimal separator; nullptr asks for one to be selected.
-    void ShowCurve(const Curve* curve, char separator);
+    // Studies the curve, writing with the decimal separator, and adds the lines after its own;
+    // nullptr asks for one to be selected.
+    void ShowCurve(const Curve* curve, char separator, const std::vector<StudyLine>& more = {});
     // As tall as the study shown, beside the window where its screen has room, so that the
     // window's list stays in reach; otherwise where the toolkit puts a dialog.
     void PlaceBeside(const QWidget& window);

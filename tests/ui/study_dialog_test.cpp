@@ -151,7 +151,8 @@ class StudyDialogTest : public WindowFixture {
     }
 
     // A value too long for its line is parted after the ';' between its clauses, and an interval
-    // is never split; where the line has room it stays whole. The copy keeps it whole.
+    // is never split, neither at a space nor after a minus; where the line has room it stays
+    // whole. The copy keeps it whole.
     void longValuesPartedAtTheirClauses_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("shown");
@@ -161,7 +162,7 @@ class StudyDialogTest : public WindowFixture {
         QTest::newRow("narrow") << 480
                                 << QStringLiteral(
                                        "y > 0 при x ∈ (πn;\u00A0π/2\u00A0+\u00A0πn);\n"
-                                       "y < 0 при x ∈ (-π/2\u00A0+\u00A0πn;\u00A0πn), n ∈ ℤ");
+                                       "y < 0 при x ∈ (-\u2060π/2\u00A0+\u00A0πn;\u00A0πn), n ∈ ℤ");
     }
     void longValuesPartedAtTheirClauses() {
         QFETCH(int, width);
@@ -230,6 +231,36 @@ class StudyDialogTest : public WindowFixture {
 
         List()->setCurrentIndex({});
         QCOMPARE(Formula(), kChooseCurve);
+    }
+
+    // While the plot shows its special points, the study lists those on its curve by their
+    // letters, and says how many of the plot's points are not marked.
+    void lettersOfThePlotPoints() {
+        Build(1, {"1", "-2", "-1"});
+        StudyAction()->trigger();
+        QVERIFY(!Lines().join('\n').contains(QStringLiteral("Точки на графике")));
+        Control<QAction>("PointsAction")->trigger();
+        QVERIFY2(Lines().contains(QStringLiteral("Точки на графике: A: нуль x = 1 - √2 (≈ -0.414)\n"
+                                                 "B: пересечение с Oy (0; -1)\n"
+                                                 "C: вершина (1; -2)\n"
+                                                 "D: нуль x = 1 + √2 (≈ 2.414)")),
+                 qPrintable(Lines().join('\n')));
+        Build(0, {"0", "-1"});  // meets the parabola at B and C
+        SelectRow(0);
+        QVERIFY2(Lines().contains(QStringLiteral("Точки на графике: A: нуль x = 1 - √2 (≈ -0.414)\n"
+                                                 "B: пересечение с Oy (0; -1)\n"
+                                                 "B: пересечение с y=-1: (0; -1)\n"
+                                                 "C: вершина (1; -2)\n"
+                                                 "E: пересечение с y=-1: (2; -1)\n"
+                                                 "D: нуль x = 1 + √2 (≈ 2.414)")),
+                 qPrintable(Lines().join('\n')));
+        QVERIFY(!Lines().join('\n').contains(QStringLiteral("Не отмечено")));
+        Build(3, {"20"});  // y = sin(20x): more zeros and extrema than are marked
+        QVERIFY2(Lines().last().startsWith(QStringLiteral("Не отмечено точек: ")) &&
+                     Lines().last().endsWith(QStringLiteral(" (отмечаются первые 200)")),
+                 qPrintable(Lines().last()));
+        Control<QAction>("PointsAction")->trigger();
+        QVERIFY(!Lines().join('\n').contains(QStringLiteral("Точки на графике")));
     }
 
     // Opening again brings the one dialog back; once closed it no longer follows the list.

@@ -1,16 +1,18 @@
 // Pictures of the plot: a 1600-pixel PNG and an SVG of 20 curves, and the window's plot repainted
-// at a device pixel ratio of 2 after a build, on Qt's offscreen platform.
+// at a device pixel ratio of 2 after a build and a step of the trace, on Qt's offscreen platform.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QListView>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <string>
 #include <vector>
 
+#include "files/graphs_file.h"
 #include "picture/plot_picture.h"
 #include "plot/families.h"
 #include "tests/support/recording_dialogs.h"
@@ -115,6 +117,56 @@ void BM_RepaintPlotAreaAtRatio2(benchmark::State& state) {
     state.SetLabel(state.range(0) != 0 ? "grid" : "no grid");
 }
 BENCHMARK(BM_RepaintPlotAreaAtRatio2)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Counts the repaints of a widget.
+class PaintCounter final : public QObject {
+  public:
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// One step of the trace along the sine among 20 curves of every family, with the special points
+// shown: the key, the point moved and snapped, and the plot's layer and overlays repainted.
+void BM_TraceStepAtRatio2(benchmark::State& state) {
+    RecordingDialogs dialogs;
+    TForm1 form;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("twenty.krivella"));
+    if (WriteGraphsFile(path, TwentyCurves()) || !form.OpenGraphsFile(path)) {
+        state.SkipWithError("the curves were not opened");
+        return;
+    }
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        state.SkipWithError("the window was not shown");
+        return;
+    }
+    form.findChild<QAction*>("PointsAction")->setChecked(qgetenv("NOPTS").isEmpty());
+    auto* list = form.findChild<QListView*>("CurveList");
+    list->setCurrentIndex(list->model()->index(3, 0));  // y = sin(3x)
+    form.findChild<QAction*>("TraceAction")->trigger();
+    QWidget* layer = form.findChild<QWidget*>("Image1");
+    QTest::keyClick(layer, Qt::Key_Home);
+    PaintCounter counter;
+    layer->installEventFilter(&counter);
+    int step = 0;
+    for (auto _ : state) {
+        // There and back across the plot.
+        QTest::keyClick(layer, (step++ / 300) % 2 == 0 ? Qt::Key_Right : Qt::Key_Left);
+        // The repaint the event loop makes of what the step changed.
+        QApplication::processEvents();
+    }
+    if (layer->accessibleDescription().isEmpty() || counter.paints < step) {
+        state.SkipWithError("no trace, or a step not repainted");
+    }
+    state.SetLabel("device pixel ratio " + std::to_string(layer->devicePixelRatioF()));
+}
+BENCHMARK(BM_TraceStepAtRatio2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

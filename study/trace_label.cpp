@@ -99,7 +99,10 @@ std::vector<StudyLine> PlotPointLines(const PlotPoints& plot, std::size_t curve)
     for (const std::size_t place : plot.PointsOn(curve)) {
         const SpecialPoint& p = plot.Points()[place];
         const TracePoint on{curve, p.x.value, p.y.value, place};
-        named += (named.empty() ? "" : "\n") + p.letter + ": " + Label(plot, on, Voice{false});
+        if (!named.empty()) {
+            named += '\n';
+        }
+        named += p.letter + ": " + Label(plot, on, Voice{false});
     }
     if (!named.empty()) {
         lines.push_back({"Точки на графике", named});

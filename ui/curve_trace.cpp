@@ -121,29 +121,23 @@ QString CurveTrace::Description() const {
     return point_ ? QString::fromStdString(TraceDescription(*points_, *point_)) : QString();
 }
 
-void CurveTrace::Paint(QPainter& painter) const {
+std::optional<CurveTrace::Placement> CurveTrace::Place(const QFont& base) const {
     if (!point_) {
-        return;
+        return std::nullopt;
     }
-    painter.save();
-    const QRectF plot(0, 0, kPlotColumns, kPlotColumns);
-    painter.setClipRect(plot, Qt::IntersectClip);
-    painter.setRenderHint(QPainter::Antialiasing);
+    Placement placed;
     // In the middle of the point's pixel; a hidden point keeps its column, on the x axis.
-    const QPointF at(ColumnOf(point_->x) + 0.5, RowOf(point_->y.value_or(0)) + 0.5);
-    if (point_->y) {
-        painter.setPen(QPen(QColor::fromRgb(kOutline), 1));
-        painter.setBrush(QColor::fromRgb(QRgb(points_->curves()[point_->curve].colour)));
-        painter.drawEllipse(at, kPointRadius, kPointRadius);
-    }
-    QFont font = painter.font();
-    font.setPixelSize(kLabelTextSize);
-    painter.setFont(font);
-    const QFontMetricsF metrics(font);
+    placed.point = QPointF(ColumnOf(point_->x) + 0.5, RowOf(point_->y.value_or(0)) + 0.5);
+    placed.font = base;
+    placed.font.setPixelSize(kLabelTextSize);
+    const QRectF plot(0, 0, kPlotColumns, kPlotColumns);
+    const QFontMetricsF metrics(placed.font);
     // A long formula in the label is cut short rather than run off the plot.
-    const QString text = metrics.elidedText(Label(), Qt::ElideMiddle, plot.width() - 8);
-    QRectF box(0, 0, metrics.horizontalAdvance(text) + 6, metrics.height() + 2);
+    placed.text = metrics.elidedText(Label(), Qt::ElideMiddle, plot.width() - 8);
+    QRectF& box = placed.label;
+    box = QRectF(0, 0, metrics.horizontalAdvance(placed.text) + 6, metrics.height() + 2);
     // Up and right of the point, or on whichever side keeps it on the plot, and on it always.
+    const QPointF at = placed.point;
     box.moveBottomLeft(at + QPointF(kLabelGap, -kLabelGap));
     if (box.right() > plot.right()) {
         box.moveRight(at.x() - kLabelGap);
@@ -153,9 +147,36 @@ void CurveTrace::Paint(QPainter& painter) const {
     }
     box.moveLeft(std::clamp(box.left(), plot.left(), plot.right() - box.width()));
     box.moveTop(std::clamp(box.top(), plot.top(), plot.bottom() - box.height()));
+    return placed;
+}
+
+QRect CurveTrace::Bounds(const QFont& font) const {
+    const std::optional<Placement> placed = Place(font);
+    if (!placed) {
+        return {};
+    }
+    const QRectF point(placed->point - QPointF(kPointRadius + 1, kPointRadius + 1),
+                       QSizeF(2 * kPointRadius + 2, 2 * kPointRadius + 2));
+    // A pixel more all round for the antialiased edges.
+    return (point.toAlignedRect() | placed->label.toAlignedRect()).adjusted(-1, -1, 1, 1);
+}
+
+void CurveTrace::Paint(QPainter& painter) const {
+    const std::optional<Placement> placed = Place(painter.font());
+    if (!placed) {
+        return;
+    }
+    painter.save();
+    painter.setClipRect(QRectF(0, 0, kPlotColumns, kPlotColumns), Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor::fromRgb(kOutline), 1));
+    if (point_->y) {
+        painter.setBrush(QColor::fromRgb(QRgb(points_->curves()[point_->curve].colour)));
+        painter.drawEllipse(placed->point, kPointRadius, kPointRadius);
+    }
+    painter.setFont(placed->font);
     painter.setBrush(QColor(255, 255, 255, 230));
-    painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
-    painter.drawText(box, Qt::AlignCenter, text);
+    painter.drawRect(placed->label.adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.drawText(placed->label, Qt::AlignCenter, placed->text);
     painter.restore();
 }

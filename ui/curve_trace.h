@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QFont>
+#include <QPointF>
+#include <QRect>
 #include <QString>
 #include <Qt>
 #include <cstddef>
@@ -37,14 +40,25 @@ class CurveTrace {
     void MoveTo(std::size_t curve);
     void End() { point_.reset(); }
 
-    // The point and its label, over the layer in its pixels at 100 %.
+    // The point and its label, over the layer in its pixels at 100 %, the label in the
+    // painter's typeface.
     void Paint(QPainter& painter) const;
+    // The pixels that painting with the typeface covers; none without a trace.
+    QRect Bounds(const QFont& font) const;
     QString Label() const;
     // Empty without a trace.
     QString Description() const;
 
   private:
+    struct Placement {
+        QPointF point;
+        QRectF label;
+        QString text;
+        QFont font;
+    };
+
     bool Visible(std::size_t curve) const;
+    std::optional<Placement> Place(const QFont& base) const;
 
     std::shared_ptr<const PlotPoints> points_;
     std::optional<TracePoint> point_;

@@ -429,10 +429,7 @@ void TForm1::BuildCommands() {
         study_commands_->StudyAgain();
     });
     Wire(Action("TraceAction"), &QAction::triggered, [this] { TraceClick(); });
-    Image1->SetOverlayPainter([this](QPainter& painter) {
-        PaintDots(painter, dots_);
-        trace_.Paint(painter);
-    });
+    Image1->SetTopPainter([this](QPainter& painter) { trace_.Paint(painter); });
     // Whether a session was kept is looked at each time the menu opens.
     const auto look_for_session = [this] {
         Action("RestoreSessionAction")->setEnabled(QFileInfo::exists(SessionFilePath()));
@@ -896,6 +893,12 @@ void TForm1::FindPoints() {
         points = std::make_shared<PlotPoints>(document_.Curves(), calculator_.DecimalSeparator);
     }
     dots_ = shown ? SpecialDots(*points) : std::vector<OverlayDot>{};
+    if (dots_.empty()) {
+        Image1->SetOverlayPainter(nullptr);
+    } else {
+        Image1->SetOverlayPainter([this](QPainter& painter) { PaintDots(painter, dots_); });
+    }
+    Image1->OverlayChanged();
     study_commands_->SetPoints(shown ? points : nullptr);
     trace_.Follow(std::move(points));
     ShowTrace();
@@ -955,7 +958,10 @@ void TForm1::ShowTrace() {
         QAccessibleEvent changed(Image1, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&changed);
     }
-    Image1->update();
+    // Only where the point and its label were and are now.
+    const QRect now = trace_.Bounds(Image1->font());
+    Image1->update(trace_area_ | now);
+    trace_area_ = now;
 }
 
 void TForm1::CopyPictureClick() {

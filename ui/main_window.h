@@ -183,6 +183,7 @@ class TForm1 final : public QMainWindow {
     PlotAxesView* background_ = nullptr;
     std::vector<OverlayDot> dots_;
     CurveTrace trace_;
+    QRect trace_area_;  // what the trace point covered when last painted
 
     EdgeFrame* ToolBar1 = nullptr;
     LayerView* Image1 = nullptr;

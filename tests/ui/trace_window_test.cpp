@@ -63,31 +63,30 @@ class TraceWindowTest : public WindowFixture {
 
     // Each key of the trace from x = 0 on the parabola, where it stops on the crossing with Oy.
     void keysWalkTheCurve_data() {
-        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QList<QKeyCombination>>("keys");
         QTest::addColumn<QString>("heard");
-        QTest::newRow("start") << QList<int>{} << "y=x^2-2x-1, пересечение с Oy (0; -1)";
-        QTest::newRow("right") << QList<int>{Qt::Key_Right} << "y=x^2-2x-1, (0,05; -1,0975)";
-        QTest::newRow("left") << QList<int>{Qt::Key_Left} << "y=x^2-2x-1, (-0,05; -0,8975)";
+        QTest::newRow("start") << QList<QKeyCombination>{} << "y=x^2-2x-1, пересечение с Oy (0; -1)";
+        QTest::newRow("right") << QList<QKeyCombination>{Qt::Key_Right} << "y=x^2-2x-1, (0,05; -1,0975)";
+        QTest::newRow("left") << QList<QKeyCombination>{Qt::Key_Left} << "y=x^2-2x-1, (-0,05; -0,8975)";
         QTest::newRow("shift right")
-            << QList<int>{Qt::Key_Right | Qt::ShiftModifier} << "y=x^2-2x-1, вершина (1; -2)";
-        QTest::newRow("home") << QList<int>{Qt::Key_Home} << "y=x^2-2x-1, (-10; 119)";
-        QTest::newRow("end") << QList<int>{Qt::Key_End} << "y=x^2-2x-1, (10; 79)";
+            << QList<QKeyCombination>{Qt::Key_Right | Qt::ShiftModifier} << "y=x^2-2x-1, вершина (1; -2)";
+        QTest::newRow("home") << QList<QKeyCombination>{Qt::Key_Home} << "y=x^2-2x-1, (-10; 119)";
+        QTest::newRow("end") << QList<QKeyCombination>{Qt::Key_End} << "y=x^2-2x-1, (10; 79)";
         QTest::newRow("up to the line")
-            << QList<int>{Qt::Key_Up} << "y=-5, пересечение с Oy (0; -5)";
+            << QList<QKeyCombination>{Qt::Key_Up} << "y=-5, пересечение с Oy (0; -5)";
         QTest::newRow("up and down again")
-            << QList<int>{Qt::Key_Up, Qt::Key_Down} << "y=x^2-2x-1, пересечение с Oy (0; -1)";
+            << QList<QKeyCombination>{Qt::Key_Up, Qt::Key_Down} << "y=x^2-2x-1, пересечение с Oy (0; -1)";
         QTest::newRow("down past the last curve")
-            << QList<int>{Qt::Key_Down} << "y=x^2-2x-1, пересечение с Oy (0; -1)";
-        QTest::newRow("escape ends it") << QList<int>{Qt::Key_Escape} << "";
+            << QList<QKeyCombination>{Qt::Key_Down} << "y=x^2-2x-1, пересечение с Oy (0; -1)";
+        QTest::newRow("escape ends it") << QList<QKeyCombination>{Qt::Key_Escape} << "";
     }
     void keysWalkTheCurve() {
-        QFETCH(QList<int>, keys);
+        QFETCH(QList<QKeyCombination>, keys);
         QFETCH(QString, heard);
         Trace();
         QVERIFY(Plot()->hasFocus());
-        for (const int key : keys) {
-            Press(Qt::Key(key & ~Qt::KeyboardModifierMask),
-                  Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+        for (const QKeyCombination key : keys) {
+            Press(key.key(), key.keyboardModifiers());
         }
         QCOMPARE(Heard(), heard);
         if (!heard.isEmpty()) {

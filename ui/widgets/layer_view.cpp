@@ -19,38 +19,49 @@ void LayerView::paintEvent(QPaintEvent*) {
     const double ratio = devicePixelRatioF();
     const DrawingLayer& layer = ratio != 1 && fine_source_ ? fine_source_(ratio) : layer_;
     // The finer layer follows the window's, so the window's generation tells both apart.
-    if (layer_.Generation() != shown_generation_ || &layer != shown_layer_ ||
+    if (layer_.Generation() != shown_generation_ || &layer != shown_layer_ || overlay_changed_ ||
         (!shown_.isNull() && shown_.width() != layer.Width())) {
         shown_generation_ = layer_.Generation();
         shown_layer_ = &layer;
+        overlay_changed_ = false;
         TakeLayer(layer);
     }
     QPainter painter(this);
     if (!shown_.isNull()) {
         painter.drawImage(0, 0, shown_);
     }
-    if (overlay_) {
-        overlay_(painter);
+    if (top_) {
+        top_(painter);
     }
+}
+
+void LayerView::OverlayChanged() {
+    overlay_changed_ = true;
+    update();
 }
 
 void LayerView::TakeLayer(const DrawingLayer& layer) {
     const Rgb* bits = layer.Bits();
     const Rgb* const end = bits + std::size_t(layer.Width()) * std::size_t(layer.Height());
     // An empty plot shows nothing and keeps no copy: the window starts with one.
-    if (std::all_of(bits, end, [](Rgb pixel) { return pixel == kWhite; })) {
+    const bool blank = std::all_of(bits, end, [](Rgb pixel) { return pixel == kWhite; });
+    if (blank && !overlay_) {
         shown_ = QImage();
         return;
     }
     if (shown_.width() != layer.Width() || shown_.height() != layer.Height()) {
-        shown_ = QImage(layer.Width(), layer.Height(), QImage::Format_ARGB32);
+        shown_ = QImage(layer.Width(), layer.Height(), QImage::Format_ARGB32_Premultiplied);
     }
     // The layer's pixels are opaque; white ones become fully transparent here.
-    constexpr QRgb kSeeThrough = 0x00FFFFFF;
+    constexpr QRgb kSeeThrough = 0x00000000;
     auto* out = reinterpret_cast<QRgb*>(shown_.bits());
     std::transform(bits, end, out,
                    [](Rgb pixel) { return pixel == kWhite ? kSeeThrough : QRgb(pixel); });
     shown_.setDevicePixelRatio(double(layer.Width()) / width());
+    if (overlay_) {
+        QPainter painter(&shown_);
+        overlay_(painter);
+    }
 }
 
 void LayerView::mouseMoveEvent(QMouseEvent* event) {

@@ -27,10 +27,15 @@ class LayerView final : public QWidget {
     // Repaints when the layer has changed since it was last shown.
     void Refresh();
 
-    // Paints over the layer at every repaint, in the layer's pixels at 100 %: marks that are not
-    // the layer's ink.
+    // Paints over the layer, in the layer's pixels at 100 %: marks that are not the layer's ink.
+    // What it paints is kept with the layer's picture, so that a repaint only copies it: it is
+    // asked again when the layer changes and after OverlayChanged. Without one, a blank layer
+    // keeps no picture at all.
     using OverlayPainter = std::function<void(QPainter& painter)>;
     void SetOverlayPainter(OverlayPainter painter) { overlay_ = std::move(painter); }
+    void OverlayChanged();
+    // Paints over all that at every repaint: a mark that moves, such as a point the keys walk.
+    void SetTopPainter(OverlayPainter painter) { top_ = std::move(painter); }
 
   signals:
     void PointerMoved(int column, int row);
@@ -40,12 +45,15 @@ class LayerView final : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
-    // Takes the layer's pixels into the picture shown, its white see-through.
+    // Takes the layer's pixels into the picture shown, its white see-through, and the overlay
+    // over them.
     void TakeLayer(const DrawingLayer& layer);
 
     const DrawingLayer& layer_;
     FineLayerSource fine_source_;
     OverlayPainter overlay_;
+    OverlayPainter top_;
+    bool overlay_changed_ = false;
     QImage shown_;
     std::uint64_t shown_generation_ = ~std::uint64_t(0);
     const DrawingLayer* shown_layer_ = nullptr;

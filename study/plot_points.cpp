@@ -56,7 +56,7 @@ class PlotPoints::Samples {
     std::vector<std::optional<SampledCurve>> sampled_;
 };
 
-PlotPoints::PlotPoints(const std::vector<Curve>& curves, char separator)
+PlotPoints::PlotPoints(const std::vector<Curve>& curves, char separator, std::stop_token stop)
     : curves_(curves),
       separator_(separator),
       studies_(curves.size()),
@@ -75,6 +75,9 @@ PlotPoints::PlotPoints(const std::vector<Curve>& curves, char separator)
         quadratics_[later] = AsQuadratic(curves_[later]);
         AddCurvePoints(later);
         for (std::size_t earlier = 0; earlier < later; ++earlier) {
+            if (stop.stop_requested()) {
+                return;
+            }
             if (curves_[earlier].visible) {
                 AddIntersections(earlier, later, samples);
             }

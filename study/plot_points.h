@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,9 @@ class PlotPoints {
     // No curves, no points.
     PlotPoints() = default;
     // Studies every visible curve and every pair of them; writes the values with the separator.
-    PlotPoints(const std::vector<Curve>& curves, char separator);
+    // Once a stop is requested it ends early, with some of the points: only for a search that
+    // is no longer wanted.
+    PlotPoints(const std::vector<Curve>& curves, char separator, std::stop_token stop = {});
 
     const std::vector<Curve>& curves() const { return curves_; }
     char separator() const { return separator_; }

@@ -28,6 +28,7 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "calc/errors.h"
 #include "calc/expression.h"
@@ -47,6 +48,7 @@
 #include "ui/main_window_layout.h"
 #include "ui/plot_background.h"
 #include "ui/plot_printing.h"
+#include "ui/points_finder.h"
 #include "ui/reading_note_label.h"
 #include "ui/special_dots.h"
 #include "ui/steps_dialog.h"
@@ -436,6 +438,9 @@ void TForm1::BuildCommands() {
     };
     connect(findChild<QMenu*>("N1"), &QMenu::aboutToShow, this, look_for_session);
     look_for_session();
+    points_finder_ = new PointsFinder(this);
+    connect(points_finder_, &PointsFinder::Found, this,
+            [this](auto points) { RunCaught([&] { PointsFound(std::move(points)); }); });
     study_commands_ = new StudyCommands(document_.Curves(), calculator_.DecimalSeparator,
                                         curve_view_, Action("StudyAction"), study_button_, this);
     connect(&document_, &PlotDocument::CurvesChanged, this, &TForm1::CurvesChanged);
@@ -887,11 +892,18 @@ PictureOverlays TForm1::ShownOverlays() const {
 }
 
 void TForm1::FindPoints() {
-    const bool shown = Action("PointsAction")->isChecked();
-    std::shared_ptr<const PlotPoints> points;
-    if (shown || trace_.Active()) {
-        points = std::make_shared<PlotPoints>(document_.Curves(), calculator_.DecimalSeparator);
+    pending_ = nullptr;  // what waited for the points of curves that have changed since
+    if (!Action("PointsAction")->isChecked() && !trace_.Active()) {
+        points_finder_->Stop();
+        ShowPoints(nullptr);
+    } else if (auto points =
+                   points_finder_->Find(document_.Curves(), calculator_.DecimalSeparator)) {
+        ShowPoints(std::move(points));
     }
+}
+
+void TForm1::ShowPoints(std::shared_ptr<const PlotPoints> points) {
+    const bool shown = points && Action("PointsAction")->isChecked();
     dots_ = shown ? SpecialDots(*points) : std::vector<OverlayDot>{};
     if (dots_.empty()) {
         Image1->SetOverlayPainter(nullptr);
@@ -904,31 +916,47 @@ void TForm1::FindPoints() {
     ShowTrace();
 }
 
+void TForm1::PointsFound(std::shared_ptr<const PlotPoints> points) {
+    ShowPoints(std::move(points));
+    study_commands_->StudyAgain();
+    if (const std::function<void()> then = std::exchange(pending_, nullptr)) {
+        then();
+    }
+}
+
+void TForm1::WithPoints(std::function<void()> then) {
+    if (!trace_.Points()) {
+        if (auto points = points_finder_->Find(document_.Curves(), calculator_.DecimalSeparator)) {
+            ShowPoints(std::move(points));
+        } else {
+            pending_ = std::move(then);
+            return;
+        }
+    }
+    then();
+}
+
 void TForm1::TraceClick() {
     const int row = curve_view_->currentIndex().row();
     if (row < 0 || !document_.Curves()[std::size_t(row)].visible) {
         return;
     }
-    if (!trace_.Points()) {
-        trace_.Follow(
-            std::make_shared<PlotPoints>(document_.Curves(), calculator_.DecimalSeparator));
-    }
-    trace_.Start(std::size_t(row));
-    Image1->setFocus(Qt::OtherFocusReason);
-    TraceMoved();
+    WithPoints([this, row] {
+        trace_.Start(std::size_t(row));
+        Image1->setFocus(Qt::OtherFocusReason);
+        TraceMoved();
+    });
 }
 
 void TForm1::Image1MouseDown(int x, int y) {
-    if (!trace_.Points()) {
-        trace_.Follow(
-            std::make_shared<PlotPoints>(document_.Curves(), calculator_.DecimalSeparator));
-    }
-    if (trace_.Click(x, y)) {
-        Image1->setFocus(Qt::MouseFocusReason);
-        TraceMoved();
-    } else if (!trace_.Active() && !Action("PointsAction")->isChecked()) {
-        trace_.Follow(nullptr);  // kept only while something needs the points
-    }
+    WithPoints([this, x, y] {
+        if (trace_.Click(x, y)) {
+            Image1->setFocus(Qt::MouseFocusReason);
+            TraceMoved();
+        } else if (!trace_.Active() && !Action("PointsAction")->isChecked()) {
+            trace_.Follow(nullptr);  // kept only while something needs the points
+        }
+    });
 }
 
 bool TForm1::Image1KeyDown(int key, Qt::KeyboardModifiers modifiers) {

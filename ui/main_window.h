@@ -33,6 +33,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class StudyCommands;
+class PointsFinder;
 struct FamilyPageSpec;
 
 // Its construction ends with FormCreate; every handler runs through the one catcher.
@@ -129,8 +130,13 @@ class TForm1 final : public QMainWindow {
     // What the pictures show besides the curves: what the window shows.
     PictureOverlays ShownOverlays() const;
     // The special points of the visible curves while "Особые точки" is checked or a trace is
-    // on: their dots, and what the trace walks.
+    // on: their dots, and what the trace walks. For a long list they come a little later.
     void FindPoints();
+    // Shows the points found; null while none are wanted.
+    void ShowPoints(std::shared_ptr<const PlotPoints> points);
+    void PointsFound(std::shared_ptr<const PlotPoints> points);
+    // Runs `then` once the trace has points to walk: at once, or when they are found.
+    void WithPoints(std::function<void()> then);
     // The trace point and what a screen reader hears of it.
     void ShowTrace();
     // The same after a click or a key has moved it, its curve selected in the list.
@@ -183,7 +189,9 @@ class TForm1 final : public QMainWindow {
     PlotAxesView* background_ = nullptr;
     std::vector<OverlayDot> dots_;
     CurveTrace trace_;
-    QRect trace_area_;  // what the trace point covered when last painted
+    PointsFinder* points_finder_ = nullptr;
+    std::function<void()> pending_;  // waits for the points being found
+    QRect trace_area_;               // what the trace point covered when last painted
 
     EdgeFrame* ToolBar1 = nullptr;
     LayerView* Image1 = nullptr;

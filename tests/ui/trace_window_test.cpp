@@ -2,9 +2,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QListView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 
+#include "files/graphs_file.h"
+#include "tests/support/family_curve.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/main_window.h"
 
@@ -65,17 +68,20 @@ class TraceWindowTest : public WindowFixture {
     void keysWalkTheCurve_data() {
         QTest::addColumn<QList<QKeyCombination>>("keys");
         QTest::addColumn<QString>("heard");
-        QTest::newRow("start") << QList<QKeyCombination>{} << "y=x^2-2x-1, пересечение с Oy (0; -1)";
-        QTest::newRow("right") << QList<QKeyCombination>{Qt::Key_Right} << "y=x^2-2x-1, (0,05; -1,0975)";
-        QTest::newRow("left") << QList<QKeyCombination>{Qt::Key_Left} << "y=x^2-2x-1, (-0,05; -0,8975)";
-        QTest::newRow("shift right")
-            << QList<QKeyCombination>{Qt::Key_Right | Qt::ShiftModifier} << "y=x^2-2x-1, вершина (1; -2)";
+        QTest::newRow("start") << QList<QKeyCombination>{}
+                               << "y=x^2-2x-1, пересечение с Oy (0; -1)";
+        QTest::newRow("right") << QList<QKeyCombination>{Qt::Key_Right}
+                               << "y=x^2-2x-1, (0,05; -1,0975)";
+        QTest::newRow("left") << QList<QKeyCombination>{Qt::Key_Left}
+                              << "y=x^2-2x-1, (-0,05; -0,8975)";
+        QTest::newRow("shift right") << QList<QKeyCombination>{Qt::Key_Right | Qt::ShiftModifier}
+                                     << "y=x^2-2x-1, вершина (1; -2)";
         QTest::newRow("home") << QList<QKeyCombination>{Qt::Key_Home} << "y=x^2-2x-1, (-10; 119)";
         QTest::newRow("end") << QList<QKeyCombination>{Qt::Key_End} << "y=x^2-2x-1, (10; 79)";
         QTest::newRow("up to the line")
             << QList<QKeyCombination>{Qt::Key_Up} << "y=-5, пересечение с Oy (0; -5)";
-        QTest::newRow("up and down again")
-            << QList<QKeyCombination>{Qt::Key_Up, Qt::Key_Down} << "y=x^2-2x-1, пересечение с Oy (0; -1)";
+        QTest::newRow("up and down again") << QList<QKeyCombination>{Qt::Key_Up, Qt::Key_Down}
+                                           << "y=x^2-2x-1, пересечение с Oy (0; -1)";
         QTest::newRow("down past the last curve")
             << QList<QKeyCombination>{Qt::Key_Down} << "y=x^2-2x-1, пересечение с Oy (0; -1)";
         QTest::newRow("escape ends it") << QList<QKeyCombination>{Qt::Key_Escape} << "";
@@ -144,6 +150,26 @@ class TraceWindowTest : public WindowFixture {
         QCOMPARE(Heard(), QString("y=x^2-2x-1, (0,05; -1,0975)"));
         form_->CurveVisibilityClick(1, false);
         QCOMPARE(Heard(), QString());
+    }
+
+    // With more curves than are studied at once the trace starts when their points are found,
+    // and the dots come then too.
+    void aLongList() {
+        std::vector<Curve> lines;
+        for (int k = 1; k <= 40; ++k) {
+            lines.push_back(FamilyCurve(Family::Line, {double(k) / 4, 1}));
+        }
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("lines.krivella"));
+        QVERIFY(!WriteGraphsFile(path, lines));
+        QVERIFY(form_->OpenGraphsFile(path));
+        Trace();
+        QTRY_COMPARE(Heard(), QString("y=10x+1, пересечение с Oy (0; 1)"));
+        Press(Qt::Key_Escape);
+        form_->findChild<QAction*>("PointsAction")->trigger();
+        // The dot at (0; 1), where they all meet, is the pixel (200, 180).
+        QTRY_COMPARE(Grab("Image1").pixel(200, 180), qRgb(32, 32, 96));
+        form_->findChild<QAction*>("PointsAction")->trigger();
     }
 
     // The point is the curve's colour with a dark rim, over the layer, which stays as it was; the

@@ -1,0 +1,39 @@
+#include "ui/points_finder.h"
+
+#include <algorithm>
+
+PointsFinder::~PointsFinder() {
+    Stop();
+}
+
+std::shared_ptr<const PlotPoints> PointsFinder::Find(const std::vector<Curve>& curves,
+                                                     char separator) {
+    Stop();
+    const auto visible = std::size_t(
+        std::count_if(curves.begin(), curves.end(), [](const Curve& c) { return c.visible; }));
+    if (visible <= kAtOnce) {
+        return std::make_shared<const PlotPoints>(curves, separator);
+    }
+    const std::uint64_t search = searches_;
+    search_ = std::jthread([this, curves, separator, search](std::stop_token stop) {
+        auto points = std::make_shared<const PlotPoints>(curves, separator, stop);
+        if (stop.stop_requested()) {
+            return;
+        }
+        // Handed over on the window's thread, unless a later search or the end came first.
+        QMetaObject::invokeMethod(
+            this,
+            [this, points, search] {
+                if (search == searches_) {
+                    emit Found(points);
+                }
+            },
+            Qt::QueuedConnection);
+    });
+    return nullptr;
+}
+
+void PointsFinder::Stop() {
+    ++searches_;
+    search_ = std::jthread();  // asks the thread to stop, and waits for it
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "plot/curve.h"
+#include "study/plot_points.h"
+
+// Finds the special points of the plot's curves for the window: at once for a few curves, and on
+// a thread of its own for more, whose intersections take longer than a change of the list may
+// wait (a hundred curves, a fifth of a second; a thousand, many seconds).
+class PointsFinder final : public QObject {
+    Q_OBJECT
+
+  public:
+    // Up to this many visible curves the points are found at once, within a few milliseconds.
+    static constexpr std::size_t kAtOnce = 30;
+
+    explicit PointsFinder(QObject* parent = nullptr) : QObject(parent) {}
+    // Stops a search under way and waits for its thread.
+    ~PointsFinder() override;
+
+    // The points of the curves at once, or nothing now and Found later. Any search under way is
+    // dropped: only the points of the latest curves ever arrive.
+    std::shared_ptr<const PlotPoints> Find(const std::vector<Curve>& curves, char separator);
+    // Drops any search under way.
+    void Stop();
+
+  signals:
+    void Found(std::shared_ptr<const PlotPoints> points);
+
+  private:
+    std::jthread search_;
+    std::uint64_t searches_ = 0;  // the latest search's number; an older one's points are dropped
+};

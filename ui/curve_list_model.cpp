@@ -38,6 +38,10 @@ void CurveListModel::Reload() {
     endResetModel();
 }
 
+void CurveListModel::RowChanged(int row) {
+    emit dataChanged(index(row), index(row));
+}
+
 std::optional<CurveFault> CurveListModel::Fault(int row) const {
     const Curve& curve = curves_.at(std::size_t(row));
     if (curve.family != Family::Expression) {

@@ -28,6 +28,8 @@ class CurveListModel final : public QAbstractListModel {
 
     // After any change to the list.
     void Reload();
+    // After a change of one row's curve in place.
+    void RowChanged(int row);
     // Why the row's curve cannot be drawn at all; worked out once for each text.
     std::optional<CurveFault> Fault(int row) const;
 

@@ -38,7 +38,9 @@
 #include "picture/plot_picture.h"
 #include "plot/curve_fault.h"
 #include "plot/curve_formula.h"
+#include "plot/curve_knobs.h"
 #include "ui/about_box.h"
+#include "ui/coefficient_strip.h"
 #include "ui/control_placement.h"
 #include "ui/curve_list_model.h"
 #include "ui/decimal_separator.h"
@@ -444,6 +446,7 @@ void TForm1::BuildCommands() {
     study_commands_ = new StudyCommands(document_.Curves(), calculator_.DecimalSeparator,
                                         curve_view_, Action("StudyAction"), study_button_, this);
     connect(&document_, &PlotDocument::CurvesChanged, this, &TForm1::CurvesChanged);
+    connect(&document_, &PlotDocument::CurveChanged, this, &TForm1::CurveChanged);
     connect(&document_, &PlotDocument::FileChanged, this, &TForm1::ShowTitle);
     CurvesChanged();
 }
@@ -471,6 +474,14 @@ void TForm1::BuildCurveList(QWidget* client) {
          [this](const QModelIndex& index) { CurveDoubleClick(index.row()); });
     Wire(curve_model_, &CurveListModel::VisibilityRequested,
          [this](int row, bool visible) { CurveVisibilityClick(row, visible); });
+    strip_ = new CoefficientStrip(client);
+    strip_->resize(kCurveList.list.width, 0);
+    strip_->hide();
+    Wire(strip_, &CoefficientStrip::Turned, [this](const Knob& knob, double value, bool goes_on) {
+        KnobTurned(knob, value, goes_on);
+    });
+    connect(curve_view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { ShowStrip(); });
     // A curve picked in the list takes the trace to it.
     Wire(curve_view_->selectionModel(), &QItemSelectionModel::currentChanged,
          [this](const QModelIndex& index, const QModelIndex&) {
@@ -525,15 +536,53 @@ void TForm1::PlaceBelowPages() {
     }
     const Box& list = kCurveList.list;
     int top = expression_page ? kCurveList.top_below_expression : list.y;
-    const bool noted = expression_page && !reading_note_->text().isEmpty();
+    // The note is made with the hidden pages, which a curve may come before.
+    const bool noted = expression_page && reading_note_ && !reading_note_->text().isEmpty();
     if (noted) {
         const Box& note = kExpressionTools.note;
         const int height = reading_note_->heightForWidth(note.width);
         reading_note_->setGeometry(note.x, note.y, note.width, height);
         top = note.y + height + 4;
     }
-    reading_note_->setVisible(noted);
-    curve_view_->setGeometry(list.x, top, list.width, list.y + list.height - top);
+    if (reading_note_) {
+        reading_note_->setVisible(noted);
+    }
+    const int bottom = list.y + list.height;
+    const int strip = strip_->isVisibleTo(client_) ? strip_->NeededHeight() : 0;
+    strip_->setGeometry(list.x, bottom - strip, list.width, strip);
+    curve_view_->setGeometry(list.x, top, list.width, bottom - strip - (strip ? 2 : 0) - top);
+}
+
+void TForm1::ShowStrip() {
+    const int row = curve_view_->currentIndex().row();
+    const std::vector<Curve>& curves = document_.Curves();
+    const Curve* curve = row >= 0 && row < int(curves.size()) ? &curves[std::size_t(row)] : nullptr;
+    strip_->ShowCurve(curve, calculator_.DecimalSeparator);
+    const bool shown = curve_view_->isVisibleTo(client_) && strip_->Rows() > 0;
+    if (shown != strip_->isVisibleTo(client_) ||
+        (shown && strip_->height() != strip_->NeededHeight())) {
+        strip_->setVisible(shown);
+        PlaceBelowPages();
+    }
+}
+
+void TForm1::KnobTurned(const Knob& knob, double value, bool goes_on) {
+    const int row = curve_view_->currentIndex().row();
+    if (row < 0 || row >= int(document_.Curves().size())) {
+        return;
+    }
+    Curve curve = document_.Curves()[std::size_t(row)];
+    SetKnob(curve, knob, value);
+    document_.ChangeCurve(row, curve, goes_on);
+}
+
+void TForm1::CurveChanged(int row) {
+    FindPoints();
+    curve_model_->RowChanged(row);
+    Action("UndoAction")->setEnabled(document_.CanUndo());
+    Action("RedoAction")->setEnabled(document_.CanRedo());
+    study_commands_->StudyAgain();
+    ShowStrip();
 }
 
 void TForm1::ShowReadingNote() {
@@ -702,6 +751,8 @@ void TForm1::CurvesChanged() {
     curve_view_->setVisible(rows > 0);
     delete_button_->setVisible(rows > 0);
     study_button_->setVisible(rows > 0);
+    strip_->Stop();  // any other change ends a play
+    ShowStrip();
     Action("UndoAction")->setEnabled(document_.CanUndo());
     Action("RedoAction")->setEnabled(document_.CanRedo());
 }

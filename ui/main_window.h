@@ -33,6 +33,8 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class StudyCommands;
+class CoefficientStrip;
+struct Knob;
 class PointsFinder;
 struct FamilyPageSpec;
 
@@ -160,6 +162,11 @@ class TForm1 final : public QMainWindow {
     void SetTabOrder();
 
     void CurvesChanged();
+    // One curve changed in place, as the coefficient strip changes it.
+    void CurveChanged(int row);
+    // The strip shows the selected curve's coefficients and takes its room from the list.
+    void ShowStrip();
+    void KnobTurned(const Knob& knob, double value, bool goes_on);
     // Shows why the list's first curve that cannot be drawn at all cannot.
     void ReportCurveFault();
     void SaveTo(const QString& path);
@@ -177,6 +184,7 @@ class TForm1 final : public QMainWindow {
     QListView* curve_view_ = nullptr;
     QPushButton* delete_button_ = nullptr;
     QPushButton* study_button_ = nullptr;
+    CoefficientStrip* strip_ = nullptr;
     ColourBox* expression_colours_ = nullptr;
     QCheckBox* expression_clear_ = nullptr;
     std::vector<QWidget*> expression_tools_;  // below the pages, shown with the page

@@ -19,6 +19,7 @@ void PlotDocument::SetUpFrame(const std::array<std::string, 4>& ranges, char sep
 }
 
 void PlotDocument::Change(const std::function<void()>& change) {
+    changing_row_ = -1;
     std::vector<Curve> before = plot_.curves;
     // Also when the change fails part way: what it drew by then is on the list.
     const auto finish = qScopeGuard([&] {
@@ -74,7 +75,26 @@ void PlotDocument::SetVisible(int row, bool visible) {
     Replace(std::move(curves));
 }
 
+void PlotDocument::ChangeCurve(int row, const Curve& curve, bool goes_on) {
+    if (row < 0 || row >= int(plot_.curves.size()) || plot_.curves[std::size_t(row)] == curve) {
+        return;
+    }
+    if (!goes_on || row != changing_row_) {
+        history_.Record(plot_.curves);
+    }
+    changing_row_ = row;
+    plot_.curves[std::size_t(row)] = curve;
+    modified_ = true;
+    // Also when the retrace fails part way, as for every other change.
+    const auto finish = qScopeGuard([&] {
+        emit CurveChanged(row);
+        emit FileChanged();
+    });
+    Retrace(plot_);
+}
+
 void PlotDocument::AfterHistoryStep() {
+    changing_row_ = -1;
     Retrace(plot_);
     modified_ = true;
     emit CurvesChanged();

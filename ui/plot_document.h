@@ -45,6 +45,9 @@ class PlotDocument final : public QObject {
     void Clear();
     void Delete(int row);
     void SetVisible(int row, bool visible);
+    // Puts the curve in the row's place. A change that goes on the one before it (the steps of
+    // one drag of a slider) joins that one's undo step; CurveChanged, not CurvesChanged, says so.
+    void ChangeCurve(int row, const Curve& curve, bool goes_on);
     bool Undo();
     bool Redo();
 
@@ -61,6 +64,8 @@ class PlotDocument final : public QObject {
 
   signals:
     void CurvesChanged();
+    // One curve changed in place; the rest of the list is as it was.
+    void CurveChanged(int row);
     // The file's path or whether the list differs from it.
     void FileChanged();
 
@@ -74,6 +79,7 @@ class PlotDocument final : public QObject {
     CurveHistory history_;
     QString file_path_;
     bool modified_ = false;
+    int changing_row_ = -1;  // the row whose change in place the next one may go on
     std::unique_ptr<Plot> fine_plot_;
     std::uint64_t fine_generation_ = 0;  // of the list's layer when the fine one followed it
 };

@@ -135,7 +135,9 @@ class CurveListWindowTest : public WindowFixture {
         Build(0, {"1", "0"});
         QVERIFY(List()->isVisible());
         QVERIFY(Control("DeleteCurveButton")->isVisible());
-        QCOMPARE(List()->geometry(), QRect(416, 280, 368, 202));
+        // The line's two coefficients take the bottom of the list's room.
+        QCOMPARE(Control("CoefficientStrip")->geometry(), QRect(416, 430, 368, 52));
+        QCOMPARE(List()->geometry(), QRect(416, 280, 368, 148));
     }
 
     void formulas_data() {

@@ -1,0 +1,44 @@
+#include "plot/curve_knobs.h"
+
+#include <algorithm>
+#include <cmath>
+
+std::vector<Knob> KnobsOf(const Curve& curve) {
+    switch (curve.family) {
+        case Family::Line:
+            return {{'k', 0}, {'b', 1}};
+        case Family::Parabola:
+            return {{'a', 0}, {'b', 1}, {'c', 2}};
+        case Family::Expression:
+            return {};
+        default:
+            return {{'k', 0}};
+    }
+}
+
+double KnobValue(const Curve& curve, const Knob& knob) {
+    return curve.coefficients[knob.index];
+}
+
+void SetKnob(Curve& curve, const Knob& knob, double value) {
+    curve.coefficients[knob.index] = value;
+}
+
+double Turned(double value, double delta) {
+    // Twelve decimals hold every step of a hundredth exactly and keep far below what is shown.
+    constexpr double kGrain = 1e12;
+    const double turned = value + delta;
+    const double rounded = std::round(turned * kGrain) / kGrain;
+    return std::isfinite(rounded) ? rounded : turned;
+}
+
+double SweptValue(double start, double low, double high, double seconds) {
+    if (!(high > low)) {
+        return low;
+    }
+    // In sweeps from low: 0 at low, 1 at high, 2 back at low.
+    const double from = (std::clamp(start, low, high) - low) / (high - low);
+    const double sweeps = std::fmod(from + std::max(0.0, seconds) / kSweepSeconds, 2.0);
+    const double share = sweeps <= 1 ? sweeps : 2 - sweeps;
+    return std::clamp(std::round((low + share * (high - low)) * 100) / 100, low, high);
+}

@@ -44,7 +44,8 @@ void BM_ExpressionCurve(benchmark::State& state) {
     Plot plot = MakePlot();
     plot.layer.SetPenColour(MakeRgb(255, 0, 0));
     for (auto _ : state) {
-        ExpressionCurve::Sample(plot.frame, "2*x^2+3*x+4", '.').Draw(plot.frame, plot.layer);
+        ExpressionCurve::Sample(plot.frame, "2*x^2+3*x+4", kDefaultParameterValues, '.')
+            .Draw(plot.frame, plot.layer);
         benchmark::DoNotOptimize(plot.layer.Bits());
     }
 }
@@ -63,7 +64,8 @@ void BM_ExpressionCurveAtEdges(benchmark::State& state) {
     Plot plot = MakePlot();
     plot.layer.SetPenColour(MakeRgb(255, 0, 0));
     for (auto _ : state) {
-        ExpressionCurve::Sample(plot.frame, text, '.').Draw(plot.frame, plot.layer);
+        ExpressionCurve::Sample(plot.frame, text, kDefaultParameterValues, '.')
+            .Draw(plot.frame, plot.layer);
         benchmark::DoNotOptimize(plot.layer.Bits());
     }
 }

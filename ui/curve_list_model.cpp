@@ -43,10 +43,10 @@ std::optional<CurveFault> CurveListModel::Fault(int row) const {
     if (curve.family != Family::Expression) {
         return std::nullopt;
     }
-    const std::string text = TypedExpression(curve, separator_);
-    auto found = faults_.find(text);
+    auto key = std::pair(TypedExpression(curve, separator_), curve.parameters);
+    auto found = faults_.find(key);
     if (found == faults_.end()) {
-        found = faults_.emplace(text, FindCurveFault(frame_, curve, separator_)).first;
+        found = faults_.emplace(std::move(key), FindCurveFault(frame_, curve, separator_)).first;
     }
     return found->second;
 }

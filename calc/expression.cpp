@@ -27,8 +27,8 @@ std::string PutInNumbers(const std::string& text, double x, const ParameterValue
     for (char c : text) {
         std::size_t slot = kParameterCount;
         if (!IsArgumentLetter(c)) {
-            const std::optional<std::size_t> index = ParameterIndex(c);
-            if (!index || parameters == nullptr) {
+            const std::optional<std::size_t> index = parameters ? ParameterIndex(c) : std::nullopt;
+            if (!index) {
                 result += c;
                 continue;
             }

@@ -44,11 +44,25 @@ void BM_ExpressionCurve(benchmark::State& state) {
     Plot plot = MakePlot();
     plot.layer.SetPenColour(MakeRgb(255, 0, 0));
     for (auto _ : state) {
-        ExpressionCurve::Sample(plot.frame, "2*x^2+3*x+4", '.').Draw(plot.frame, plot.layer);
+        ExpressionCurve::Sample(plot.frame, "2*x^2+3*x+4", kDefaultParameterValues, '.')
+            .Draw(plot.frame, plot.layer);
         benchmark::DoNotOptimize(plot.layer.Bits());
     }
 }
 BENCHMARK(BM_ExpressionCurve)->Unit(benchmark::kMillisecond);
+
+// The same curve with its coefficients as parameters: what putting their values in costs.
+void BM_ExpressionCurveWithParameters(benchmark::State& state) {
+    Plot plot = MakePlot();
+    plot.layer.SetPenColour(MakeRgb(255, 0, 0));
+    const ParameterValues values{2, 3, 4, 1};
+    for (auto _ : state) {
+        ExpressionCurve::Sample(plot.frame, "a*x^2+b*x+c", values, '.')
+            .Draw(plot.frame, plot.layer);
+        benchmark::DoNotOptimize(plot.layer.Bits());
+    }
+}
+BENCHMARK(BM_ExpressionCurveWithParameters)->Unit(benchmark::kMillisecond);
 
 // Curves that leave the plot, run into poles or end in their domain, and ones that never come
 // onto it: what following a curve to the plot's edge costs.
@@ -63,7 +77,8 @@ void BM_ExpressionCurveAtEdges(benchmark::State& state) {
     Plot plot = MakePlot();
     plot.layer.SetPenColour(MakeRgb(255, 0, 0));
     for (auto _ : state) {
-        ExpressionCurve::Sample(plot.frame, text, '.').Draw(plot.frame, plot.layer);
+        ExpressionCurve::Sample(plot.frame, text, kDefaultParameterValues, '.')
+            .Draw(plot.frame, plot.layer);
         benchmark::DoNotOptimize(plot.layer.Bits());
     }
 }

@@ -12,7 +12,7 @@ void LargestTable(benchmark::State& state) {
     const TableRange range{-50000, 49999, 1};
     const RowPlan plan = PlanRows(range);
     for (auto _ : state) {
-        ValueTable table("2*x^2+3*x+4", ',', range, plan.rows);
+        ValueTable table("2*x^2+3*x+4", kDefaultParameterValues, ',', range, plan.rows);
         table.ComputeUntil(ValueTable::Clock::time_point::max());
         benchmark::DoNotOptimize(table.Rows().data());
     }

@@ -1,33 +1,58 @@
 #include "calc/expression.h"
 
 #include <algorithm>
+#include <array>
 
 #include "calc/brackets.h"
 #include "calc/errors.h"
 #include "calc/extended.h"
 #include "calc/implied_products.h"
+#include "calc/number_letters.h"
 #include "calc/number_text.h"
 #include "calc/operand_scans.h"
 #include "calc/operators.h"
+#include "calc/parameters.h"
 #include "calc/term_signs.h"
 
 namespace {
 
-std::string SubstituteArgument(const std::string& text, double x, char separator) {
-    std::string argument;
+// Every letter that stands for a number replaced by its number text, each written once: x, and
+// the parameters when they are given.
+std::string PutInNumbers(const std::string& text, double x, const ParameterValues* parameters,
+                         char separator) {
+    // The parameters' texts, then x's.
+    std::array<std::string, kParameterCount + 1> written;
     std::string result;
     result.reserve(text.size());
     for (char c : text) {
-        if (c == 'x' || c == 'X') {
-            if (argument.empty()) {
-                argument = NumberToText(x, separator);
+        std::size_t slot = kParameterCount;
+        if (!IsArgumentLetter(c)) {
+            const std::optional<std::size_t> index = parameters ? ParameterIndex(c) : std::nullopt;
+            if (!index) {
+                result += c;
+                continue;
             }
-            result += argument;
-        } else {
-            result += c;
+            slot = *index;
         }
+        if (written[slot].empty()) {
+            written[slot] =
+                NumberToText(slot == kParameterCount ? x : (*parameters)[slot], separator);
+        }
+        result += written[slot];
     }
     return result;
+}
+
+// The expression as school reads it, its letters put in: the parameters too when given.
+std::string ReadingStart(const std::string& expression, double x, const ParameterValues* parameters,
+                         char separator) {
+    if (IsNumberText(expression, separator)) {
+        return expression;
+    }
+    const NumberLetters letters =
+        parameters ? NumberLetters::ArgumentAndParameters : NumberLetters::Argument;
+    return PutInNumbers(BracketSignedPowers(InsertImpliedProducts(expression, letters), letters), x,
+                        parameters, separator);
 }
 
 // Counts the brackets of the whole text; false when they do not pair up.
@@ -119,19 +144,9 @@ void Report(const StepObserver* observer, const std::string& step) {
     }
 }
 
-}  // namespace
-
-std::string StartingText(const std::string& expression, double x, char separator) {
-    if (IsNumberText(expression, separator)) {
-        return expression;
-    }
-    return SubstituteArgument(BracketSignedPowers(InsertImpliedProducts(expression)), x, separator);
-}
-
-double EvaluateExpression(CalculatorState& state, const std::string& expression, double x,
-                          const StepObserver* observer) {
+// Works out the starting text.
+double Rewrite(CalculatorState& state, const std::string& whole, const StepObserver* observer) {
     const char separator = state.DecimalSeparator;
-    const std::string whole = StartingText(expression, x, separator);
     state.WorkText = whole;
     Report(observer, whole);
     std::string text = whole;
@@ -174,6 +189,27 @@ double EvaluateExpression(CalculatorState& state, const std::string& expression,
         }
     }
     return TextToNumber(text, separator);
+}
+
+}  // namespace
+
+std::string StartingText(const std::string& expression, double x, char separator) {
+    return ReadingStart(expression, x, nullptr, separator);
+}
+
+std::string StartingText(const std::string& expression, double x, const ParameterValues& parameters,
+                         char separator) {
+    return ReadingStart(expression, x, &parameters, separator);
+}
+
+double EvaluateExpression(CalculatorState& state, const std::string& expression, double x,
+                          const StepObserver* observer) {
+    return Rewrite(state, StartingText(expression, x, state.DecimalSeparator), observer);
+}
+
+double EvaluateExpression(CalculatorState& state, const std::string& expression, double x,
+                          const ParameterValues& parameters) {
+    return Rewrite(state, StartingText(expression, x, parameters, state.DecimalSeparator), nullptr);
 }
 
 std::string CalculateValueText(CalculatorState& state, const std::string& expression,

@@ -5,10 +5,6 @@
 
 namespace {
 
-bool IsArgument(char c) {
-    return c == 'x' || c == 'X';
-}
-
 bool IsMantissaChar(char c) {
     return IsDigit(c) || c == ',' || c == '.';
 }
@@ -51,7 +47,7 @@ std::size_t NumberEnd(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-std::size_t OperandEnd(std::string_view text, std::size_t at) {
+std::size_t OperandEnd(std::string_view text, std::size_t at, NumberLetters letters) {
     if (at < text.size() && IsSign(text[at])) {
         ++at;
     }
@@ -61,16 +57,16 @@ std::size_t OperandEnd(std::string_view text, std::size_t at) {
     if (text[at] == '(') {
         return GroupEnd(text, at);
     }
-    if (IsArgument(text[at])) {
+    if (IsNumberLetter(text[at], letters)) {
         return at + 1;
     }
     return NumberEnd(text, at);
 }
 
-std::size_t PowerChainEnd(std::string_view text, std::size_t at) {
-    std::size_t end = OperandEnd(text, at);
+std::size_t PowerChainEnd(std::string_view text, std::size_t at, NumberLetters letters) {
+    std::size_t end = OperandEnd(text, at, letters);
     while (end != std::string_view::npos && end < text.size() && text[end] == '^') {
-        end = OperandEnd(text, end + 1);
+        end = OperandEnd(text, end + 1, letters);
     }
     return end;
 }

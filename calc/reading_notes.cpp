@@ -30,7 +30,7 @@ struct Found {
 
 // The operand starting at `at`, when it is a plain number text that stands right there.
 std::string_view PlainNumber(std::string_view text, std::size_t at, char separator) {
-    const std::size_t end = OperandEnd(text, at);
+    const std::size_t end = OperandEnd(text, at, NumberLetters::Argument);
     if (end == npos || end - at > kLongestOwnNumber) {
         return {};
     }
@@ -40,15 +40,15 @@ std::string_view PlainNumber(std::string_view text, std::size_t at, char separat
 }
 
 bool FollowedByPower(std::string_view text, std::size_t operand_at) {
-    const std::size_t end = OperandEnd(text, operand_at);
+    const std::size_t end = OperandEnd(text, operand_at, NumberLetters::Argument);
     return end != npos && end < text.size() && text[end] == '^';
 }
 
 std::optional<Found> FirstDifferentReading(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '-' && IsSignPlace(text, i) && i + 1 < text.size() && text[i + 1] != 'x' &&
-            text[i + 1] != 'X' && FollowedByPower(text, i + 1)) {
+        if (c == '-' && IsSignPlace(text, i) && i + 1 < text.size() &&
+            !IsArgumentLetter(text[i + 1]) && FollowedByPower(text, i + 1)) {
             // After a '^' the signed number is an exponent, raised no further on its own.
             std::size_t before = i;
             while (before > 0 && text[before - 1] == ' ') {
@@ -133,7 +133,7 @@ std::string_view PlainNumberBefore(std::string_view text, std::size_t at, char s
 
 // The plain number after the '^' that ends the operand starting at `operand_at`.
 std::string_view ExponentAfter(std::string_view text, std::size_t operand_at, char separator) {
-    return PlainNumber(text, OperandEnd(text, operand_at) + 1, separator);
+    return PlainNumber(text, OperandEnd(text, operand_at, NumberLetters::Argument) + 1, separator);
 }
 
 }  // namespace
@@ -142,8 +142,10 @@ std::string ReadingNote(const std::string& expression, char separator) {
     if (expression.size() > kLongestNotedText) {
         return {};
     }
-    // Read as it will be worked: "2x^2" is a product, "-x^2" already means -(x^2).
-    const std::string worked = BracketSignedPowers(InsertImpliedProducts(expression));
+    // Read as the page works it out: "2x^2" is a product, "-x^2" already means -(x^2).
+    const NumberLetters letters = NumberLetters::Argument;
+    const std::string worked =
+        BracketSignedPowers(InsertImpliedProducts(expression, letters), letters);
     const std::string_view text = worked;
     const std::optional<Found> found = FirstDifferentReading(text);
     if (!found) {

@@ -7,7 +7,7 @@
 #include "calc/brackets.h"
 #include "calc/power_chain.h"
 
-std::string BracketSignedPowers(const std::string& text) {
+std::string BracketSignedPowers(const std::string& text, NumberLetters letters) {
     if (!BracketsPair(text)) {
         return text;
     }
@@ -16,12 +16,12 @@ std::string BracketSignedPowers(const std::string& text) {
     std::vector<std::size_t> opens;
     std::vector<std::size_t> closes;
     for (std::size_t i = 0; i + 2 < view.size(); ++i) {
-        const bool minus_before_x =
-            view[i] == '-' && (view[i + 1] == 'x' || view[i + 1] == 'X') && view[i + 2] == '^';
-        if (!minus_before_x || !IsSignPlace(view, i)) {
+        const bool minus_before_letter =
+            view[i] == '-' && IsNumberLetter(view[i + 1], letters) && view[i + 2] == '^';
+        if (!minus_before_letter || !IsSignPlace(view, i)) {
             continue;
         }
-        const std::size_t end = PowerChainEnd(view, i + 1);
+        const std::size_t end = PowerChainEnd(view, i + 1, letters);
         if (end != std::string_view::npos) {
             opens.push_back(i + 1);
             closes.push_back(end);

@@ -3,8 +3,13 @@
 #include "calc/errors.h"
 #include "calc/expression.h"
 
-ValueTable::ValueTable(std::string expression, char separator, TableRange range, std::size_t rows)
-    : expression_(std::move(expression)), range_(range), planned_(rows), state_(separator) {
+ValueTable::ValueTable(std::string expression, const ParameterValues& parameters, char separator,
+                       TableRange range, std::size_t rows)
+    : expression_(std::move(expression)),
+      parameters_(parameters),
+      range_(range),
+      planned_(rows),
+      state_(separator) {
     rows_.reserve(planned_);
 }
 
@@ -13,7 +18,7 @@ std::size_t ValueTable::ComputeUntil(Clock::time_point deadline) {
     while (!Done()) {
         ValueRow row{RowX(range_, rows_.size()), 0, {}};
         try {
-            row.y = EvaluateExpression(state_, expression_, row.x);
+            row.y = EvaluateExpression(state_, expression_, row.x, parameters_);
         } catch (const ProgramError& error) {
             row.failure = error.what();
         }

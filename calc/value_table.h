@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/calculator_state.h"
+#include "calc/parameters.h"
 #include "calc/table_range.h"
 
 struct ValueRow {
@@ -21,8 +22,10 @@ class ValueTable {
   public:
     using Clock = std::chrono::steady_clock;
 
-    // The expression's numbers are read with the decimal separator.
-    ValueTable(std::string expression, char separator, TableRange range, std::size_t rows);
+    // The expression is read as a curve's, its parameters standing for their values; its numbers
+    // are read with the decimal separator.
+    ValueTable(std::string expression, const ParameterValues& parameters, char separator,
+               TableRange range, std::size_t rows);
 
     // Works out further rows until all are done or the deadline has passed, at least one a call
     // so that a slow expression still gets on. Returns how many were added.
@@ -33,6 +36,7 @@ class ValueTable {
 
   private:
     std::string expression_;
+    ParameterValues parameters_;
     TableRange range_;
     std::size_t planned_;
     CalculatorState state_;

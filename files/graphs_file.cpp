@@ -12,6 +12,8 @@
 #include <cmath>
 
 #include "calc/expression_separator.h"
+#include "calc/number_text.h"
+#include "calc/parameters.h"
 
 namespace {
 
@@ -90,6 +92,59 @@ std::optional<Rgb> ParseColour(const QString& text) {
     return 0xFF000000u | rgb;
 }
 
+bool EndsMantissa(char32_t c) {
+    return c == '.' || c == ',' || (c < 0x80 && IsDigit(char(c)));
+}
+
+// The first letter of an expression's text that stands for nothing: any but x, the parameters and
+// an exponent's E right after a number's digits ("2E3").
+std::optional<QString> UnknownLetter(const QString& text) {
+    char32_t before = 0;
+    for (const char32_t c : text.toUcs4()) {
+        const bool known = !QChar::isLetter(c) || c == 'x' || c == 'X' ||
+                           (c < 0x80 && ParameterIndex(char(c))) ||
+                           ((c == 'E' || c == 'e') && EndsMantissa(before));
+        if (!known) {
+            return QString::fromUcs4(&c, 1);
+        }
+        before = c;
+    }
+    return std::nullopt;
+}
+
+// The values of the parameters an expression's text uses; a letter it does not use keeps its
+// default, as the file it is written to again would have none.
+std::optional<QString> ParseParameters(const QJsonValue& value, Curve& curve) {
+    if (value.isUndefined()) {
+        return std::nullopt;
+    }
+    if (!value.isObject()) {
+        return QStringLiteral("параметры (parameters) — не объект JSON");
+    }
+    const std::vector<char> used = UsedParameters(curve.expression);
+    const QJsonObject parameters = value.toObject();
+    for (auto entry = parameters.begin(); entry != parameters.end(); ++entry) {
+        const QString letter = entry.key();
+        const std::optional<std::size_t> index = letter.size() == 1 && letter[0].unicode() < 0x80
+                                                     ? ParameterIndex(char(letter[0].unicode()))
+                                                     : std::nullopt;
+        if (!index) {
+            return QStringLiteral("неизвестный параметр %1 (parameters): можно только a, b, c, k")
+                .arg(Quoted(letter));
+        }
+        if (!entry.value().isDouble()) {
+            return QStringLiteral("параметр %1 — не число").arg(Quoted(letter));
+        }
+        if (!std::isfinite(entry.value().toDouble())) {
+            return QStringLiteral("параметр %1 — не конечное число").arg(Quoted(letter));
+        }
+        if (std::find(used.begin(), used.end(), kParameterLetters[*index]) != used.end()) {
+            curve.parameters[*index] = entry.value().toDouble();
+        }
+    }
+    return std::nullopt;
+}
+
 // One curve of the list, or the message for what is wrong with it.
 std::optional<QString> ParseCurve(const QJsonValue& value, Curve& curve) {
     if (!value.isObject()) {
@@ -124,9 +179,18 @@ std::optional<QString> ParseCurve(const QJsonValue& value, Curve& curve) {
         if (!text.isString()) {
             return QStringLiteral("нет текста выражения (text)");
         }
+        if (const std::optional<QString> letter = UnknownLetter(text.toString())) {
+            return QStringLiteral(
+                       "неизвестная буква %1 в выражении (text): кроме x, можно только a, b, c, k")
+                .arg(Quoted(*letter));
+        }
         // Files written before the separator was fixed hold the writer's locale's, ',' or '.'.
         curve.expression =
             WithDecimalSeparator(text.toString().toStdString(), kKeptDecimalSeparator);
+        if (const std::optional<QString> fault =
+                ParseParameters(object.value(QLatin1String("parameters")), curve)) {
+            return fault;
+        }
     }
     const QJsonValue colour = object.value(QLatin1String("colour"));
     const std::optional<Rgb> rgb =
@@ -145,6 +209,22 @@ std::optional<QString> ParseCurve(const QJsonValue& value, Curve& curve) {
     }
     curve.visible = visible.toBool(true);
     return std::nullopt;
+}
+
+// ", "parameters": {...}" with the letters the text uses, in their order; nothing when it uses
+// none.
+QByteArray ParametersText(const Curve& curve) {
+    const std::vector<char> used = UsedParameters(curve.expression);
+    if (used.empty()) {
+        return {};
+    }
+    QByteArray text = ", \"parameters\": {";
+    for (std::size_t i = 0; i < used.size(); ++i) {
+        const std::size_t index = *ParameterIndex(used[i]);
+        text += (i == 0 ? "\"" : ", \"") + QByteArray(1, used[i]) +
+                "\": " + JsonText(curve.parameters[index]);
+    }
+    return text + '}';
 }
 
 // A write cut short says why only when the rest is tried again.
@@ -236,6 +316,7 @@ QByteArray FormatGraphs(const std::vector<Curve>& curves) {
         if (curve.family == Family::Expression) {
             text += ", \"text\": " + JsonText(QString::fromStdString(WithDecimalSeparator(
                                          curve.expression, kKeptDecimalSeparator)));
+            text += ParametersText(curve);
         }
         text += ", \"colour\": \"" + ColourText(curve.colour).toLatin1() + '"';
         if (!curve.visible) {

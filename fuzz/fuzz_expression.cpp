@@ -1,5 +1,6 @@
 // Any expression text with any argument gives a value or fails with one of the program's errors;
-// the last step of its working reads back as the value.
+// the last step of its working reads back as the value. Read as a curve's, with values for its
+// parameters, it also gives a value or one of the program's errors.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (TextToNumber(last_step, separator) != value) {
             std::abort();
         }
+    } catch (const ProgramError&) {
+    }
+    try {
+        EvaluateExpression(calculator, expression, x, ParameterValues{x, -x, 0.5, -2});
     } catch (const ProgramError&) {
     }
     return 0;

@@ -18,6 +18,8 @@ bool SameBits(const std::vector<Curve>& a, const std::vector<Curve>& b) {
         if (a[i].family != b[i].family || a[i].expression != b[i].expression ||
             a[i].colour != b[i].colour || a[i].visible != b[i].visible ||
             std::memcmp(a[i].coefficients.data(), b[i].coefficients.data(), sizeof(Coefficients)) !=
+                0 ||
+            std::memcmp(a[i].parameters.data(), b[i].parameters.data(), sizeof(ParameterValues)) !=
                 0) {
             return false;
         }

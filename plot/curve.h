@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "calc/parameters.h"
 #include "plot/colour.h"
 
 // The seven families drawn from coefficients, and a typed expression in x.
@@ -20,12 +21,18 @@ inline constexpr char kKeptDecimalSeparator = '.';
 // expression text for Family::Expression (with kKeptDecimalSeparator, and drawn again so; shown
 // and edited with the user's), and the colour resolved when it was built, so that it is drawn
 // again the same whatever the desktop's colours have become.
+//
+// An expression's text may use the parameters a, b, c and k; `parameters` holds the value of each
+// of the four, and which of them the curve has follows from its text alone
+// (UsedParameters(expression), in the order a, b, c, k), so the two never disagree. A letter the
+// text does not use, and every letter of a family curve, keeps its default.
 struct Curve {
     Family family = Family::Line;
     Coefficients coefficients{};
     std::string expression;
     Rgb colour = kWhite;
     bool visible = true;
+    ParameterValues parameters = kDefaultParameterValues;
 
     friend bool operator==(const Curve&, const Curve&) = default;
 };

@@ -12,10 +12,11 @@ namespace {
 
 // Sampling throws for a conversion error only when every sample gives one, so one sample that
 // does not settles it at the cost of one evaluation instead of a few hundred.
-bool OneSampleConverts(const PlotFrame& frame, const std::string& text, char separator) {
+bool OneSampleConverts(const PlotFrame& frame, const std::string& text,
+                       const ParameterValues& parameters, char separator) {
     CalculatorState state(separator);
     try {
-        EvaluateExpression(state, text, NextSampleX(frame, frame.XMin));
+        EvaluateExpression(state, text, NextSampleX(frame, frame.XMin), parameters);
     } catch (const EConvertError&) {
         return false;
     } catch (const ProgramError&) {
@@ -32,11 +33,11 @@ std::optional<CurveFault> FindCurveFault(const PlotFrame& frame, const Curve& cu
     }
     const std::string text = TypedExpression(curve, separator);
     if (text.size() <= ExpressionCurve::kMaxTextLength && BracketsPair(text) &&
-        OneSampleConverts(frame, text, separator)) {
+        OneSampleConverts(frame, text, curve.parameters, separator)) {
         return std::nullopt;
     }
     try {
-        ExpressionCurve::Sample(frame, text, separator);
+        ExpressionCurve::Sample(frame, text, curve.parameters, separator);
     } catch (const ProgramError& error) {
         // Unpaired brackets are told by their message alone.
         return error.Notice().empty() ? CurveFault{{}, error.what()}

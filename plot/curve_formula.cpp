@@ -6,6 +6,7 @@
 
 #include "calc/expression_separator.h"
 #include "calc/number_text.h"
+#include "plot/expression_with_values.h"
 
 namespace {
 
@@ -61,7 +62,8 @@ std::string CurveFormula(const Curve& curve, char separator) {
         case Family::Exponent:
             return "y=exp(" + Argument(c[0], separator) + ")";
         case Family::Expression:
-            return "y=" + TypedExpression(curve, separator);
+            return "y=" + ExpressionWithValues(TypedExpression(curve, separator), curve.parameters,
+                                               separator);
     }
     return {};
 }

@@ -22,11 +22,12 @@ constexpr int kReachLevels = 12;
 // The expression at any x; nothing where it cannot be worked out.
 class Expression {
   public:
-    Expression(const std::string& text, char separator) : text_(text), state_(separator) {}
+    Expression(const std::string& text, const ParameterValues& parameters, char separator)
+        : text_(text), parameters_(parameters), state_(separator) {}
 
     std::optional<double> At(double x) {
         try {
-            return EvaluateExpression(state_, text_, x);
+            return EvaluateExpression(state_, text_, x, parameters_);
         } catch (const EConvertError& e) {
             if (!first_conversion_error_) {
                 first_conversion_error_ = e;
@@ -42,6 +43,7 @@ class Expression {
 
   private:
     const std::string& text_;
+    const ParameterValues& parameters_;
     CalculatorState state_;
     int conversion_errors_ = 0;
     std::optional<EConvertError> first_conversion_error_;
@@ -139,7 +141,7 @@ std::vector<Point> UpToTheEdge(const PlotFrame& frame, std::vector<Point> way) {
 }  // namespace
 
 ExpressionCurve ExpressionCurve::Sample(const PlotFrame& frame, const std::string& text,
-                                        char separator) {
+                                        const ParameterValues& parameters, char separator) {
     // Hundreds of evaluations, each as long as the text: a pasted page of text would hold the
     // window for minutes.
     if (text.size() > kMaxTextLength) {
@@ -148,9 +150,10 @@ ExpressionCurve ExpressionCurve::Sample(const PlotFrame& frame, const std::strin
     // Checked once here rather than failing at every sample; the error is the one the first
     // sample would give.
     if (!BracketsPair(text)) {
-        throw BracketError(StartingText(text, NextSampleX(frame, frame.XMin), separator));
+        throw BracketError(
+            StartingText(text, NextSampleX(frame, frame.XMin), parameters, separator));
     }
-    Expression f(text, separator);
+    Expression f(text, parameters, separator);
     std::vector<ColumnSample> samples;
     const int columns = SampleColumns(frame);
     samples.reserve(std::size_t(columns));

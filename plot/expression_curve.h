@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/parameters.h"
 #include "plot/frame.h"
 #include "plot/layer.h"
 
@@ -15,7 +16,8 @@ class ExpressionCurve {
         "Выражение длиннее 2000 знаков: график такого выражения не строится.";
 
     // Samples the expression at the tracer's x values (from XMin, one a pixel column: 400 on the
-    // window) with a calculator state of its own, its numbers read with the decimal separator. A
+    // window) with a calculator state of its own, its parameters standing for their values and
+    // its numbers read with the decimal separator. A
     // sample that fails with a floating-point fault or fails to convert while others do not leaves
     // a gap. Neighbours are joined when one of them lies on the plot, so the curve runs on to the
     // plot's edge where it leaves or comes back, unless a look between them finds a pole or a point
@@ -25,7 +27,8 @@ class ExpressionCurve {
     //
     // Throws the program's error when the expression cannot be worked out at all: BracketError
     // for brackets that do not pair, or the conversion error at every sample (the first of them).
-    static ExpressionCurve Sample(const PlotFrame& frame, const std::string& text, char separator);
+    static ExpressionCurve Sample(const PlotFrame& frame, const std::string& text,
+                                  const ParameterValues& parameters, char separator);
 
     // Draws it on the frame it was sampled on, in the layer's current pen colour; never throws.
     void Draw(const PlotFrame& frame, DrawingLayer& layer) const;

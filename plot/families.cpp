@@ -135,14 +135,16 @@ Plot MakePlot(int side, int line_width) {
 
 void BuildExpression(Plot& plot, const std::string& text, char separator, bool clear_before,
                      Rgb colour) {
-    const ExpressionCurve samples = ExpressionCurve::Sample(plot.frame, text, separator);
-    if (clear_before) {
-        ClearCurves(plot);
-    }
+    // Its parameters start at their defaults.
     Curve curve;
     curve.family = Family::Expression;
     curve.expression = WithDecimalSeparator(text, kKeptDecimalSeparator);
     curve.colour = colour;
+    const ExpressionCurve samples =
+        ExpressionCurve::Sample(plot.frame, text, curve.parameters, separator);
+    if (clear_before) {
+        ClearCurves(plot);
+    }
     plot.curves.push_back(curve);
     CentreOnLayer(plot.frame, plot.layer.Width(), plot.layer.Height());
     plot.layer.SetPenColour(curve.colour);
@@ -159,7 +161,7 @@ void DrawCurve(Plot& plot, const Curve& curve) {
     plot.layer.SetPenColour(curve.colour);
     if (curve.family == Family::Expression) {
         ExpressionCurve::Sample(plot.frame, TypedExpression(curve, kKeptDecimalSeparator),
-                                kKeptDecimalSeparator)
+                                curve.parameters, kKeptDecimalSeparator)
             .Draw(plot.frame, plot.layer);
         return;
     }

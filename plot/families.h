@@ -38,7 +38,8 @@ BuildRefusal BuildFamily(Plot& plot, Family family,
                          bool clear_before, Rgb colour);
 
 // Draws y = the typed expression, its numbers written with the decimal separator, as a curve of
-// the list, which keeps the text with kKeptDecimalSeparator. An expression that cannot be worked
+// the list, which keeps the text with kKeptDecimalSeparator; the parameters the text uses take
+// their default values (calc/parameters.h). An expression that cannot be worked
 // out at all throws its error (BracketError where brackets do not pair) before anything is
 // cleared or drawn.
 void BuildExpression(Plot& plot, const std::string& text, char separator, bool clear_before,

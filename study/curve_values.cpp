@@ -35,7 +35,7 @@ std::optional<double> CurveValues::At(double x) const {
         if (curve_.family == Family::Expression) {
             // Read as the drawing reads it: the kept text with the kept separator.
             CalculatorState state(kKeptDecimalSeparator);
-            return EvaluateExpression(state, curve_.expression, x);
+            return EvaluateExpression(state, curve_.expression, x, curve_.parameters);
         }
         const Extended y = FamilyValue(curve_, x);
         if (std::isfinite(y) && std::fabs(y) <= std::numeric_limits<double>::max()) {

@@ -32,11 +32,12 @@ double SampleX(int i) {
 // The expression at any x; nothing where it cannot be worked out.
 class Sampler {
   public:
-    Sampler(const std::string& text, char separator) : text_(text), state_(separator) {}
+    Sampler(const std::string& text, const ParameterValues& parameters, char separator)
+        : text_(text), parameters_(parameters), state_(separator) {}
 
     std::optional<double> At(double x) {
         try {
-            return EvaluateExpression(state_, text_, x);
+            return EvaluateExpression(state_, text_, x, parameters_);
         } catch (const ProgramError& e) {
             if (first_error_.empty()) {
                 first_error_ = e.what();
@@ -49,6 +50,7 @@ class Sampler {
 
   private:
     const std::string& text_;
+    const ParameterValues& parameters_;
     CalculatorState state_;
     std::string first_error_;
 };
@@ -77,7 +79,8 @@ struct Gap {
 
 class Scanner {
   public:
-    Scanner(const std::string& text, char separator) : f_(text, separator) {}
+    Scanner(const std::string& text, const ParameterValues& parameters, char separator)
+        : f_(text, parameters, separator) {}
 
     ExpressionShape Scan() {
         for (int i = 0; i <= kScanIntervals; ++i) {
@@ -461,6 +464,7 @@ class Scanner {
 
 }  // namespace
 
-ExpressionShape ScanExpression(const std::string& text, char separator) {
-    return Scanner(text, separator).Scan();
+ExpressionShape ScanExpression(const std::string& text, const ParameterValues& parameters,
+                               char separator) {
+    return Scanner(text, parameters, separator).Scan();
 }

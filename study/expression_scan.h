@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/parameters.h"
 #include "study/intervals.h"
 #include "study/properties.h"
 
@@ -51,7 +52,8 @@ struct ExpressionShape {
     Parity parity = Parity::Neither;
 };
 
-// Works the expression out as a curve does, with a calculator state of its own that reads its
-// numbers with the decimal separator; the brackets must pair (a bracket fault would reach the
-// message dialog).
-ExpressionShape ScanExpression(const std::string& text, char separator);
+// Works the expression out as a curve does, its parameters standing for their values, with a
+// calculator state of its own that reads its numbers with the decimal separator; the brackets
+// must pair (a bracket fault would reach the message dialog).
+ExpressionShape ScanExpression(const std::string& text, const ParameterValues& parameters,
+                               char separator);

@@ -57,14 +57,14 @@ Study NotWorkedOut(const std::string& message) {
 
 }  // namespace
 
-Study StudyExpression(const std::string& text, char separator) {
+Study StudyExpression(const std::string& text, const ParameterValues& parameters, char separator) {
     if (text.size() > ExpressionCurve::kMaxTextLength) {
         return NotWorkedOut(ExpressionCurve::kTooLongMessage);
     }
     if (!BracketsPair(text)) {
         return NotWorkedOut(kBracketMessage);
     }
-    const ExpressionShape shape = ScanExpression(text, separator);
+    const ExpressionShape shape = ScanExpression(text, parameters, separator);
     if (!shape.error.empty()) {
         return NotWorkedOut(shape.error);
     }

@@ -12,9 +12,10 @@ std::string StudyFormula(const Curve& curve, char separator) {
 }
 
 Study StudyCurve(const Curve& curve, char separator) {
-    Study study = curve.family == Family::Expression
-                      ? StudyExpression(TypedExpression(curve, separator), separator)
-                      : StudyFamily(curve, separator);
+    Study study =
+        curve.family == Family::Expression
+            ? StudyExpression(TypedExpression(curve, separator), curve.parameters, separator)
+            : StudyFamily(curve, separator);
     study.formula = StudyFormula(curve, separator);
     // By x; at one x, in the order of the kinds.
     std::sort(study.points.begin(), study.points.end(),

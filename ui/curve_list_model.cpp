@@ -42,15 +42,25 @@ void CurveListModel::RowChanged(int row) {
     emit dataChanged(index(row), index(row));
 }
 
+namespace {
+
+constexpr std::size_t kMostFaultsKept = 10'000;
+
+}  // namespace
+
 std::optional<CurveFault> CurveListModel::Fault(int row) const {
     const Curve& curve = curves_.at(std::size_t(row));
     if (curve.family != Family::Expression) {
         return std::nullopt;
     }
-    const std::string text = TypedExpression(curve, separator_);
-    auto found = faults_.find(text);
+    auto key = std::pair(TypedExpression(curve, separator_), curve.parameters);
+    auto found = faults_.find(key);
     if (found == faults_.end()) {
-        found = faults_.emplace(text, FindCurveFault(frame_, curve, separator_)).first;
+        // A slider moving a parameter makes a new key at every step: the old ones go.
+        if (faults_.size() >= kMostFaultsKept) {
+            faults_.clear();
+        }
+        found = faults_.emplace(std::move(key), FindCurveFault(frame_, curve, separator_)).first;
     }
     return found->second;
 }

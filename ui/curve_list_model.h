@@ -3,9 +3,10 @@
 #include <QAbstractListModel>
 #include <QHash>
 #include <QIcon>
+#include <map>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "plot/curve.h"
@@ -30,7 +31,7 @@ class CurveListModel final : public QAbstractListModel {
     void Reload();
     // After a change of one row's curve in place.
     void RowChanged(int row);
-    // Why the row's curve cannot be drawn at all; worked out once for each text.
+    // Why the row's curve cannot be drawn at all; worked out once for each text and values.
     std::optional<CurveFault> Fault(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -47,6 +48,7 @@ class CurveListModel final : public QAbstractListModel {
     const char& separator_;
     mutable QHash<Rgb, QIcon> swatches_;
     mutable QIcon warning_;
-    // Keyed by the text as typed, which a conversion error's message names.
-    mutable std::unordered_map<std::string, std::optional<CurveFault>> faults_;
+    // Keyed by the text as typed, which a conversion error's message names, and the values its
+    // parameters put in.
+    mutable std::map<std::pair<std::string, ParameterValues>, std::optional<CurveFault>> faults_;
 };

@@ -16,7 +16,7 @@ ValueTableModel::ValueTableModel(char separator, QObject* parent)
 
 void ValueTableModel::Start(std::string expression, TableRange range, std::size_t rows) {
     beginResetModel();
-    table_.emplace(std::move(expression), separator_, range, rows);
+    table_.emplace(std::move(expression), kDefaultParameterValues, separator_, range, rows);
     shown_ = 0;
     endResetModel();
 }

@@ -15,7 +15,8 @@ class ValueTableModel final : public QAbstractTableModel {
     // The expressions it is given, and the numbers it shows, are written with the separator.
     explicit ValueTableModel(char separator, QObject* parent = nullptr);
 
-    // Drops the rows and plans a new table; no row is worked out yet.
+    // Drops the rows and plans a new table; no row is worked out yet. The expression is read as
+    // the curve the page builds from it, its parameters at their defaults.
     void Start(std::string expression, TableRange range, std::size_t rows);
     void Clear();
     // Works out the next rows until the deadline and shows them.

@@ -35,7 +35,7 @@ TEST_P(ValueTableRows, HoldEveryXOfTheRange) {
     const TableCase& c = GetParam();
     const RowPlan plan = PlanRows(c.range);
     ASSERT_EQ(plan.rows, c.rows.size());
-    ValueTable table(c.expression, ',', c.range, plan.rows);
+    ValueTable table(c.expression, kDefaultParameterValues, ',', c.range, plan.rows);
     EXPECT_EQ(table.ComputeUntil(ValueTable::Clock::time_point::max()), plan.rows);
     EXPECT_TRUE(table.Done());
     ASSERT_EQ(table.Rows().size(), c.rows.size());
@@ -69,13 +69,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {-0.5, 0.5, 1},
                   {{-0.5, 0, "'-0,5 y' is not a valid floating point value"},
                    {0.5, 0, "'0,5 y' is not a valid floating point value"}}},
-        TableCase{"OneRow", "@x", {4, 4, 1}, {{4, 2, ""}}}),
+        TableCase{"OneRow", "@x", {4, 4, 1}, {{4, 2, ""}}},
+        // Read as the curve it draws: a stretch of 1, shifts of 0.
+        TableCase{"Parameters", "a(x-b)^2+c", {-1, 1, 1}, {{-1, 1, ""}, {0, 0, ""}, {1, 1, ""}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A deadline already passed still gets one row a call, so that a slow expression is worked out
 // at all; once the table is done a call adds nothing.
 TEST(ValueTableProgress, OneRowACallPastTheDeadline) {
-    ValueTable table("x^2", ',', {1, 3, 1}, 3);
+    ValueTable table("x^2", kDefaultParameterValues, ',', {1, 3, 1}, 3);
     const auto past = ValueTable::Clock::now() - std::chrono::seconds(1);
     for (std::size_t done = 1; done <= 3; ++done) {
         EXPECT_FALSE(table.Done());
@@ -90,7 +92,7 @@ TEST(ValueTableProgress, OneRowACallPastTheDeadline) {
 }
 
 TEST(ValueTableProgress, ATableOfNoRowsIsDoneAtOnce) {
-    ValueTable table("x", ',', {0, 1, 1}, 0);
+    ValueTable table("x", kDefaultParameterValues, ',', {0, 1, 1}, 0);
     EXPECT_TRUE(table.Done());
     EXPECT_EQ(table.ComputeUntil(ValueTable::Clock::time_point::max()), 0u);
     EXPECT_TRUE(table.Rows().empty());

@@ -16,6 +16,7 @@
 #include <optional>
 #include <ostream>
 #include <random>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,11 +37,14 @@ std::vector<std::string> Bits(const std::vector<Curve>& curves) {
     std::vector<std::string> lines;
     for (const Curve& curve : curves) {
         std::string line = std::to_string(int(curve.family));
-        for (double value : curve.coefficients) {
-            char bits[24];
-            std::snprintf(bits, sizeof bits, " %016llx",
-                          static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(value)));
-            line += bits;
+        for (const auto& values : {std::span<const double>(curve.coefficients),
+                                   std::span<const double>(curve.parameters)}) {
+            for (const double value : values) {
+                char bits[24];
+                std::snprintf(bits, sizeof bits, " %016llx",
+                              static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(value)));
+                line += bits;
+            }
         }
         char colour[16];
         std::snprintf(colour, sizeof colour, " %08x ", unsigned(curve.colour));
@@ -53,8 +57,8 @@ std::vector<std::string> Bits(const std::vector<Curve>& curves) {
 }
 
 Curve Make(Family family, Coefficients coefficients, Rgb colour, bool visible = true,
-           std::string expression = {}) {
-    return {family, coefficients, std::move(expression), colour, visible};
+           std::string expression = {}, ParameterValues parameters = kDefaultParameterValues) {
+    return {family, coefficients, std::move(expression), colour, visible, parameters};
 }
 
 // The list as a file gives it back: the expressions with '.' for either separator.
@@ -84,6 +88,10 @@ class RandomCurves {
             }
             if (curve.family == Family::Expression) {
                 curve.expression = Text();
+                // A file holds the values of the letters the text uses, and only those.
+                for (const char letter : UsedParameters(curve.expression)) {
+                    curve.parameters[*ParameterIndex(letter)] = Number();
+                }
             }
             curve.colour = 0xFF000000u | Rgb(random_() & 0xFFFFFFu);
             curve.visible = Below(2) == 0;
@@ -136,11 +144,13 @@ class RandomCurves {
         return value == 0 ? 0.0 : value;  // the program never holds -0
     }
 
+    // No letter but x, the parameters and an exponent's E stands in a file's text: "\\b" is an
+    // escape if the backslash goes unescaped, "√½" and "𝟐" are two and four bytes of UTF-8.
     std::string Text() {
-        static const char* const kPieces[] = {"x",  "^",  "2",    "/",       "(",        ")",  "\"",
-                                              "\\", "'",  "\\\"", "\\u0041", "парабола", "Ёж", "\t",
-                                              "\n", "\r", "\x01", "\x1f",    "\x7f",     "€",  "𝑥",
-                                              " ",  "{",  "}",    ",",       ":",        "//", "."};
+        static const char* const kPieces[] = {
+            "x",  "^",  "2",  "/",  "(",  ")",    "\"",   "\\",   "'", "\\\"", "\\b",
+            "√½", "−²", "\t", "\n", "\r", "\x01", "\x1f", "\x7f", "€", "𝟐",    " ",
+            "{",  "}",  ",",  ":",  "//", ".",    "a",    "b",    "c", "k",    "1E3"};
         std::string text;
         for (std::uint64_t n = Below(10); n > 0; --n) {
             const std::uint64_t i = Below(std::size(kPieces) + 1);
@@ -195,6 +205,8 @@ TEST(GraphsFileTest, WrittenOneCurveALine) {
         Make(Family::Exponent, {1e-7, 0, 0}, kRed),
         Make(Family::Expression, {}, kGreen, true, "x^2/4-3"),
         Make(Family::Expression, {}, kRed, true, "0,25x+1.5"),
+        // Only the letters the text uses, in their order, whatever the others hold.
+        Make(Family::Expression, {}, kBlue, true, "k/(x-b)+c*x", {5, 2, -0.5, -1}),
     };
     EXPECT_EQ(
         FormatGraphs(curves).toStdString(),
@@ -208,7 +220,9 @@ TEST(GraphsFileTest, WrittenOneCurveALine) {
         "  {\"family\": \"logarithm\", \"k\": 0.25, \"colour\": \"#ff0000\"},\n"
         "  {\"family\": \"exponent\", \"k\": 1e-07, \"colour\": \"#ff0000\"},\n"
         "  {\"family\": \"expression\", \"text\": \"x^2/4-3\", \"colour\": \"#008000\"},\n"
-        "  {\"family\": \"expression\", \"text\": \"0.25x+1.5\", \"colour\": \"#ff0000\"}]}\n");
+        "  {\"family\": \"expression\", \"text\": \"0.25x+1.5\", \"colour\": \"#ff0000\"},\n"
+        "  {\"family\": \"expression\", \"text\": \"k/(x-b)+c*x\", \"parameters\": {\"b\": 2, "
+        "\"c\": -0.5, \"k\": -1}, \"colour\": \"#0000ff\"}]}\n");
     EXPECT_EQ(FormatGraphs({}).toStdString(),
               "{\"format\": \"krivella\", \"version\": 1, \"curves\": []}\n");
 }
@@ -328,6 +342,43 @@ const BadFile kBadFiles[] = {
     {"ExpressionTextNumber",
      WithCurve(R"({"family": "expression", "text": 1, "colour": "#000000"})"),
      QStringLiteral("график 2: нет текста выражения (text)")},
+    {"UnknownLetterInText",
+     WithCurve(R"({"family": "expression", "text": "a*x+d", "colour": "#000000"})"),
+     QStringLiteral("график 2: неизвестная буква «d» в выражении (text): кроме x, можно только "
+                    "a, b, c, k")},
+    {"FunctionName",
+     WithCurve(R"_({"family": "expression", "text": "sin(x)", "colour": "#000000"})_"),
+     QStringLiteral("график 2: неизвестная буква «s» в выражении (text): кроме x, можно только "
+                    "a, b, c, k")},
+    {"CapitalParameter",
+     WithCurve(R"({"family": "expression", "text": "A*x", "colour": "#000000"})"),
+     QStringLiteral("график 2: неизвестная буква «A» в выражении (text): кроме x, можно только "
+                    "a, b, c, k")},
+    // Looks like x, and is no x.
+    {"CyrillicLetter",
+     WithCurve(R"({"family": "expression", "text": "2х+1", "colour": "#000000"})"),
+     QStringLiteral("график 2: неизвестная буква «х» в выражении (text): кроме x, можно только "
+                    "a, b, c, k")},
+    {"ExponentLetterAlone",
+     WithCurve(R"({"family": "expression", "text": "E*x", "colour": "#000000"})"),
+     QStringLiteral("график 2: неизвестная буква «E» в выражении (text): кроме x, можно только "
+                    "a, b, c, k")},
+    {"UnknownParameter",
+     WithCurve(R"({"family": "expression", "text": "a*x", "parameters": {"a": 2, "z": 1}, )"
+               R"("colour": "#000000"})"),
+     QStringLiteral("график 2: неизвестный параметр «z» (parameters): можно только a, b, c, k")},
+    {"ParameterOfTwoLetters",
+     WithCurve(R"({"family": "expression", "text": "a*b", "parameters": {"ab": 2}, )"
+               R"("colour": "#000000"})"),
+     QStringLiteral("график 2: неизвестный параметр «ab» (parameters): можно только a, b, c, k")},
+    {"ParameterText",
+     WithCurve(R"({"family": "expression", "text": "a*x", "parameters": {"a": "2"}, )"
+               R"("colour": "#000000"})"),
+     QStringLiteral("график 2: параметр «a» — не число")},
+    {"ParametersNotObject",
+     WithCurve(R"({"family": "expression", "text": "a*x", "parameters": [2], )"
+               R"("colour": "#000000"})"),
+     QStringLiteral("график 2: параметры (parameters) — не объект JSON")},
     {"TooManyCurves", ManyCurves(kGraphsFileMaxCurves + 1),
      QStringLiteral("графиков больше 100 000")},
     {"TooLarge", Padded(kGraphsFileMaxBytes + 1), QStringLiteral("файл больше 16 МБ")},
@@ -387,9 +438,8 @@ const GoodFile kGoodFiles[] = {
      WithCurves(R"({"family": "exponent", "k": 1, "colour": "#00FF0A"})"),
      {Make(Family::Exponent, {1, 0, 0}, MakeRgb(0, 255, 10))}},
     {"KeysInAnyOrderAndSpacing",
-     WithCurves(
-         "\n\t{ \"colour\":\"#008000\",\"text\" : \"sin(x)\" ,\"family\":\"expression\"}\r\n"),
-     {Make(Family::Expression, {}, kGreen, true, "sin(x)")}},
+     WithCurves("\n\t{ \"colour\":\"#008000\",\"text\" : \"2x-1\" ,\"family\":\"expression\"}\r\n"),
+     {Make(Family::Expression, {}, kGreen, true, "2x-1")}},
     {"NumbersWrittenOtherwise",
      WithCurves(
          R"({"family": "parabola", "a": 1.0, "b": -2.5E+2, "c": 1e-3, "colour": "#000000"})"),
@@ -398,6 +448,25 @@ const GoodFile kGoodFiles[] = {
     {"ExpressionWithCommas",
      WithCurves(R"({"family": "expression", "text": "0,5x^2-1,25", "colour": "#008000"})"),
      {Make(Family::Expression, {}, kGreen, true, "0.5x^2-1.25")}},
+    {"Parameters",
+     WithCurves(R"({"family": "expression", "text": "a*(x-b)^2+c", "parameters": )"
+                R"({"a": -1, "b": 2, "c": 3}, "colour": "#0000ff"})"),
+     {Make(Family::Expression, {}, kBlue, true, "a*(x-b)^2+c", {-1, 2, 3, 1})}},
+    {"ParametersLeftOut",
+     WithCurves(R"({"family": "expression", "text": "a*(x-b)^2+c", "colour": "#0000ff"})"),
+     {Make(Family::Expression, {}, kBlue, true, "a*(x-b)^2+c")}},
+    {"ParameterMissing",
+     WithCurves(R"({"family": "expression", "text": "kx+b", "parameters": {"k": 0.5}, )"
+                R"("colour": "#0000ff"})"),
+     {Make(Family::Expression, {}, kBlue, true, "kx+b", {1, 0, 0, 0.5})}},
+    // Kept as the file it is written to would keep it: without it.
+    {"ParameterTheTextDoesNotUse",
+     WithCurves(R"({"family": "expression", "text": "k/x", "parameters": {"a": 3, "k": 2}, )"
+                R"("colour": "#0000ff"})"),
+     {Make(Family::Expression, {}, kBlue, true, "k/x", {1, 0, 0, 2})}},
+    {"ExponentLetters",
+     WithCurves(R"({"family": "expression", "text": "2E3x+1.5e-2", "colour": "#0000ff"})"),
+     {Make(Family::Expression, {}, kBlue, true, "2E3x+1.5e-2")}},
     {"NoCurves", WithCurves({}), {}},
     {"AtSizeLimit", Padded(kGraphsFileMaxBytes), {}},
 };

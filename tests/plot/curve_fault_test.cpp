@@ -74,7 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"DrawsInPart", Expression("@x"), '.', {}},
         FaultCase{"OffThePlot", Expression("x+100"), '.', {}},
         FaultCase{"FailsEverywhereButConverts", Expression("1/0"), '.', {}},
-        FaultCase{"Family", Curve{Family::Logarithm, {2, 0, 0}, "", kWhite, true}, '.', {}}),
+        FaultCase{"Family", Curve{Family::Logarithm, {2, 0, 0}, "", kWhite, true}, '.', {}},
+        FaultCase{"Parameters", Expression("a*(x-b)^2+c"), '.', {}},
+        // Their values put in, as the sampling works the text out.
+        FaultCase{"ParametersNamedWithTheirValues",
+                  Curve{Family::Expression, {}, "a#", kWhite, true, {0.5, 0, 0, 1}},
+                  ',',
+                  {"error: '0,5#' is not a valid floating point value"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

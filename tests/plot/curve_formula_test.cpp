@@ -57,7 +57,13 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{"Expression", Curve{Family::Expression, {}, "x^2/4-3", kRed, true},
                     "y=x^2/4-3"},
         FormulaCase{"ExpressionWithFractions",
-                    Curve{Family::Expression, {}, "0.5x^2+1.25", kRed, true}, "y=0,5x^2+1,25"}),
+                    Curve{Family::Expression, {}, "0.5x^2+1.25", kRed, true}, "y=0,5x^2+1,25"},
+        FormulaCase{"ExpressionWithParameters",
+                    Curve{Family::Expression, {}, "a*(x-b)^2+c", kRed, true, {-1, 2, 3, 1}},
+                    "y=-(x-2)^2+3"},
+        FormulaCase{"ExpressionWithFractionalParameters",
+                    Curve{Family::Expression, {}, "a(x-b)^2+c", kRed, true, {0.5, -1.5, 0, 1}},
+                    "y=0,5(x+1,5)^2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -19,7 +19,8 @@ class CurveFixture : public PlotFixture {
   protected:
     PixelSet Drawn(const std::string& text) {
         plot.layer.SetPenColour(kRed);
-        ExpressionCurve::Sample(plot.frame, text, '.').Draw(plot.frame, plot.layer);
+        ExpressionCurve::Sample(plot.frame, text, kDefaultParameterValues, '.')
+            .Draw(plot.frame, plot.layer);
         return PixelsOf(plot.layer, kRed);
     }
 };
@@ -296,7 +297,8 @@ TEST_P(UnusableExpression, FailsOnceAndDrawsNothing) {
     const auto generation = plot.layer.Generation();
     std::vector<std::string> said;
     try {
-        ExpressionCurve::Sample(plot.frame, c.expression, '.').Draw(plot.frame, plot.layer);
+        ExpressionCurve::Sample(plot.frame, c.expression, kDefaultParameterValues, '.')
+            .Draw(plot.frame, plot.layer);
         ADD_FAILURE() << "no failure";
     } catch (const ProgramError& e) {
         if (!e.Notice().empty()) {

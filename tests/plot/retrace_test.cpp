@@ -199,4 +199,27 @@ TEST_F(CurveListTest, KeepsAnExpressionTheSameUnderEitherSeparator) {
     EXPECT_TRUE(std::equal(drawn.begin(), drawn.end(), plot.layer.Bits()));
 }
 
+// A curve's parameters are drawn with its values put in: built from the page, at the defaults.
+TEST_F(CurveListTest, DrawsParametersWithTheCurvesValues) {
+    const auto pixels = [](const Plot& drawn) {
+        return std::vector<Rgb>(drawn.layer.Bits(),
+                                drawn.layer.Bits() + drawn.layer.Width() * drawn.layer.Height());
+    };
+    Plot written_out = plot;
+    BuildExpression(plot, "a(x-b)^2+c", '.', false, kRed);
+    ASSERT_EQ(plot.curves.size(), 1u);
+    EXPECT_EQ(plot.curves[0].expression, "a(x-b)^2+c");
+    EXPECT_EQ(plot.curves[0].parameters, kDefaultParameterValues);
+    BuildExpression(written_out, "x^2", '.', false, kRed);
+    EXPECT_TRUE(pixels(plot) == pixels(written_out));
+
+    plot.curves[0].parameters = {-1, 2, 3, 1};
+    Retrace(plot);
+    ClearCurves(written_out);
+    // Not "-(x-2)^2": the calculator's sign goes with the group's value before the power.
+    BuildExpression(written_out, "-1*(x-2)^2+3", '.', false, kRed);
+    EXPECT_TRUE(pixels(plot) == pixels(written_out));
+    EXPECT_EQ(CurveFormula(plot.curves[0], '.'), "y=-(x-2)^2+3");
+}
+
 }  // namespace

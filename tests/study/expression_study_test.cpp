@@ -221,4 +221,16 @@ TEST(ExpressionStudyTest, StudiesTheKeptTextWithTheSeparatorGiven) {
     EXPECT_EQ(LineValue(study, "Область значений"), "y ∈ [-3,5; 1,5]");
 }
 
+// Studied with the curve's values put in, and written so in the formula.
+TEST(ExpressionStudyTest, StudiesParametersWithTheCurvesValues) {
+    Curve curve = ExpressionCurveOf("a(x-b)^2+c");
+    curve.parameters = {-0.5, 2, 3, 1};
+    Study study = StudyCurve(curve, ',');
+    EXPECT_EQ(study.formula, "y=-0,5(x-2)^2+3");
+    EXPECT_EQ(LineValue(study, "Экстремумы"), "максимум y ≈ 3 при x ≈ 2");
+    const Study written_out = StudyCurve(ExpressionCurveOf("-0.5(x-2)^2+3"), ',');
+    study.formula = written_out.formula;
+    EXPECT_EQ(StudyText(study), StudyText(written_out));
+}
+
 }  // namespace

@@ -209,6 +209,17 @@ TEST(PlotPointsTest, DrawsAtMost200Dots) {
     }
 }
 
+// A curve's parameters are worked out with its values, for its own points and where it meets
+// another.
+TEST(PlotPointsTest, ParametersPutIn) {
+    Curve line = ExpressionCurveOf("kx+b");
+    line.parameters = {1, 1, 0, 2};
+    const Curve other = FamilyCurve(Family::Line, {-1, 4});
+    EXPECT_EQ(Described(PlotPoints({line, other}, '.')),
+              Described(PlotPoints({ExpressionCurveOf("2x+1"), other}, '.')));
+    EXPECT_EQ(Described(PlotPoints({line, other}, '.')).back(), "E Intersection 1/0 (≈ 1; ≈ 3)");
+}
+
 TEST(PlotPointsTest, NoCurvesNoPoints) {
     const PlotPoints plot({}, '.');
     EXPECT_TRUE(plot.Points().empty());

@@ -34,6 +34,15 @@ const QString kFractions = QStringLiteral("дроби.krivella");
 const QString kOldFractions = QStringLiteral("дроби-запятые.krivella");
 constexpr QRgb kFractionsColour = 0xFF0000FF;
 
+// A curve with parameters, and the same curve written out as the calculator reads it.
+const QString kParameters = QStringLiteral("параметры.krivella");
+const QByteArray kParametersCurve =
+    "{\"family\": \"expression\", \"text\": \"a*(x-b)^2+c\", \"parameters\": {\"a\": -0.5, "
+    "\"b\": 2, \"c\": 3}, \"colour\": \"#0000ff\"}";
+const QString kWrittenOut = QStringLiteral("выписанная.krivella");
+const QByteArray kWrittenOutCurve =
+    "{\"family\": \"expression\", \"text\": \"-0.5*(x-2)^2+3\", \"colour\": \"#0000ff\"}";
+
 // A line and a sine to study.
 const QString kStudied = QStringLiteral("исследование.krivella");
 
@@ -82,12 +91,17 @@ const Input kInputs[] = {
     {QStringLiteral("скобки.krivella"),
      OneCurve("{\"family\": \"line\", \"k\": 1, \"b\": 0, \"colour\": \"#ff0000\"},\n  "
               "{\"family\": \"expression\", \"text\": \"(x+1\", \"colour\": \"#ff0000\"},\n  "
-              "{\"family\": \"expression\", \"text\": \"y+1\", \"colour\": \"#ff0000\"}")},
+              "{\"family\": \"expression\", \"text\": \"x+*1\", \"colour\": \"#ff0000\"}")},
     {kStudied, OneCurve("{\"family\": \"line\", \"k\": 2, \"b\": -3, \"colour\": \"#ff0000\"},\n  "
                         "{\"family\": \"sine\", \"k\": 2, \"colour\": \"#0000ff\"}")},
-    {QStringLiteral("буква.krivella"),
-     OneCurve("{\"family\": \"expression\", \"text\": \"0.5y\", \"colour\": \"#ff0000\", "
+    {QStringLiteral("знак.krivella"),
+     OneCurve("{\"family\": \"expression\", \"text\": \"0.5#\", \"colour\": \"#ff0000\", "
               "\"visible\": false}")},
+    // A letter that stands for nothing refuses the whole file.
+    {QStringLiteral("буква.krivella"),
+     OneCurve("{\"family\": \"expression\", \"text\": \"0.5y\", \"colour\": \"#ff0000\"}")},
+    {kParameters, OneCurve(kParametersCurve)},
+    {kWrittenOut, OneCurve(kWrittenOutCurve)},
 };
 
 enum class Left { Nothing, Png, Svg, Pdf, Unchanged };
@@ -209,11 +223,21 @@ const Run kRuns[] = {
      .err = "Неверное количество скобок.\n",
      .files = {{"рисунок.png", Left::Nothing}}},
     {.name = "hidden curve that converts nowhere",
-     .arguments = {"--export", "рисунок.svg", "буква.krivella"},
+     .arguments = {"--export", "рисунок.svg", "знак.krivella"},
      .exit_code = 1,
-     .err = "'0,5y' is not a valid floating point value.\n",
+     .err = "'0,5#' is not a valid floating point value.\n",
      .files = {{"рисунок.svg", Left::Nothing}},
      .environment = {"LC_ALL=ru_RU.UTF-8", "LANG=ru_RU.UTF-8"}},
+    {.name = "export of a letter that stands for nothing",
+     .arguments = {"--export", "рисунок.png", "буква.krivella"},
+     .exit_code = 1,
+     .err = "Файл «буква.krivella»: график 1: неизвестная буква «y» в выражении (text): кроме x, "
+            "можно только a, b, c, k.\n",
+     .files = {{"рисунок.png", Left::Nothing}}},
+    {.name = "export of parameters",
+     .arguments = {"--export", "рисунок.png", "параметры.krivella"},
+     .exit_code = 0,
+     .files = {{"рисунок.png", Left::Png, kPictureSide}}},
     {.name = "unusable curve over an earlier picture",
      .arguments = {"--export", "old.png", "скобки.krivella"},
      .exit_code = 1,
@@ -491,6 +515,37 @@ class CommandLineTest : public QObject {
             }
             QCOMPARE(picture.pixel(QPoint(30, 90) + QPoint(6, 6)), qRgb(255, 255, 255));
         }
+    }
+
+    // A file's parameters are drawn, marked and studied with the values it holds: the picture and
+    // the study are those of the same curve written out, save for the formula.
+    void parametersPutIn() {
+        QTemporaryDir folder;
+        QVERIFY(WriteInputs(folder));
+        QList<QByteArray> pictures;
+        for (const QString& file : {kParameters, kWrittenOut}) {
+            const QString picture = folder.filePath("рисунок.png");
+            QFile::remove(picture);
+            const Output output =
+                RunProgram({"--export", picture, "--points", file}, folder.path(), Environment({}));
+            QCOMPARE(output.err, QString());
+            QCOMPARE(output.exit_code, 0);
+            pictures << FileBytes(picture);
+        }
+        QVERIFY(pictures[0] == pictures[1]);
+        // The vertex (2; 3) is marked.
+        const QImage image = QImage::fromData(pictures[0], "PNG");
+        QCOMPARE(image.pixel(QPoint(240, 140) + QPoint(6, 6)), kDotColour);
+
+        QStringList studies;
+        for (const QString& file : {kParameters, kWrittenOut}) {
+            const Output output = RunProgram({"--study", file}, folder.path(), Environment({}));
+            QCOMPARE(output.exit_code, 0);
+            studies << output.out;
+        }
+        QVERIFY2(studies[0].startsWith("y=-0.5*(x-2)^2+3\n"), qPrintable(studies[0]));
+        QVERIFY2(studies[0].contains(Text("максимум y ≈ 3 при x ≈ 2")), qPrintable(studies[0]));
+        QCOMPARE(studies[0].section('\n', 1), studies[1].section('\n', 1));
     }
 
     // The picture of a file is the same bytes under a locale with a point and one with a comma,

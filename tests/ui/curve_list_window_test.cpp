@@ -418,6 +418,31 @@ class CurveListWindowTest : public WindowFixture {
         QCOMPARE(FileBytes(path), GraphsText({kParabolaWithPoints}));
     }
 
+    // "Построить график" builds a text with parameters at their defaults; a file brings its
+    // values, which the list writes in, and keeps them when saved again. A double click brings
+    // the text back with its letters.
+    void parametersBuiltAtTheDefaultsAndOpenedWithTheFilesValues() {
+        BuildExpression("a(x-b)^2+c", kBlue);
+        QCOMPARE(Rows(), QStringList{"y=x^2"});
+        QVERIFY(PlotState().curves[0].parameters == kDefaultParameterValues);
+        QVERIFY(dialogs_->shown.empty());
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath("параметры.krivella");
+        const QByteArray contents = GraphsText(
+            {"{\"family\": \"expression\", \"text\": \"a(x-b)^2+c\", \"parameters\": {\"a\": "
+             "-0.5, \"b\": 2, \"c\": 3}, \"colour\": \"#0000ff\"}"});
+        QVERIFY(WriteBytes(path, contents));
+        files_.open_name = path;
+        Trigger("OpenAction");
+        QCOMPARE(Rows(), QStringList{"y=-0,5(x-2)^2+3"});
+        QVERIFY(dialogs_->shown.empty());
+        Trigger("SaveAction");
+        QCOMPARE(FileBytes(path), contents);
+        DoubleClickRow(0);
+        QCOMPARE(Control<QLineEdit>("Edit11")->text(), QString("a(x-b)^2+c"));
+    }
+
     // A file written before files held a point, under a locale with a comma, opens under either
     // separator as the file with a point does.
     void fileWithCommasOpensAsWithPoints_data() {
@@ -458,10 +483,10 @@ class CurveListWindowTest : public WindowFixture {
                    "{\"family\": \"expression\", \"text\": \"(x+1\", \"colour\": \"#ff0000\"}")
             << "message: Неверное количество скобок."
             << "Неверное количество скобок.";
-        QTest::newRow("a letter in a file")
+        QTest::newRow("a missing operand in a file")
             << false
             << QByteArray(
-                   "{\"family\": \"expression\", \"text\": \"y+1\", \"colour\": \"#ff0000\"}")
+                   "{\"family\": \"expression\", \"text\": \"x+*1\", \"colour\": \"#ff0000\"}")
             << "error: '' is not a valid floating point value"
             << "'' is not a valid floating point value.";
         QTest::newRow("brackets in the last session")
@@ -479,7 +504,7 @@ class CurveListWindowTest : public WindowFixture {
         const QByteArray contents = GraphsText({
             "{\"family\": \"line\", \"k\": 1, \"b\": 0, \"colour\": \"#ff0000\"}",
             first_unusable,
-            "{\"family\": \"expression\", \"text\": \"0.5y\", \"colour\": \"#00ff00\", "
+            "{\"family\": \"expression\", \"text\": \"0.5#\", \"colour\": \"#00ff00\", "
             "\"visible\": false}",
             "{\"family\": \"expression\", \"text\": \"x)(x\", \"colour\": \"#0000ff\"}",
         });
@@ -502,7 +527,7 @@ class CurveListWindowTest : public WindowFixture {
         QVERIFY(!IsWarningSign(RowData(0, Qt::DecorationRole).value<QIcon>()));
         QCOMPARE(RowData(0, Qt::ToolTipRole).toString(), QString("y=x"));
         // The message names the text in the user's separator.
-        const QStringList tooltips = {tooltip, "'0,5y' is not a valid floating point value.",
+        const QStringList tooltips = {tooltip, "'0,5#' is not a valid floating point value.",
                                       "Неверное количество скобок."};
         for (int row = 1; row < 4; ++row) {
             QVERIFY(IsWarningSign(RowData(row, Qt::DecorationRole).value<QIcon>()));

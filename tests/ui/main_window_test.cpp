@@ -486,6 +486,11 @@ class MainWindowTest : public WindowFixture {
             << "SpeedButton2"
             << QStringList{"message: Неверное количество скобок.",
                            "error: '(2+3' is not a valid floating point value"};
+        // Only a curve reads the parameters a, b, c and k.
+        QTest::newRow("parameter in a value")
+            << 7 << "Edit11"
+            << "2a"
+            << "SpeedButton2" << QStringList{"error: '2a' is not a valid floating point value"};
         QTest::newRow("markup stays text")
             << 7 << "Edit12"
             << "<b>1</b>"

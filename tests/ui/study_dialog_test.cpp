@@ -185,7 +185,7 @@ class StudyDialogTest : public WindowFixture {
     }
 
     // The pupil's text is shown as typed: no label reads it as markup. A window refuses to build
-    // such a curve, but a graphs file may hold it.
+    // such a curve, but a graphs file may hold it, so long as its letters are x's.
     void markupInAnExpressionStaysText() {
         QTemporaryDir folder;
         const QString path = folder.filePath("markup.krivella");
@@ -193,12 +193,12 @@ class StudyDialogTest : public WindowFixture {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(
             "{\"format\": \"krivella\", \"version\": 1, \"curves\": [\n"
-            "  {\"family\": \"expression\", \"text\": \"<b>x</b>+<i>1\", "
+            "  {\"family\": \"expression\", \"text\": \"<x>x</x>+<x>1\", "
             "\"colour\": \"#ff0000\"}]}\n");
         file.close();
         QVERIFY(form_->OpenGraphsFile(path));
         StudyAction()->trigger();
-        QCOMPARE(Formula(), QStringLiteral("y=<b>x</b>+<i>1"));
+        QCOMPARE(Formula(), QStringLiteral("y=<x>x</x>+<x>1"));
         const QList<QLabel*> labels = Dialog()->findChildren<QLabel*>();
         for (const QLabel* label : labels) {
             QCOMPARE(label->textFormat(), Qt::PlainText);

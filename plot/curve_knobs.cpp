@@ -9,19 +9,24 @@ std::vector<Knob> KnobsOf(const Curve& curve) {
             return {{'k', 0}, {'b', 1}};
         case Family::Parabola:
             return {{'a', 0}, {'b', 1}, {'c', 2}};
-        case Family::Expression:
-            return {};
+        case Family::Expression: {
+            std::vector<Knob> knobs;
+            for (const char letter : UsedParameters(curve.expression)) {
+                knobs.push_back({letter, *ParameterIndex(letter), true});
+            }
+            return knobs;
+        }
         default:
             return {{'k', 0}};
     }
 }
 
 double KnobValue(const Curve& curve, const Knob& knob) {
-    return curve.coefficients[knob.index];
+    return knob.parameter ? curve.parameters[knob.index] : curve.coefficients[knob.index];
 }
 
 void SetKnob(Curve& curve, const Knob& knob, double value) {
-    curve.coefficients[knob.index] = value;
+    (knob.parameter ? curve.parameters[knob.index] : curve.coefficients[knob.index]) = value;
 }
 
 double Turned(double value, double delta) {

@@ -5,12 +5,14 @@
 
 #include "plot/curve.h"
 
-// The numbers of a curve that a pupil may turn: a family's coefficients (k and b; a, b and c; k),
-// each by its letter. The window shows a slider for each and changes the curve in place.
+// The numbers of a curve that a pupil may turn, each by its letter: a family's coefficients (k
+// and b; a, b and c; k), or the parameters a typed function uses (calc/parameters.h). The window
+// shows a slider for each and changes the curve in place.
 struct Knob {
     char letter;
-    // Its place in the curve's coefficients.
+    // Its place in the curve's coefficients, or in its parameters for a typed function.
     std::size_t index;
+    bool parameter = false;
 
     friend bool operator==(const Knob&, const Knob&) = default;
 };

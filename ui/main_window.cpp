@@ -282,6 +282,9 @@ void TForm1::FillFamilyPage(const FamilyPageSpec& entry) {
     families_.push_back(BuildFamilyPage(PageControl1->Page(entry.page), entry));
     Wire(Find<QPushButton>(PageControl1->Page(entry.page), entry.build_button),
          &QPushButton::clicked, [this, page = entry.page] { BuildClick(page); });
+    ColourBox* colours = families_.back().colours;
+    Wire(colours, &QComboBox::currentIndexChanged,
+         [this, colours] { EditedColourPicked(colours); });
     // Enter in a coefficient builds, as the button does (QLineEdit takes the keypad's Enter too).
     for (QLineEdit* coefficient : families_.back().coefficients) {
         Wire(coefficient, &QLineEdit::returnPressed,
@@ -314,7 +317,7 @@ TForm1::FamilyControls TForm1::BuildFamilyPage(QWidget* page, const FamilyPageSp
     for (const LabelSpec& label : entry.formula) {
         MakeLabel(page, label);
     }
-    FamilyControls controls{entry.family, {}, nullptr, nullptr};
+    FamilyControls controls{entry.family, {}, nullptr, nullptr, nullptr};
     for (const RowSpec& row : entry.rows) {
         MakeLabel(page,
                   {row.label,
@@ -335,6 +338,7 @@ TForm1::FamilyControls TForm1::BuildFamilyPage(QWidget* page, const FamilyPageSp
     auto* build = new QPushButton(BuildButtonIcon(), Text(column.build_caption), page);
     build->setIconSize(kBuildGlyphCell);
     Place(build, entry.build_button, column.build_button);
+    controls.build = build;
     controls.clear_before =
         Place(new QCheckBox(Text(column.clear_caption), page), entry.clear_box, column.clear_box);
     return controls;
@@ -481,7 +485,13 @@ void TForm1::BuildCurveList(QWidget* client) {
         KnobTurned(knob, value, goes_on);
     });
     connect(curve_view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { ShowStrip(); });
+            [this](const QModelIndex& current) {
+                // Another curve selected ends the editing of this one.
+                if (current.isValid() && current.row() != editing_.row) {
+                    EndEditing();
+                }
+                ShowStrip();
+            });
     // A curve picked in the list takes the trace to it.
     Wire(curve_view_->selectionModel(), &QItemSelectionModel::currentChanged,
          [this](const QModelIndex& index, const QModelIndex&) {
@@ -513,7 +523,10 @@ void TForm1::BuildExpressionTools(QWidget* client) {
                         "ExpressionBuildButton", layout.build_button);
     build->setIconSize(kBuildGlyphCell);
     build->setAutoDefault(false);
+    expression_build_ = build;
     Wire(build, &QPushButton::clicked, [this] { ExpressionBuildClick(); });
+    Wire(expression_colours_, &QComboBox::currentIndexChanged,
+         [this] { EditedColourPicked(expression_colours_); });
     expression_clear_ = Place(new QCheckBox(Text(layout.clear_caption), client),
                               "ExpressionClearBox", layout.clear_box);
     auto* table = Place(new QPushButton(Text(layout.table_caption), client), "ValueTableButton",
@@ -524,8 +537,13 @@ void TForm1::BuildExpressionTools(QWidget* client) {
     reading_note_ = MakeReadingNoteLabel(client);
     connect(Edit11, &QLineEdit::textChanged, this, [this] { ShowReadingNote(); });
     ShowReadingNote();
-    connect(PageControl1->TabBar(), &MultiRowTabBar::CurrentChanged, this,
-            [this] { PlaceBelowPages(); });
+    connect(PageControl1->TabBar(), &MultiRowTabBar::CurrentChanged, this, [this] {
+        PlaceBelowPages();
+        // Another page ends the editing.
+        if (editing_.build && !editing_.build->isVisible()) {
+            EndEditing();
+        }
+    });
     PlaceBelowPages();
 }
 
@@ -583,6 +601,9 @@ void TForm1::CurveChanged(int row) {
     Action("RedoAction")->setEnabled(document_.CanRedo());
     study_commands_->StudyAgain();
     ShowStrip();
+    if (row == editing_.row) {
+        ShowOnPage(document_.Curves()[std::size_t(row)]);
+    }
 }
 
 void TForm1::ShowReadingNote() {
@@ -705,9 +726,13 @@ void TForm1::BuildClick(int page) {
     for (const QLineEdit* edit : controls.coefficients) {
         texts.push_back(edit->text().toStdString());
     }
-    const BuildRefusal refusal = document_.BuildFamily(
-        controls.family, texts, calculator_.DecimalSeparator, controls.clear_before->isChecked(),
-        ResolveColour(controls.colours->SelectedColour()));
+    const Rgb colour = ResolveColour(controls.colours->SelectedColour());
+    const BuildRefusal refusal =
+        editing_.build == controls.build
+            ? document_.ReplaceWithFamily(editing_.row, controls.family, texts,
+                                          calculator_.DecimalSeparator, colour)
+            : document_.BuildFamily(controls.family, texts, calculator_.DecimalSeparator,
+                                    controls.clear_before->isChecked(), colour);
     if (refusal) {
         CurrentDialogs().ShowMessage(*refusal);
     }
@@ -751,7 +776,8 @@ void TForm1::CurvesChanged() {
     curve_view_->setVisible(rows > 0);
     delete_button_->setVisible(rows > 0);
     study_button_->setVisible(rows > 0);
-    strip_->Stop();  // any other change ends a play
+    strip_->Stop();  // any other change ends a play, and the editing of a curve
+    EndEditing();
     ShowStrip();
     Action("UndoAction")->setEnabled(document_.CanUndo());
     Action("RedoAction")->setEnabled(document_.CanRedo());
@@ -778,29 +804,71 @@ void TForm1::CurveDoubleClick(int row) {
     if (row < 0 || row >= int(curves.size())) {
         return;
     }
+    EndEditing();
     const Curve& curve = curves[std::size_t(row)];
+    ShowOnPage(curve);
     if (curve.family == Family::Expression) {
-        Edit11->setText(
-            QString::fromStdString(TypedExpression(curve, calculator_.DecimalSeparator)));
-        SelectCurveColour(*expression_colours_, curve.colour);
         PageControl1->SetCurrentIndex(kCalculationPage.page);
         Edit11->setFocus();
+        StartEditing(row, expression_build_);
         return;
     }
     for (std::size_t page = 0; page < families_.size(); ++page) {
-        const FamilyControls& controls = families_[page];
-        if (controls.family != curve.family) {
-            continue;
+        if (families_[page].family == curve.family) {
+            PageControl1->SetCurrentIndex(int(page));
+            families_[page].coefficients.front()->setFocus();
+            StartEditing(row, families_[page].build);
+            return;
         }
-        for (std::size_t i = 0; i < controls.coefficients.size(); ++i) {
-            controls.coefficients[i]->setText(QString::fromStdString(
-                NumberToText(curve.coefficients[i], calculator_.DecimalSeparator)));
-        }
-        SelectCurveColour(*controls.colours, curve.colour);
-        PageControl1->SetCurrentIndex(int(page));
-        controls.coefficients.front()->setFocus();
+    }
+}
+
+void TForm1::ShowOnPage(const Curve& curve) {
+    const char separator = calculator_.DecimalSeparator;
+    if (curve.family == Family::Expression) {
+        Edit11->setText(QString::fromStdString(TypedExpression(curve, separator)));
+        SelectCurveColour(*expression_colours_, curve.colour);
         return;
     }
+    for (const FamilyControls& controls : families_) {
+        if (controls.family == curve.family) {
+            for (std::size_t i = 0; i < controls.coefficients.size(); ++i) {
+                controls.coefficients[i]->setText(
+                    QString::fromStdString(NumberToText(curve.coefficients[i], separator)));
+            }
+            SelectCurveColour(*controls.colours, curve.colour);
+        }
+    }
+}
+
+void TForm1::StartEditing(int row, QPushButton* build) {
+    editing_ = {row, document_.Curves()[std::size_t(row)].family, build, build->text()};
+    build->setText(Text(kEditCaption));
+}
+
+void TForm1::EndEditing() {
+    if (editing_.build) {
+        editing_.build->setText(editing_.caption);
+    }
+    editing_ = {};
+}
+
+void TForm1::EditedColourPicked(const ColourBox* colours) {
+    if (!editing_.build || editing_.row >= int(document_.Curves().size())) {
+        return;
+    }
+    const bool on_page =
+        editing_.family == Family::Expression
+            ? colours == expression_colours_
+            : std::any_of(families_.begin(), families_.end(), [&](const FamilyControls& controls) {
+                  return controls.colours == colours && controls.build == editing_.build;
+              });
+    if (!on_page) {
+        return;
+    }
+    Curve curve = document_.Curves()[std::size_t(editing_.row)];
+    curve.colour = ResolveColour(colours->SelectedColour());
+    document_.ChangeCurve(editing_.row, curve, false);
 }
 
 QString TForm1::SessionFilePath() {
@@ -1057,9 +1125,14 @@ void TForm1::CopyPictureClick() {
 }
 
 void TForm1::ExpressionBuildClick() {
+    const Rgb colour = ResolveColour(expression_colours_->SelectedColour());
+    if (editing_.build == expression_build_) {
+        document_.ReplaceWithExpression(editing_.row, Edit11->text().toStdString(),
+                                        calculator_.DecimalSeparator, colour);
+        return;
+    }
     document_.BuildExpression(Edit11->text().toStdString(), calculator_.DecimalSeparator,
-                              expression_clear_->isChecked(),
-                              ResolveColour(expression_colours_->SelectedColour()));
+                              expression_clear_->isChecked(), colour);
 }
 
 void TForm1::StepsClick() {

@@ -111,6 +111,14 @@ class TForm1 final : public QMainWindow {
         std::vector<QLineEdit*> coefficients;
         ColourBox* colours;
         QCheckBox* clear_before;
+        QPushButton* build;
+    };
+    // The page a double click opened on a curve, whose build button then changes that curve.
+    struct Editing {
+        int row = -1;
+        Family family = Family::Line;
+        QPushButton* build = nullptr;
+        QString caption;  // the button's own, back when the editing ends
     };
 
     // Every connection goes through here, so no failure escapes into the event loop and the
@@ -164,6 +172,12 @@ class TForm1 final : public QMainWindow {
     void CurvesChanged();
     // One curve changed in place, as the coefficient strip changes it.
     void CurveChanged(int row);
+    // The page's fields and colour show the curve.
+    void ShowOnPage(const Curve& curve);
+    void StartEditing(int row, QPushButton* build);
+    void EndEditing();
+    // A colour picked on the page of the curve being edited is that curve's colour at once.
+    void EditedColourPicked(const ColourBox* colours);
     // The strip shows the selected curve's coefficients and takes its room from the list.
     void ShowStrip();
     void KnobTurned(const Knob& knob, double value, bool goes_on);
@@ -185,6 +199,8 @@ class TForm1 final : public QMainWindow {
     QPushButton* delete_button_ = nullptr;
     QPushButton* study_button_ = nullptr;
     CoefficientStrip* strip_ = nullptr;
+    QPushButton* expression_build_ = nullptr;
+    Editing editing_;
     ColourBox* expression_colours_ = nullptr;
     QCheckBox* expression_clear_ = nullptr;
     std::vector<QWidget*> expression_tools_;  // below the pages, shown with the page

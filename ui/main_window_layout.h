@@ -170,6 +170,8 @@ struct CommandSpec {
     bool checkable = false;
 };
 extern const std::vector<CommandSpec> kCommands;
+// A build button's caption while its page changes the curve it was opened on.
+inline constexpr const char* kEditCaption = "Изменить";
 // "Выход" answers it too.
 inline constexpr const char* kQuitShortcut = "Ctrl+Q";
 

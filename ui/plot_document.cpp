@@ -75,6 +75,48 @@ void PlotDocument::SetVisible(int row, bool visible) {
     Replace(std::move(curves));
 }
 
+void PlotDocument::ReplaceWithBuilt(int row, const std::function<void(Plot& scratch)>& build) {
+    if (row < 0 || row >= int(plot_.curves.size())) {
+        return;
+    }
+    Plot scratch = MakePlot();
+    scratch.frame = plot_.frame;
+    const auto replace = [&] {
+        if (scratch.curves.empty()) {
+            return;
+        }
+        Curve curve = scratch.curves.back();
+        const Curve& old = plot_.curves[std::size_t(row)];
+        if (curve.family == Family::Expression && old.family == Family::Expression) {
+            curve.parameters = old.parameters;
+        }
+        ChangeCurve(row, curve, false);
+    };
+    try {
+        build(scratch);
+    } catch (...) {
+        replace();
+        throw;
+    }
+    replace();
+}
+
+BuildRefusal PlotDocument::ReplaceWithFamily(int row, Family family,
+                                             const std::vector<std::string>& texts, char separator,
+                                             Rgb colour) {
+    BuildRefusal refusal;
+    ReplaceWithBuilt(row, [&](Plot& scratch) {
+        refusal = ::BuildFamily(scratch, family, texts, separator, false, colour);
+    });
+    return refusal;
+}
+
+void PlotDocument::ReplaceWithExpression(int row, const std::string& text, char separator,
+                                         Rgb colour) {
+    ReplaceWithBuilt(
+        row, [&](Plot& scratch) { ::BuildExpression(scratch, text, separator, false, colour); });
+}
+
 void PlotDocument::ChangeCurve(int row, const Curve& curve, bool goes_on) {
     if (row < 0 || row >= int(plot_.curves.size()) || plot_.curves[std::size_t(row)] == curve) {
         return;

@@ -45,6 +45,11 @@ class PlotDocument final : public QObject {
     void Clear();
     void Delete(int row);
     void SetVisible(int row, bool visible);
+    // As the builds, but the curve takes the row's place, shown, instead of joining the list;
+    // a typed function keeps the values of the parameters it still uses.
+    BuildRefusal ReplaceWithFamily(int row, Family family, const std::vector<std::string>& texts,
+                                   char separator, Rgb colour);
+    void ReplaceWithExpression(int row, const std::string& text, char separator, Rgb colour);
     // Puts the curve in the row's place. A change that goes on the one before it (the steps of
     // one drag of a slider) joins that one's undo step; CurveChanged, not CurvesChanged, says so.
     void ChangeCurve(int row, const Curve& curve, bool goes_on);
@@ -71,6 +76,9 @@ class PlotDocument final : public QObject {
 
   private:
     void Change(const std::function<void()>& change);
+    // Builds on a plot of its own, then puts what it built in the row's place, also when the
+    // build failed after its curve was made.
+    void ReplaceWithBuilt(int row, const std::function<void(Plot& scratch)>& build);
     void Replace(std::vector<Curve> curves);
     void AfterHistoryStep();
     void SetFilePath(const QString& path);

@@ -414,7 +414,7 @@ class PlotPictureTest : public QObject {
         const std::vector<Curve> curves = {MakeCurve(Family::Line, {0.5, 1, 0}, kRed)};
         const QImage plain = PlotPart(PlotImage(curves, scale, labels_), labels_, scale);
         const QImage grid =
-            PlotPart(PlotImage(curves, scale, labels_, {.grid = true}), labels_, scale);
+            PlotPart(PlotImage(curves, scale, labels_, {.grid = true, .dots = {}}), labels_, scale);
         const int side = kSide * scale;
         std::vector<bool> on_grid(std::size_t(side), false);
         for (int k = 0; k < 20; ++k) {
@@ -482,7 +482,8 @@ class PlotPictureTest : public QObject {
                 QSvgGenerator svg;
                 svg.setOutputDevice(&svg_bytes);
                 QPainter painter(&svg);
-                PaintPlotLines(painter, QRectF(0, 0, 412, 412), {}, labels_, {.grid = asked});
+                PaintPlotLines(painter, QRectF(0, 0, 412, 412), {}, labels_,
+                               {.grid = asked, .dots = {}});
             }
             QCOMPARE(svg_bytes.data().contains(QColor::fromRgb(kGridColour).name().toLatin1()),
                      asked);

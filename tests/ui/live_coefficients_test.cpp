@@ -1,0 +1,226 @@
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <vector>
+
+#include "plot/families.h"
+#include "tests/ui/window_fixture.h"
+#include "ui/coefficient_strip.h"
+#include "ui/main_window.h"
+#include "ui/widgets/colour_box.h"
+
+// The coefficients of the selected curve turned live from the strip below the list, the play that
+// sweeps one, and a page opened on a curve that changes it in place.
+class LiveCoefficientsTest : public WindowFixture {
+    Q_OBJECT
+
+  private:
+    CoefficientStrip* Strip() const { return Control<CoefficientStrip>("CoefficientStrip"); }
+    QSlider* Slider(const char* letter) const {
+        return Control<QSlider>(QStringLiteral("CoefficientSlider_") + letter);
+    }
+    QLineEdit* Field(const char* letter) const {
+        return Control<QLineEdit>(QStringLiteral("CoefficientField_") + letter);
+    }
+    QString Formula(int row = 0) const {
+        const QAbstractItemModel* model = Control<QListView>("CurveList")->model();
+        return model->index(row, 0).data().toString();
+    }
+    int Rows() const { return Control<QListView>("CurveList")->model()->rowCount(); }
+    void Undo() { Control<QAction>("UndoAction")->trigger(); }
+    // The layer is what retracing the list gives, as after any other change.
+    void VerifyRetraced() const {
+        Plot plot = MakePlot();
+        plot.curves = form_->PlotState().curves;
+        Retrace(plot);
+        const Rgb* shown = form_->PlotState().layer.Bits();
+        QVERIFY(std::equal(shown, shown + 400 * 400, plot.layer.Bits()));
+    }
+    void Wheel(QWidget* over, int delta, Qt::KeyboardModifiers modifiers) {
+        const QPointF at(over->width() / 2.0, over->height() / 2.0);
+        QWheelEvent wheel(at, over->mapToGlobal(at), {}, {0, delta}, Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &wheel);
+    }
+
+  private slots:
+    void init() {
+        ForgetSession();
+        OpenWindow(',');
+        Click("BitBtn1");  // y = x: k = 1, b = 0
+    }
+    void cleanup() { CloseWindow(); }
+
+    void stripOfTheSelectedCurve() {
+        QCOMPARE(Strip()->Rows(), 2);
+        QCOMPARE(Field("k")->text(), QString("1"));
+        QCOMPARE(Field("b")->text(), QString("0"));
+        QCOMPARE(Slider("k")->minimum(), -100);
+        QCOMPARE(Slider("k")->maximum(), 100);
+        QCOMPARE(Slider("k")->value(), 10);
+        Control<QListView>("CurveList")->setCurrentIndex({});
+        QVERIFY(!Strip()->isVisible());
+    }
+
+    // Every way of turning k, each one undo step back to y = x.
+    void waysOfTurning_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<int>("highest");
+        QTest::newRow("drag") << "drag"
+                              << "y=3x" << 100;
+        QTest::newRow("wheel") << "wheel"
+                               << "y=1,1x" << 100;
+        QTest::newRow("wheel two notches down") << "wheel -240"
+                                                << "y=0,8x" << 100;
+        QTest::newRow("wheel with Shift") << "wheel shift"
+                                          << "y=2x" << 100;
+        QTest::newRow("wheel with Ctrl") << "wheel ctrl"
+                                         << "y=1,01x" << 100;
+        QTest::newRow("wheel over the field") << "field wheel"
+                                              << "y=1,1x" << 100;
+        QTest::newRow("Up") << "up"
+                            << "y=1,1x" << 100;
+        QTest::newRow("Down") << "down"
+                              << "y=0,9x" << 100;
+        QTest::newRow("Shift+Up") << "shift up"
+                                  << "y=2x" << 100;
+        QTest::newRow("typed") << "typed 2,5"
+                               << "y=2,5x" << 100;
+        QTest::newRow("typed beyond the slider") << "typed -15"
+                                                 << "y=-15x" << 100;
+    }
+    void waysOfTurning() {
+        QFETCH(QString, way);
+        QFETCH(QString, formula);
+        QFETCH(int, highest);
+        if (way == "drag") {
+            Slider("k")->setSliderDown(true);
+            for (const int tenths : {15, 22, 30}) {
+                Slider("k")->setValue(tenths);
+            }
+            Slider("k")->setSliderDown(false);
+        } else if (way.startsWith("wheel")) {
+            const Qt::KeyboardModifiers modifiers = way.endsWith("shift")  ? Qt::ShiftModifier
+                                                    : way.endsWith("ctrl") ? Qt::ControlModifier
+                                                                           : Qt::NoModifier;
+            Wheel(Slider("k"), way.endsWith("-240") ? -240 : 120, modifiers);
+        } else if (way == "field wheel") {
+            Wheel(Field("k"), 120, Qt::NoModifier);
+        } else if (way.startsWith("typed")) {
+            Field("k")->setFocus();
+            Field("k")->selectAll();
+            QTest::keyClicks(Field("k"), way.section(' ', 1));
+            QTest::keyClick(Field("k"), Qt::Key_Return);
+        } else {
+            QTest::keyClick(Field("k"), way.endsWith("up") ? Qt::Key_Up : Qt::Key_Down,
+                            way.startsWith("shift") ? Qt::ShiftModifier : Qt::NoModifier);
+        }
+        QCOMPARE(Formula(), formula);
+        QCOMPARE(Field("k")->text(), formula.mid(2).chopped(1));
+        QCOMPARE(Rows(), 1);
+        VerifyRetraced();
+        if (way == "typed -15") {
+            QCOMPARE(Slider("k")->minimum(), -150);
+            QCOMPARE(Slider("k")->value(), -150);
+        }
+        QCOMPARE(Slider("k")->maximum(), highest);
+        Undo();
+        QCOMPARE(Formula(), QString("y=x"));
+        QCOMPARE(Field("k")->text(), QString("1"));
+        VerifyRetraced();
+        QVERIFY(!Control<QAction>("UndoAction")->isEnabled() || Rows() == 1);
+        Undo();
+        QCOMPARE(Rows(), 0);
+    }
+
+    void typedTextThatIsNoNumber() {
+        Field("k")->setFocus();
+        Field("k")->selectAll();
+        QTest::keyClicks(Field("k"), "abc");
+        QTest::keyClick(Field("k"), Qt::Key_Return);
+        QCOMPARE(dialogs_->shown.size(), std::size_t(1));
+        QCOMPARE(Formula(), QString("y=x"));
+    }
+
+    // The play sweeps k up to the slider's end and back, read from a clock of the test's; the
+    // whole play is one undo step, and pressing again or another change stops it.
+    void play() {
+        double now = 0;
+        Strip()->SetClock([&now] { return now; });
+        auto* play = Control<QToolButton>("CoefficientPlay_k");
+        play->click();
+        QVERIFY(Strip()->Playing());
+        for (const auto& [at, formula] : std::vector<std::pair<double, QString>>{
+                 {1, "y=5x"}, {2.25, "y=10x"}, {3, "y=7x"}, {8, "y=-7x"}}) {
+            now = at;
+            Strip()->NextFrame();
+            QCOMPARE(Formula(), formula);
+        }
+        play->click();
+        QVERIFY(!Strip()->Playing());
+        Undo();
+        QCOMPARE(Formula(), QString("y=x"));
+
+        play->click();
+        now = 9;
+        Strip()->NextFrame();
+        Click("BitBtn1");
+        QVERIFY(!Strip()->Playing());
+        QVERIFY(!play->isChecked());
+    }
+
+    // A double click opens the curve's page, whose button then changes that curve; the page
+    // follows the strip, its colour list colours the curve, and another page ends it all.
+    void editingInPlace() {
+        auto* build = Control<QPushButton>("BitBtn1");
+        const QString caption = build->text();
+        form_->CurveDoubleClick(0);
+        QCOMPARE(build->text(), QString("Изменить"));
+        SetText("Edit1", "3");
+        Click("BitBtn1");
+        QCOMPARE(Rows(), 1);
+        QCOMPARE(Formula(), QString("y=3x"));
+        QTest::keyClick(Field("b"), Qt::Key_Up);
+        QCOMPARE(Control<QLineEdit>("Edit2")->text(), QString("0,1"));
+        auto* colours = Control<ColourBox>("ColorBox1");
+        colours->setCurrentIndex(colours->currentIndex() == 0 ? 1 : 0);
+        QVERIFY(form_->PlotState().curves[0].colour != MakeRgb(255, 0, 0));
+        Undo();  // the colour
+        QCOMPARE(build->text(), caption);
+        Undo();  // b
+        Undo();  // the change from the page, as one step
+        QCOMPARE(Formula(), QString("y=x"));
+        QCOMPARE(Rows(), 1);
+
+        form_->CurveDoubleClick(0);
+        Open(1);
+        QCOMPARE(build->text(), caption);
+        Open(0);
+        Click("BitBtn1");
+        QCOMPARE(Rows(), 2);
+    }
+
+    // A typed function's letters get a row each.
+    void parametersOfATypedFunction() {
+        Open(7);
+        SetText("Edit11", "a*(x-b)^2+c");
+        Click("ExpressionBuildButton");
+        QCOMPARE(Strip()->Rows(), 3);
+        QTest::keyClick(Field("b"), Qt::Key_Up, Qt::ShiftModifier);
+        QTest::keyClick(Field("a"), Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(Field("a"), Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(Formula(1), QString("y=-(x-1)^2"));
+        VerifyRetraced();
+        QCOMPARE(form_->PlotState().curves[1].expression, std::string("a*(x-b)^2+c"));
+    }
+};
+
+QTEST_MAIN(LiveCoefficientsTest)
+#include "live_coefficients_test.moc"

@@ -53,6 +53,8 @@ bench: deps
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DKRIVELLA_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
 	@cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+	@echo "== the window's steps at a device pixel ratio of 1"
+	@QT_SCALE_FACTOR=1 build-bench/bench/bench_pictures --benchmark_filter='SliderStep|TraceStep'
 	@echo "== start-up against the floor window"
 	@scripts/measure-startup build-bench build-bench/krivella
 

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QListView>
+#include <QSlider>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -132,7 +133,7 @@ class PaintCounter final : public QObject {
 
 // One step of the trace along the sine among 20 curves of every family, with the special points
 // shown: the key, the point moved and snapped, and the plot's layer and overlays repainted.
-void BM_TraceStepAtRatio2(benchmark::State& state) {
+void BM_TraceStep(benchmark::State& state) {
     RecordingDialogs dialogs;
     TForm1 form;
     QTemporaryDir folder;
@@ -146,7 +147,7 @@ void BM_TraceStepAtRatio2(benchmark::State& state) {
         state.SkipWithError("the window was not shown");
         return;
     }
-    form.findChild<QAction*>("PointsAction")->setChecked(qgetenv("NOPTS").isEmpty());
+    form.findChild<QAction*>("PointsAction")->setChecked(true);
     auto* list = form.findChild<QListView*>("CurveList");
     list->setCurrentIndex(list->model()->index(3, 0));  // y = sin(3x)
     form.findChild<QAction*>("TraceAction")->trigger();
@@ -164,15 +165,61 @@ void BM_TraceStepAtRatio2(benchmark::State& state) {
     if (layer->accessibleDescription().isEmpty() || counter.paints < step) {
         state.SkipWithError("no trace, or a step not repainted");
     }
+    form.findChild<QAction*>("PointsAction")->setChecked(false);  // remembered otherwise
     state.SetLabel("device pixel ratio " + std::to_string(layer->devicePixelRatioF()));
 }
-BENCHMARK(BM_TraceStepAtRatio2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TraceStep)->Unit(benchmark::kMicrosecond);
+
+// One step of a slider with 20 curves of every family on the plot: the sine's k turned by a
+// tenth, the curve changed in place, the list retraced and the plot repainted through the event
+// loop, at the screen's device pixel ratio (2 here; QT_SCALE_FACTOR=1 in the environment for 1).
+void BM_SliderStep(benchmark::State& state) {
+    RecordingDialogs dialogs;
+    TForm1 form;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("twenty.krivella"));
+    if (WriteGraphsFile(path, TwentyCurves()) || !form.OpenGraphsFile(path)) {
+        state.SkipWithError("the curves were not opened");
+        return;
+    }
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        state.SkipWithError("the window was not shown");
+        return;
+    }
+    // Without the special points (0) and with them (1), which follow every step.
+    form.findChild<QAction*>("PointsAction")->setChecked(state.range(0) != 0);
+    auto* list = form.findChild<QListView*>("CurveList");
+    list->setCurrentIndex(list->model()->index(3, 0));  // y = sin(3x)
+    auto* slider = form.findChild<QSlider*>("CoefficientSlider_k");
+    QWidget* layer = form.findChild<QWidget*>("Image1");
+    PaintCounter counter;
+    layer->installEventFilter(&counter);
+    slider->setSliderDown(true);
+    int step = 0;
+    for (auto _ : state) {
+        // Up and down a stretch of the slider, as a drag goes.
+        slider->setValue(30 + (step % 40 < 20 ? step % 20 : 20 - step % 20));
+        ++step;
+        QApplication::processEvents();
+    }
+    slider->setSliderDown(false);
+    if (counter.paints < step / 2) {
+        state.SkipWithError("the steps were not repainted");
+    }
+    state.SetLabel((state.range(0) != 0 ? "points, " : "") + std::string("device pixel ratio ") +
+                   std::to_string(layer->devicePixelRatioF()));
+    form.findChild<QAction*>("PointsAction")->setChecked(false);
+}
+BENCHMARK(BM_SliderStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", "2");
+    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        qputenv("QT_SCALE_FACTOR", "2");
+    }
     QApplication application(argc, argv);
     // The view's switches go to Qt's test folders, not the user's settings.
     QStandardPaths::setTestModeEnabled(true);

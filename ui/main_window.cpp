@@ -595,7 +595,7 @@ void TForm1::KnobTurned(const Knob& knob, double value, bool goes_on) {
 }
 
 void TForm1::CurveChanged(int row) {
-    FindPoints();
+    FindPoints(true);
     curve_model_->RowChanged(row);
     Action("UndoAction")->setEnabled(document_.CanUndo());
     Action("RedoAction")->setEnabled(document_.CanRedo());
@@ -1010,13 +1010,13 @@ PictureOverlays TForm1::ShownOverlays() const {
     return {.grid = background_->GridShown(), .dots = dots_};
 }
 
-void TForm1::FindPoints() {
+void TForm1::FindPoints(bool aside) {
     pending_ = nullptr;  // what waited for the points of curves that have changed since
     if (!Action("PointsAction")->isChecked() && !trace_.Active()) {
         points_finder_->Stop();
         ShowPoints(nullptr);
     } else if (auto points =
-                   points_finder_->Find(document_.Curves(), calculator_.DecimalSeparator)) {
+                   points_finder_->Find(document_.Curves(), calculator_.DecimalSeparator, aside)) {
         ShowPoints(std::move(points));
     }
 }

@@ -140,8 +140,9 @@ class TForm1 final : public QMainWindow {
     // What the pictures show besides the curves: what the window shows.
     PictureOverlays ShownOverlays() const;
     // The special points of the visible curves while "Особые точки" is checked or a trace is
-    // on: their dots, and what the trace walks. For a long list they come a little later.
-    void FindPoints();
+    // on: their dots, and what the trace walks. For a long list, and after a step of a slider,
+    // they come a moment later.
+    void FindPoints(bool aside = false);
     // Shows the points found; null while none are wanted.
     void ShowPoints(std::shared_ptr<const PlotPoints> points);
     void PointsFound(std::shared_ptr<const PlotPoints> points);

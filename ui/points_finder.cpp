@@ -7,11 +7,11 @@ PointsFinder::~PointsFinder() {
 }
 
 std::shared_ptr<const PlotPoints> PointsFinder::Find(const std::vector<Curve>& curves,
-                                                     char separator) {
+                                                     char separator, bool aside) {
     Stop();
     const auto visible = std::size_t(
         std::count_if(curves.begin(), curves.end(), [](const Curve& c) { return c.visible; }));
-    if (visible <= kAtOnce) {
+    if (visible <= kAtOnce && !aside) {
         return std::make_shared<const PlotPoints>(curves, separator);
     }
     const std::uint64_t search = searches_;

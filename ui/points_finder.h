@@ -23,9 +23,11 @@ class PointsFinder final : public QObject {
     // Stops a search under way and waits for its thread.
     ~PointsFinder() override;
 
-    // The points of the curves at once, or nothing now and Found later. Any search under way is
-    // dropped: only the points of the latest curves ever arrive.
-    std::shared_ptr<const PlotPoints> Find(const std::vector<Curve>& curves, char separator);
+    // The points of the curves at once, or nothing now and Found later: always later `aside`,
+    // for a change that must not wait even a few milliseconds, such as a step of a slider. Any
+    // search under way is dropped: only the points of the latest curves ever arrive.
+    std::shared_ptr<const PlotPoints> Find(const std::vector<Curve>& curves, char separator,
+                                           bool aside = false);
     // Drops any search under way.
     void Stop();
 

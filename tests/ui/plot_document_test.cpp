@@ -38,6 +38,62 @@ class PlotDocumentTest : public QObject {
         QCOMPARE(changed.count(), 5);
     }
 
+    // Changes of one curve in place that go on the one before make one undo step, until another
+    // change or another row comes between; they say CurveChanged, not CurvesChanged.
+    void changesInPlaceJoinOneStep() {
+        PlotDocument document;
+        document.BuildFamily(Family::Line, {"1", "0"}, '.', false, MakeRgb(255, 0, 0));
+        document.BuildFamily(Family::Sine, {"1"}, '.', false, MakeRgb(0, 0, 255));
+        QSignalSpy list_changed(&document, &PlotDocument::CurvesChanged);
+        QSignalSpy curve_changed(&document, &PlotDocument::CurveChanged);
+        const auto turned = [&](int row, double k) {
+            Curve curve = document.Curves()[std::size_t(row)];
+            curve.coefficients[0] = k;
+            return curve;
+        };
+        document.ChangeCurve(0, turned(0, 2), false);
+        document.ChangeCurve(0, turned(0, 3), true);
+        document.ChangeCurve(0, turned(0, 4), true);
+        document.ChangeCurve(1, turned(1, 5), true);  // another row: a step of its own
+        document.ChangeCurve(1, turned(1, 5), true);  // no change, no step
+        QCOMPARE(curve_changed.count(), 4);
+        QCOMPARE(list_changed.count(), 0);
+        QCOMPARE(curve_changed.at(3).at(0).toInt(), 1);
+        QVERIFY(document.Undo());
+        QCOMPARE(document.Curves()[1].coefficients[0], 1.0);
+        QCOMPARE(document.Curves()[0].coefficients[0], 4.0);
+        QVERIFY(document.Undo());
+        QCOMPARE(document.Curves()[0].coefficients[0], 1.0);
+        // After an undo, a change that says it goes on starts a step all the same.
+        document.ChangeCurve(0, turned(0, 6), true);
+        QVERIFY(document.Undo());
+        QCOMPARE(document.Curves()[0].coefficients[0], 1.0);
+        QCOMPARE(document.Curves().size(), std::size_t(2));
+    }
+
+    // A page opened on a curve builds in its place; a typed function keeps its parameters.
+    void replacedInPlace() {
+        PlotDocument document;
+        document.BuildFamily(Family::Line, {"1", "0"}, '.', false, MakeRgb(255, 0, 0));
+        document.BuildExpression("a*x^2", '.', false, MakeRgb(0, 0, 255));
+        Curve typed = document.Curves()[1];
+        typed.parameters[0] = -2;
+        document.ChangeCurve(1, typed, false);
+        QVERIFY(!document.ReplaceWithFamily(0, Family::Line, {"2", "1"}, '.', MakeRgb(0, 0, 255)));
+        document.ReplaceWithExpression(1, "a*x^2+1", '.', MakeRgb(0, 0, 255));
+        QCOMPARE(document.Curves().size(), std::size_t(2));
+        QCOMPARE(document.Curves()[0].coefficients[0], 2.0);
+        QCOMPARE(document.Curves()[1].expression, std::string("a*x^2+1"));
+        QCOMPARE(document.Curves()[1].parameters[0], -2.0);
+        // Refused or failing before a curve is made, nothing changes.
+        QVERIFY(document.ReplaceWithFamily(0, Family::Logarithm, {"-1"}, '.', kWhite));
+        QVERIFY_THROWS_EXCEPTION(BracketError,
+                                 document.ReplaceWithExpression(1, "(x", '.', kWhite));
+        QCOMPARE(document.Curves()[0].family, Family::Line);
+        QVERIFY(document.Undo());
+        QCOMPARE(document.Curves()[1].expression, std::string("a*x^2"));
+    }
+
     void fileAndModifiedState() {
         QTemporaryDir folder;
         const QString path = folder.filePath("урок.krivella");

@@ -1,0 +1,85 @@
+#include "plot/curve_knobs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+Curve Typed(const std::string& text) {
+    Curve curve;
+    curve.family = Family::Expression;
+    curve.expression = text;
+    return curve;
+}
+
+std::string Letters(const Curve& curve) {
+    std::string letters;
+    for (const Knob& knob : KnobsOf(curve)) {
+        letters += knob.letter;
+    }
+    return letters;
+}
+
+TEST(CurveKnobs, LettersOfEachKindOfCurve) {
+    Curve curve;
+    const std::vector<std::pair<Family, std::string>> families = {
+        {Family::Line, "kb"},    {Family::Parabola, "abc"}, {Family::Hyperbola, "k"},
+        {Family::Sine, "k"},     {Family::Cosine, "k"},     {Family::Logarithm, "k"},
+        {Family::Exponent, "k"},
+    };
+    for (const auto& [family, letters] : families) {
+        curve.family = family;
+        EXPECT_EQ(Letters(curve), letters);
+    }
+    EXPECT_EQ(Letters(Typed("k/(x-b)")), "bk");
+    EXPECT_EQ(Letters(Typed("2*x^2-1")), "");
+}
+
+TEST(CurveKnobs, TurnsTheCoefficientOrTheParameter) {
+    Curve parabola;
+    parabola.family = Family::Parabola;
+    const Knob c = KnobsOf(parabola)[2];
+    SetKnob(parabola, c, -3.5);
+    EXPECT_EQ(parabola.coefficients[2], -3.5);
+    EXPECT_EQ(KnobValue(parabola, c), -3.5);
+
+    Curve typed = Typed("a*(x-b)^2+c");
+    const Knob b = KnobsOf(typed)[1];
+    SetKnob(typed, b, 2);
+    EXPECT_EQ(KnobValue(typed, b), 2);
+    EXPECT_EQ(typed.coefficients, Coefficients{});
+}
+
+TEST(CurveKnobs, TurnedLeavesNoBinaryNoise) {
+    EXPECT_EQ(Turned(0.1, 0.2), 0.3);
+    EXPECT_EQ(Turned(1, -0.9), 0.1);
+    EXPECT_EQ(Turned(2.5, 0.01), 2.51);
+    EXPECT_EQ(Turned(1e300, 1e300), 2e300);
+}
+
+struct Sweep {
+    double start;
+    double seconds;
+    double value;
+};
+
+class SweptValueTest : public testing::TestWithParam<Sweep> {};
+
+// From -10 to 10 in 5 seconds each way, up first.
+TEST_P(SweptValueTest, UpThenDownAndAgain) {
+    EXPECT_DOUBLE_EQ(SweptValue(GetParam().start, -10, 10, GetParam().seconds), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(CurveKnobs, SweptValueTest,
+                         testing::Values(Sweep{1, 0, 1}, Sweep{1, 1, 5}, Sweep{1, 2.25, 10},
+                                         Sweep{1, 3, 7}, Sweep{1, 7.25, -10}, Sweep{1, 10, 1},
+                                         Sweep{0, 0.01, 0.04}, Sweep{25, 0, 10}, Sweep{25, 1, 6},
+                                         Sweep{-25, 2.5, 0}));
+
+TEST(CurveKnobs, SweepOfNoRangeStays) {
+    EXPECT_EQ(SweptValue(3, 2, 2, 7), 2);
+}
+
+}  // namespace

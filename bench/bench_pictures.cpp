@@ -131,25 +131,34 @@ class PaintCounter final : public QObject {
     }
 };
 
+// The window shown with the 20 curves of every family opened as a file, and the sine selected;
+// false, said to the benchmark, where it does not show.
+bool ShowWithAllFamilies(TForm1& form, benchmark::State& state) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("twenty.krivella"));
+    if (WriteGraphsFile(path, TwentyCurves()) || !form.OpenGraphsFile(path)) {
+        state.SkipWithError("the curves were not opened");
+        return false;
+    }
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        state.SkipWithError("the window was not shown");
+        return false;
+    }
+    auto* list = form.findChild<QListView*>("CurveList");
+    list->setCurrentIndex(list->model()->index(3, 0));  // y = sin(3x)
+    return true;
+}
+
 // One step of the trace along the sine among 20 curves of every family, with the special points
 // shown: the key, the point moved and snapped, and the plot's layer and overlays repainted.
 void BM_TraceStep(benchmark::State& state) {
     RecordingDialogs dialogs;
     TForm1 form;
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("twenty.krivella"));
-    if (WriteGraphsFile(path, TwentyCurves()) || !form.OpenGraphsFile(path)) {
-        state.SkipWithError("the curves were not opened");
-        return;
-    }
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
-        state.SkipWithError("the window was not shown");
+    if (!ShowWithAllFamilies(form, state)) {
         return;
     }
     form.findChild<QAction*>("PointsAction")->setChecked(true);
-    auto* list = form.findChild<QListView*>("CurveList");
-    list->setCurrentIndex(list->model()->index(3, 0));  // y = sin(3x)
     form.findChild<QAction*>("TraceAction")->trigger();
     QWidget* layer = form.findChild<QWidget*>("Image1");
     QTest::keyClick(layer, Qt::Key_Home);
@@ -176,21 +185,11 @@ BENCHMARK(BM_TraceStep)->Unit(benchmark::kMicrosecond);
 void BM_SliderStep(benchmark::State& state) {
     RecordingDialogs dialogs;
     TForm1 form;
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("twenty.krivella"));
-    if (WriteGraphsFile(path, TwentyCurves()) || !form.OpenGraphsFile(path)) {
-        state.SkipWithError("the curves were not opened");
-        return;
-    }
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
-        state.SkipWithError("the window was not shown");
+    if (!ShowWithAllFamilies(form, state)) {
         return;
     }
     // Without the special points (0) and with them (1), which follow every step.
     form.findChild<QAction*>("PointsAction")->setChecked(state.range(0) != 0);
-    auto* list = form.findChild<QListView*>("CurveList");
-    list->setCurrentIndex(list->model()->index(3, 0));  // y = sin(3x)
     auto* slider = form.findChild<QSlider*>("CoefficientSlider_k");
     QWidget* layer = form.findChild<QWidget*>("Image1");
     PaintCounter counter;

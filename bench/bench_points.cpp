@@ -13,13 +13,6 @@
 
 namespace {
 
-Curve ExpressionOf(const std::string& text) {
-    Curve curve;
-    curve.family = Family::Expression;
-    curve.expression = text;
-    return curve;
-}
-
 // Twenty curves of the seven families, crossing each other all over the plot.
 const std::vector<Curve> kTwentyCurves = {
     FamilyCurve(Family::Line, {2, -3}),
@@ -59,8 +52,8 @@ BENCHMARK(PointsOfTwentyCurves)->Unit(benchmark::kMillisecond);
 // calculator and whose study samples them too.
 void PointsWithExpressions(benchmark::State& state) {
     std::vector<Curve> curves = kTwentyCurves;
-    curves.push_back(ExpressionOf("x^3/10-x"));
-    curves.push_back(ExpressionOf("(x^2-1)/(x-2.03)"));
+    curves.push_back(TypedCurve("x^3/10-x"));
+    curves.push_back(TypedCurve("(x^2-1)/(x-2.03)"));
     for (auto _ : state) {
         benchmark::DoNotOptimize(PlotPoints(curves, ',').Points().size());
     }
@@ -72,7 +65,7 @@ BENCHMARK(PointsWithExpressions)->Unit(benchmark::kMillisecond);
 // a typed expression.
 void TraceStep(benchmark::State& state) {
     std::vector<Curve> curves = kTwentyCurves;
-    curves.push_back(ExpressionOf("x^3/10-x"));
+    curves.push_back(TypedCurve("x^3/10-x"));
     const PlotPoints plot(curves, ',');
     const std::size_t curve = std::size_t(state.range(0));
     TracePoint point = StartTrace(plot, curve);

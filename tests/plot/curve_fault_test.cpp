@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/family_curve.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,10 +24,6 @@ void PrintTo(const FaultCase& c, std::ostream* out) {
     const std::string& text = c.curve.expression;
     *out << '"' << (text.size() > 40 ? text.substr(0, 20) + "…" : text) << "\" under '"
          << c.separator << '\'';
-}
-
-Curve Expression(std::string text) {
-    return {Family::Expression, {}, std::move(text), kWhite, true};
 }
 
 // Unpaired brackets and a text too long to sample at once.
@@ -56,26 +54,26 @@ TEST_P(CurveFaultTest, SaidInTheBuildsWords) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CurveFaultTest,
     testing::Values(
-        FaultCase{"Brackets", Expression("(x+1"), '.', {"message: Неверное количество скобок."}},
-        FaultCase{"ClosedFirst", Expression(")x("), ',', {"message: Неверное количество скобок."}},
+        FaultCase{"Brackets", TypedCurve("(x+1"), '.', {"message: Неверное количество скобок."}},
+        FaultCase{"ClosedFirst", TypedCurve(")x("), ',', {"message: Неверное количество скобок."}},
         FaultCase{
-            "Letter", Expression("y+1"), '.', {"error: '' is not a valid floating point value"}},
+            "Letter", TypedCurve("y+1"), '.', {"error: '' is not a valid floating point value"}},
         // The message names the text as the user types it.
         FaultCase{"NamedWithTheUsersSeparator",
-                  Expression("0.5y"),
+                  TypedCurve("0.5y"),
                   ',',
                   {"error: '0,5y' is not a valid floating point value"}},
         FaultCase{"TooLong",
-                  Expression(kTooLong),
+                  TypedCurve(kTooLong),
                   '.',
                   {std::string("error: ") + ExpressionCurve::kTooLongMessage}},
-        FaultCase{"Draws", Expression("0.5x^2-3"), ',', {}},
+        FaultCase{"Draws", TypedCurve("0.5x^2-3"), ',', {}},
         // Gaps, even nothing on the plot, are a drawing; only a text that works out nowhere is not.
-        FaultCase{"DrawsInPart", Expression("@x"), '.', {}},
-        FaultCase{"OffThePlot", Expression("x+100"), '.', {}},
-        FaultCase{"FailsEverywhereButConverts", Expression("1/0"), '.', {}},
+        FaultCase{"DrawsInPart", TypedCurve("@x"), '.', {}},
+        FaultCase{"OffThePlot", TypedCurve("x+100"), '.', {}},
+        FaultCase{"FailsEverywhereButConverts", TypedCurve("1/0"), '.', {}},
         FaultCase{"Family", Curve{Family::Logarithm, {2, 0, 0}, "", kWhite, true}, '.', {}},
-        FaultCase{"Parameters", Expression("a*(x-b)^2+c"), '.', {}},
+        FaultCase{"Parameters", TypedCurve("a*(x-b)^2+c"), '.', {}},
         // Their values put in, as the sampling works the text out.
         FaultCase{"ParametersNamedWithTheirValues",
                   Curve{Family::Expression, {}, "a#", kWhite, true, {0.5, 0, 0, 1}},

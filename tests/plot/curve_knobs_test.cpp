@@ -2,17 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/family_curve.h"
+
 #include <string>
 #include <vector>
 
 namespace {
-
-Curve Typed(const std::string& text) {
-    Curve curve;
-    curve.family = Family::Expression;
-    curve.expression = text;
-    return curve;
-}
 
 std::string Letters(const Curve& curve) {
     std::string letters;
@@ -33,8 +28,8 @@ TEST(CurveKnobs, LettersOfEachKindOfCurve) {
         curve.family = family;
         EXPECT_EQ(Letters(curve), letters);
     }
-    EXPECT_EQ(Letters(Typed("k/(x-b)")), "bk");
-    EXPECT_EQ(Letters(Typed("2*x^2-1")), "");
+    EXPECT_EQ(Letters(TypedCurve("k/(x-b)")), "bk");
+    EXPECT_EQ(Letters(TypedCurve("2*x^2-1")), "");
 }
 
 TEST(CurveKnobs, TurnsTheCoefficientOrTheParameter) {
@@ -45,7 +40,7 @@ TEST(CurveKnobs, TurnsTheCoefficientOrTheParameter) {
     EXPECT_EQ(parabola.coefficients[2], -3.5);
     EXPECT_EQ(KnobValue(parabola, c), -3.5);
 
-    Curve typed = Typed("a*(x-b)^2+c");
+    Curve typed = TypedCurve("a*(x-b)^2+c");
     const Knob b = KnobsOf(typed)[1];
     SetKnob(typed, b, 2);
     EXPECT_EQ(KnobValue(typed, b), 2);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "plot/curve.h"
 
 // A visible curve of a family with these coefficients, in the default colour.
@@ -7,5 +9,13 @@ inline Curve FamilyCurve(Family family, Coefficients coefficients) {
     Curve curve;
     curve.family = family;
     curve.coefficients = coefficients;
+    return curve;
+}
+
+// A visible curve of a typed function, its text kept as given, in the default colour.
+inline Curve TypedCurve(std::string text) {
+    Curve curve;
+    curve.family = Family::Expression;
+    curve.expression = std::move(text);
     return curve;
 }

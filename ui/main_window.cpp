@@ -21,6 +21,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
 
@@ -485,10 +486,13 @@ void TForm1::BuildCurveList(QWidget* client) {
         KnobTurned(knob, value, goes_on);
     });
     connect(curve_view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) {
-                // Another curve selected ends the editing of this one.
+            [this](const QModelIndex& current, const QModelIndex& previous) {
+                // Another curve selected ends the editing of this one, and a play.
                 if (current.isValid() && current.row() != editing_.row) {
                     EndEditing();
+                }
+                if (current.row() != previous.row()) {
+                    strip_->Stop();
                 }
                 ShowStrip();
             });
@@ -591,10 +595,14 @@ void TForm1::KnobTurned(const Knob& knob, double value, bool goes_on) {
     }
     Curve curve = document_.Curves()[std::size_t(row)];
     SetKnob(curve, knob, value);
+    const QScopedValueRollback turning(turning_, true);
     document_.ChangeCurve(row, curve, goes_on);
 }
 
 void TForm1::CurveChanged(int row) {
+    if (!turning_) {
+        strip_->Stop();  // a change from the page or its colour list ends a play
+    }
     FindPoints(true);
     curve_model_->RowChanged(row);
     Action("UndoAction")->setEnabled(document_.CanUndo());

@@ -202,6 +202,7 @@ class TForm1 final : public QMainWindow {
     CoefficientStrip* strip_ = nullptr;
     QPushButton* expression_build_ = nullptr;
     Editing editing_;
+    bool turning_ = false;  // while the strip changes a curve
     ColourBox* expression_colours_ = nullptr;
     QCheckBox* expression_clear_ = nullptr;
     std::vector<QWidget*> expression_tools_;  // below the pages, shown with the page

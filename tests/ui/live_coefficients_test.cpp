@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <functional>
 #include <vector>
 
 #include "plot/families.h"
@@ -168,12 +169,28 @@ class LiveCoefficientsTest : public WindowFixture {
         Undo();
         QCOMPARE(Formula(), QString("y=x"));
 
-        play->click();
-        now = 9;
-        Strip()->NextFrame();
-        Click("BitBtn1");
-        QVERIFY(!Strip()->Playing());
-        QVERIFY(!play->isChecked());
+        // Another change of the plot stops it: a build, a change from the page opened on the
+        // curve, another curve selected.
+        const std::vector<std::function<void()>> changes = {
+            [&] { Click("BitBtn1"); },
+            [&] {
+                form_->CurveDoubleClick(1);
+                SetText("Edit1", "3");
+                Click("BitBtn1");
+            },
+            [&] {
+                Control<QListView>("CurveList")
+                    ->setCurrentIndex(Control<QListView>("CurveList")->model()->index(0, 0));
+            }};
+        for (const std::function<void()>& change : changes) {
+            play->click();
+            now += 1;
+            Strip()->NextFrame();
+            QVERIFY(Strip()->Playing());
+            change();
+            QVERIFY(!Strip()->Playing());
+            QVERIFY(!play->isChecked());
+        }
     }
 
     // A double click opens the curve's page, whose button then changes that curve; the page

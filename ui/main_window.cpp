@@ -433,6 +433,11 @@ void TForm1::BuildCommands() {
                                         curve_view_, Action("StudyAction"), study_button_, this);
     connect(&document_, &PlotDocument::CurvesChanged, this, &TForm1::CurvesChanged);
     connect(&document_, &PlotDocument::FileChanged, this, &TForm1::ShowTitle);
+    connect(&document_, &PlotDocument::SessionNotKept, this,
+            [](const QString& message) { CurrentDialogs().ShowError(message.toStdString()); });
+    // The desktop's session ends: the curves are kept at once, before it ends the program.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
+            [this] { document_.KeepSession(); });
     CurvesChanged();
 }
 
@@ -793,7 +798,7 @@ void TForm1::ReportCurveFault() {
 }
 
 // "Выход" and the close box end the program at once; the curves are kept for the next session.
-// An empty plot keeps what an earlier session left.
+// An empty plot keeps what an earlier session left; a failure must not keep the program open.
 void TForm1::closeEvent(QCloseEvent* event) {
     document_.KeepSession();
     QMainWindow::closeEvent(event);

@@ -31,6 +31,11 @@ std::vector<Curve> Read(const QString& path) {
     return ReadGraphsFile(path).curves;
 }
 
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // An earlier session, written `age` seconds ago.
 QString EarlierSession(const QDir& folder, const QString& name, int age) {
     const QString path = folder.filePath(name);
@@ -52,13 +57,15 @@ class SessionKeeperTest : public QObject {
     void largeListWrittenWhileChangesCome() {
         QTemporaryDir folder;
         SessionKeeper keeper(folder.path(), kShortDelay);
-        std::vector<Curve> curves = Lines(100'000);
+        std::vector<Curve> curves = Lines(20'000);  // a write takes many changes' time
         for (int change = 1; change <= 20; ++change) {
             curves.back().coefficients[1] = change;
             keeper.Changed(curves);
             QTest::qWait(5);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(Read(keeper.FilePath()) == curves, kWaitMs);
+        // As bytes: reading the list back at every look would take longer than writing it.
+        const QByteArray last = FormatGraphs(curves);
+        QTRY_VERIFY_WITH_TIMEOUT(Bytes(keeper.FilePath()) == last, kWaitMs);
     }
 
     // An empty list, also one that comes before the curves were written, leaves the file with

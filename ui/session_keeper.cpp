@@ -42,6 +42,7 @@ SessionKeeper::SessionKeeper(QString folder, std::chrono::milliseconds delay, QO
     timer_.setInterval(delay);
     connect(&timer_, &QTimer::timeout, this, &SessionKeeper::WriteLatest);
     writer_.setMaxThreadCount(1);
+    writer_.setExpiryTimeout(-1);  // no thread to start again for a change after a pause
     Hold();
 }
 
@@ -88,7 +89,11 @@ void SessionKeeper::Changed(const std::vector<Curve>& curves) {
     if (curves.empty()) {
         return;
     }
-    latest_ = curves;
+    if (!latest_) {
+        // Copied into the storage of the list written last, the copy takes no new memory.
+        latest_ = std::move(spare_);
+    }
+    *latest_ = curves;
     if (!timer_.isActive()) {
         timer_.start();
     }
@@ -99,16 +104,21 @@ void SessionKeeper::WriteLatest() {
         return;
     }
     writing_ = true;
-    writer_.start([this, curves = std::move(*latest_)] {
+    writer_.start([this, curves = std::move(*latest_)]() mutable {
         const std::optional<QString> failure = Write(curves);
         QMetaObject::invokeMethod(
-            this, [this, failure] { Written(failure); }, Qt::QueuedConnection);
+            this,
+            [this, failure, curves = std::move(curves)]() mutable {
+                Written(failure, std::move(curves));
+            },
+            Qt::QueuedConnection);
     });
     latest_.reset();
 }
 
-void SessionKeeper::Written(const std::optional<QString>& failure) {
+void SessionKeeper::Written(const std::optional<QString>& failure, std::vector<Curve> curves) {
     writing_ = false;
+    spare_ = std::move(curves);
     if (!failure) {
         failure_said_ = false;
     } else if (!failure_said_) {

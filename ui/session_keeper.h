@@ -24,8 +24,10 @@ class SessionKeeper final : public QObject {
     Q_OBJECT
 
   public:
-    // How long a change waits to be written, at most: changes that come meanwhile join it.
-    static constexpr std::chrono::milliseconds kDelay{500};
+    // How long a change waits to be written: changes that come meanwhile join it. A change is
+    // written at most this and a write's time later, or two writes' time while one is on its
+    // way: under a second also for 100,000 curves.
+    static constexpr std::chrono::milliseconds kDelay{250};
     // How many of the newest sessions are kept; older ones go as a program starts, except those
     // that running programs hold.
     static constexpr int kKept = 3;
@@ -35,7 +37,7 @@ class SessionKeeper final : public QObject {
     // Waits for a write on its way; one still waiting for its moment is left unwritten.
     ~SessionKeeper() override;
 
-    // Writes the list a moment later, off the calling thread.
+    // Writes the list a moment later, off the calling thread, which only copies it.
     void Changed(const std::vector<Curve>& curves);
     // Writes the list now, after a write on its way, with any change still waiting given up for
     // it; an empty list writes what is still waiting, if anything. The message names the file.
@@ -56,13 +58,17 @@ class SessionKeeper final : public QObject {
   private:
     void Hold();
     void WriteLatest();
-    void Written(const std::optional<QString>& failure);
+    void Written(const std::optional<QString>& failure, std::vector<Curve> curves);
     std::optional<QString> Write(const std::vector<Curve>& curves) const;
 
     const QString folder_;
     QString path_;
     std::unique_ptr<QLockFile> lock_;
     std::optional<std::vector<Curve>> latest_;  // not yet written
+    // The list written last, given back by the writer, so that a change is copied into storage
+    // the program has: a copy of 100,000 curves into fresh memory holds the window up for tens of
+    // milliseconds, into this one for about one.
+    std::vector<Curve> spare_;
     QTimer timer_;
     bool writing_ = false;
     bool failure_said_ = false;

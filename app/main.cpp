@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/command_line.h"
+#include "app/ending_signals.h"
 #include "app/headless.h"
 #include "app/standard_streams.h"
 #include "picture/picture_formats.h"
@@ -83,14 +84,23 @@ int main(int argc, char* argv[]) {
     QtDialogs dialogs(ApplicationTitle(QApplication::applicationFilePath()));
     InstallDialogs(&dialogs);
 
+    // Before the window takes its session, so that a signal from then on keeps it.
+    EndingSignals ending_signals;
     int exit_code = 0;
     {
         TForm1 form;
+        // Each window closes as its close box closes it: the plot's keeps its session, and the
+        // program leaves with the code it always does.
+        QObject::connect(&ending_signals, &EndingSignals::Received, &form,
+                         [] { QApplication::closeAllWindows(); });
         form.ShowCentred();
         if (!command.file.isEmpty()) {
             form.OpenGraphsFile(command.file);
         }
-        exit_code = application.exec();
+        // A signal heard while the file's message was shown has closed the window already.
+        if (form.isVisible()) {
+            exit_code = application.exec();
+        }
     }
     InstallDialogs(nullptr);
     return exit_code;

@@ -453,6 +453,11 @@ void TForm1::BuildCommands() {
     connect(&document_, &PlotDocument::CurvesChanged, this, &TForm1::CurvesChanged);
     connect(&document_, &PlotDocument::CurveChanged, this, &TForm1::CurveChanged);
     connect(&document_, &PlotDocument::FileChanged, this, &TForm1::ShowTitle);
+    connect(&document_, &PlotDocument::SessionNotKept, this,
+            [](const QString& message) { CurrentDialogs().ShowError(message.toStdString()); });
+    // The desktop's session ends: the curves are kept at once, before it ends the program.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
+            [this] { document_.KeepSession(); });
     CurvesChanged();
 }
 
@@ -956,7 +961,7 @@ void TForm1::ReportCurveFault() {
 }
 
 // "Выход" and the close box end the program at once; the curves are kept for the next session.
-// An empty plot keeps what an earlier session left.
+// An empty plot keeps what an earlier session left; a failure must not keep the program open.
 void TForm1::closeEvent(QCloseEvent* event) {
     document_.KeepSession();
     QMainWindow::closeEvent(event);

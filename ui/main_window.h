@@ -55,7 +55,8 @@ class TForm1 final : public QMainWindow {
     // the file and what is wrong, and the plot stays as it was. A curve that cannot be drawn at
     // all is opened too, and the first one's message shown.
     bool OpenGraphsFile(const QString& path);
-    // Where the curves on the plot are kept when the program ends.
+    // The session "Восстановить графики прошлого сеанса" brings back: the newest that no running
+    // program holds, or an empty name.
     static QString SessionFilePath();
     // nullptr puts the toolkit's dialogs back.
     void SetFileDialogs(FileDialogs* dialogs);

@@ -1,14 +1,15 @@
 #include "ui/plot_document.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QScopeGuard>
-#include <QStandardPaths>
 
 #include "files/graphs_file.h"
 #include "picture/plot_picture.h"
 
-PlotDocument::PlotDocument(QObject* parent) : QObject(parent), plot_(MakePlot()) {}
+PlotDocument::PlotDocument(QObject* parent) : QObject(parent), plot_(MakePlot()) {
+    connect(this, &PlotDocument::CurvesChanged, &session_,
+            [this] { session_.Changed(plot_.curves); });
+    connect(&session_, &SessionKeeper::WriteFailed, this, &PlotDocument::SessionNotKept);
+}
 
 PlotDocument::~PlotDocument() = default;
 
@@ -184,8 +185,7 @@ void PlotDocument::SetFilePath(const QString& path) {
 }
 
 QString PlotDocument::SessionFilePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-           QStringLiteral("/last-session.krivella");
+    return SessionKeeper::Restorable(SessionKeeper::DefaultFolder());
 }
 
 std::optional<QString> PlotDocument::RestoreSession() {
@@ -197,13 +197,8 @@ std::optional<QString> PlotDocument::RestoreSession() {
     return std::nullopt;
 }
 
-void PlotDocument::KeepSession() const {
-    if (plot_.curves.empty()) {
-        return;
-    }
-    const QString path = SessionFilePath();
-    QDir().mkpath(QFileInfo(path).path());
-    WriteGraphsFile(path, plot_.curves);  // a failure must not keep the program open
+std::optional<QString> PlotDocument::KeepSession() {
+    return session_.KeepNow(plot_.curves);
 }
 
 const DrawingLayer& PlotDocument::FineLayer(double ratio) {

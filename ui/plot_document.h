@@ -1,6 +1,6 @@
 #pragma once
 
-// The plot's document: the curves, their undo history, the file they came from, the last session.
+// The plot's document: the curves, their undo history, the file they came from, the session.
 
 #include <QObject>
 #include <QString>
@@ -13,11 +13,12 @@
 
 #include "plot/curve_history.h"
 #include "plot/families.h"
+#include "ui/session_keeper.h"
 
 // Owns the plot (its curve list, frame and layer), the undo history, the graphs file's path and
-// whether the list changed since it was opened or saved, and the last session's file. Windows ask
-// it for changes and listen to its signals; it shows nothing itself: a failure comes back as the
-// program's error or as the message that names the file.
+// whether the list changed since it was opened or saved, and the session kept after every change
+// of the list. Windows ask it for changes and listen to its signals; it shows nothing itself: a
+// failure comes back as the program's error or as the message that names the file.
 class PlotDocument final : public QObject {
     Q_OBJECT
 
@@ -59,9 +60,11 @@ class PlotDocument final : public QObject {
     // A message naming the file when it cannot be read or written; the list is then as it was.
     std::optional<QString> Open(const QString& path);
     std::optional<QString> SaveAs(const QString& path);
+    // Puts the session that SessionFilePath names in place of the list (undoable).
     std::optional<QString> RestoreSession();
-    // Keeps the list for the next session; an empty list keeps what an earlier session left.
-    void KeepSession() const;
+    // Writes the session now, as the program ends; an empty list leaves the curves kept before.
+    std::optional<QString> KeepSession();
+    // The newest session that no running program holds, or an empty name.
     static QString SessionFilePath();
 
     // The curves traced at the device's pixels for a screen of `ratio` device pixels a pixel.
@@ -73,6 +76,8 @@ class PlotDocument final : public QObject {
     void CurveChanged(int row);
     // The file's path or whether the list differs from it.
     void FileChanged();
+    // The session cannot be written; said once, not at every change.
+    void SessionNotKept(const QString& message);
 
   private:
     void Change(const std::function<void()>& change);
@@ -90,4 +95,5 @@ class PlotDocument final : public QObject {
     int changing_row_ = -1;  // the row whose change in place the next one may go on
     std::unique_ptr<Plot> fine_plot_;
     std::uint64_t fine_generation_ = 0;  // of the list's layer when the fine one followed it
+    SessionKeeper session_{SessionKeeper::DefaultFolder()};
 };

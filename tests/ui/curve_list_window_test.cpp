@@ -21,6 +21,7 @@
 #include "tests/ui/window_fixture.h"
 #include "ui/file_dialogs.h"
 #include "ui/main_window.h"
+#include "ui/session_keeper.h"
 #include "ui/widgets/colour_box.h"
 #include "ui/widgets/page_control.h"
 
@@ -118,6 +119,15 @@ class CurveListWindowTest : public WindowFixture {
         return shown;
     }
     QVariant RowData(int row, int role) const { return List()->model()->index(row, 0).data(role); }
+
+    // The program left, then started again; the menu item is enabled as it starts when there is
+    // a session to restore.
+    void Restart() {
+        form_->close();
+        form_.reset();
+        form_ = NewWindow();
+        form_->show();
+    }
 
   private slots:
     void init() {
@@ -342,23 +352,37 @@ class CurveListWindowTest : public WindowFixture {
     }
 
     void sessionKeptOnLeavingAndRestored() {
-        QVERIFY(!QFile::exists(TForm1::SessionFilePath()));
+        QVERIFY(!Control<QAction>("RestoreSessionAction")->isEnabled());
         Build(4, {"2"}, kBlue);
         const std::vector<Curve> drawn = PlotState().curves;
-        form_->close();
-        QVERIFY(QFile::exists(TForm1::SessionFilePath()));
-
-        form_ = NewWindow();
-        form_->show();
+        Restart();
         QVERIFY(PlotState().curves.empty());  // the program still starts with an empty plot
+        QVERIFY(Control<QAction>("RestoreSessionAction")->isEnabled());
         Trigger("RestoreSessionAction");
         QVERIFY(PlotState().curves == drawn);
         // Leaving with an empty plot keeps what the session before left.
         Click("SpeedButton1");
-        form_->close();
-        form_ = NewWindow();
+        Restart();
         Trigger("RestoreSessionAction");
         QVERIFY(PlotState().curves == drawn);
+    }
+
+    // Said once, not at every change: here the sessions' folder cannot be made.
+    void sessionNotKeptSaidOnce() {
+        const QString folder = SessionKeeper::DefaultFolder();
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(QFile(folder).open(QIODevice::WriteOnly));
+        form_ = NewWindow();
+        form_->show();
+        Build(0, {"1", "0"});
+        QTRY_COMPARE(dialogs_->errors.size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(dialogs_->errors[0])
+                    .startsWith("Графики сеанса не сохраняются."));
+        Build(0, {"2", "0"});
+        QTest::qWait(int(2 * SessionKeeper::kDelay.count()));
+        QCOMPARE(dialogs_->errors.size(), std::size_t(1));
+        form_.reset();
+        QVERIFY(QFile::remove(folder));
     }
 
     void dropOfAGraphsFileOpensIt() {
@@ -509,8 +533,9 @@ class CurveListWindowTest : public WindowFixture {
             "{\"family\": \"expression\", \"text\": \"x)(x\", \"colour\": \"#0000ff\"}",
         });
         QTemporaryDir folder;
-        const QString path =
-            from_session ? TForm1::SessionFilePath() : folder.filePath("плохой.krivella");
+        const QString path = from_session
+                                 ? SessionKeeper::DefaultFolder() + "/session-earlier.krivella"
+                                 : folder.filePath("плохой.krivella");
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         QVERIFY(WriteBytes(path, contents));
         if (from_session) {

@@ -6,10 +6,18 @@
 #include <QTest>
 
 #include "calc/errors.h"
+#include "files/graphs_file.h"
 #include "ui/plot_document.h"
 
 class PlotDocumentTest : public QObject {
     Q_OBJECT
+
+  private:
+    static void ForgetSessions() {
+        for (const QFileInfo& session : SessionFiles(SessionKeeper::DefaultFolder())) {
+            QFile::remove(session.filePath());
+        }
+    }
 
   private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -117,21 +125,36 @@ class PlotDocumentTest : public QObject {
         QCOMPARE(document.Curves().size(), std::size_t(1));
     }
 
-    // An empty list keeps what an earlier session left.
+    // Written a moment after a change, while the document lives.
+    void sessionKeptAfterAChange() {
+        ForgetSessions();
+        PlotDocument document;
+        document.BuildFamily(Family::Sine, {"3"}, '.', false, MakeRgb(0, 0, 255));
+        const auto written = [&] {
+            const QFileInfoList sessions = SessionFiles(SessionKeeper::DefaultFolder());
+            return !sessions.isEmpty() &&
+                   ReadGraphsFile(sessions.front().filePath()).curves == document.Curves();
+        };
+        QTRY_VERIFY(written());
+    }
+
+    // Kept as the program ends and restored by the next; an empty list keeps what an earlier
+    // session left.
     void sessionKept() {
-        QFile::remove(PlotDocument::SessionFilePath());
+        ForgetSessions();
         {
             PlotDocument document;
             document.BuildFamily(Family::Exponent, {"1"}, '.', false, MakeRgb(0, 128, 0));
-            document.KeepSession();
+            QCOMPARE(document.KeepSession(), std::nullopt);
         }
-        PlotDocument empty;
-        empty.KeepSession();
+        {
+            PlotDocument empty;
+            QCOMPARE(empty.KeepSession(), std::nullopt);
+        }
         PlotDocument restored;
         QCOMPARE(restored.RestoreSession(), std::nullopt);
         QCOMPARE(restored.Curves().size(), std::size_t(1));
         QCOMPARE(restored.Curves().front().family, Family::Exponent);
-        QFile::remove(PlotDocument::SessionFilePath());
     }
 
     // The finer layer follows the list: a build is drawn on, a deletion retraces.

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QObject>
@@ -14,6 +15,7 @@
 #include "tests/ui/find_control.h"
 #include "ui/file_dialogs.h"
 #include "ui/main_window.h"
+#include "ui/session_keeper.h"
 #include "ui/view_options.h"
 #include "ui/widgets/page_control.h"
 
@@ -49,11 +51,13 @@ class WindowFixture : public QObject {
         separator_ = separator;
         form_->SetDecimalSeparator(separator);
     }
-    // For a test that starts without the session an earlier one left: the program's files go to
+    // For a test that starts without the sessions earlier ones left: the program's files go to
     // Qt's test folders from then on, never to the user's.
     static void ForgetSession() {
         QStandardPaths::setTestModeEnabled(true);
-        QFile::remove(TForm1::SessionFilePath());
+        for (const QFileInfo& session : SessionFiles(SessionKeeper::DefaultFolder())) {
+            QFile::remove(session.filePath());
+        }
     }
     void CloseWindow() {
         form_.reset();

@@ -1,0 +1,159 @@
+#include "ui/session_keeper.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QStandardPaths>
+
+#include "files/graphs_file.h"
+
+namespace {
+
+// Sessions left by earlier versions had one name for all.
+const QStringList kSessionNames = {QStringLiteral("session-*.krivella"),
+                                   QStringLiteral("last-session.krivella")};
+
+QString LockPath(const QString& session) {
+    return session + QStringLiteral(".lock");
+}
+
+// Whatever its age: only a holder that has ended gives a lock up.
+std::unique_ptr<QLockFile> MakeLock(const QString& session) {
+    auto lock = std::make_unique<QLockFile>(LockPath(session));
+    lock->setStaleLockTime(0);
+    return lock;
+}
+
+}  // namespace
+
+QFileInfoList SessionFiles(const QString& folder) {
+    return QDir(folder).entryInfoList(kSessionNames, QDir::Files, QDir::Time);
+}
+
+bool SessionHeld(const QString& path) {
+    const std::unique_ptr<QLockFile> lock = MakeLock(path);
+    // Taken, it is let go again as `lock` goes; a lock that cannot be made holds nothing.
+    return !lock->tryLock(0) && lock->error() == QLockFile::LockFailedError;
+}
+
+SessionKeeper::SessionKeeper(QString folder, std::chrono::milliseconds delay, QObject* parent)
+    : QObject(parent), folder_(std::move(folder)) {
+    timer_.setSingleShot(true);
+    timer_.setInterval(delay);
+    connect(&timer_, &QTimer::timeout, this, &SessionKeeper::WriteLatest);
+    writer_.setMaxThreadCount(1);
+    writer_.setExpiryTimeout(-1);  // no thread to start again for a change after a pause
+    Hold();
+}
+
+SessionKeeper::~SessionKeeper() {
+    writer_.waitForDone();
+}
+
+QString SessionKeeper::DefaultFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+// Names the session after the start's time and the process, takes its lock, and removes what the
+// newest sessions leave over.
+void SessionKeeper::Hold() {
+    QDir().mkpath(folder_);
+    const QString name =
+        QStringLiteral("%1/session-%2-%3")
+            .arg(folder_,
+                 QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")))
+            .arg(QCoreApplication::applicationPid());
+    for (int copy = 0;; ++copy) {
+        path_ = name + (copy ? QStringLiteral("-%1").arg(copy) : QString()) +
+                QStringLiteral(".krivella");
+        lock_ = MakeLock(path_);
+        if (QFileInfo::exists(path_)) {
+            continue;
+        }
+        // One that cannot be made leaves the name as it is: writing there says why.
+        if (lock_->tryLock(0) || lock_->error() != QLockFile::LockFailedError) {
+            break;
+        }
+    }
+    const QFileInfoList sessions = SessionFiles(folder_);
+    for (qsizetype i = kKept; i < sessions.size(); ++i) {
+        const QString path = sessions[i].filePath();
+        const std::unique_ptr<QLockFile> lock = MakeLock(path);
+        if (lock->tryLock(0)) {
+            QFile::remove(path);
+        }
+    }
+}
+
+void SessionKeeper::Changed(const std::vector<Curve>& curves) {
+    if (curves.empty()) {
+        return;
+    }
+    if (!latest_) {
+        // Copied into the storage of the list written last, the copy takes no new memory.
+        latest_ = std::move(spare_);
+    }
+    *latest_ = curves;
+    if (!timer_.isActive()) {
+        timer_.start();
+    }
+}
+
+void SessionKeeper::WriteLatest() {
+    if (writing_ || !latest_) {
+        return;
+    }
+    writing_ = true;
+    writer_.start([this, curves = std::move(*latest_)]() mutable {
+        const std::optional<QString> failure = Write(curves);
+        QMetaObject::invokeMethod(
+            this,
+            [this, failure, curves = std::move(curves)]() mutable {
+                Written(failure, std::move(curves));
+            },
+            Qt::QueuedConnection);
+    });
+    latest_.reset();
+}
+
+void SessionKeeper::Written(const std::optional<QString>& failure, std::vector<Curve> curves) {
+    writing_ = false;
+    spare_ = std::move(curves);
+    if (!failure) {
+        failure_said_ = false;
+    } else if (!failure_said_) {
+        failure_said_ = true;
+        emit WriteFailed(QStringLiteral("Графики сеанса не сохраняются. ") + *failure);
+    }
+    // A change that came while this one was written and has waited its moment.
+    if (!timer_.isActive()) {
+        WriteLatest();
+    }
+}
+
+std::optional<QString> SessionKeeper::KeepNow(const std::vector<Curve>& curves) {
+    timer_.stop();
+    writer_.waitForDone();
+    std::optional<QString> failure;
+    if (!curves.empty()) {
+        failure = Write(curves);
+    } else if (latest_) {
+        failure = Write(*latest_);
+    }
+    latest_.reset();
+    return failure;
+}
+
+std::optional<QString> SessionKeeper::Write(const std::vector<Curve>& curves) const {
+    QDir().mkpath(folder_);
+    return WriteGraphsFile(path_, curves);
+}
+
+QString SessionKeeper::Restorable(const QString& folder) {
+    for (const QFileInfo& session : SessionFiles(folder)) {
+        if (!SessionHeld(session.filePath())) {
+            return session.filePath();
+        }
+    }
+    return {};
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+// The plot's session: the curves kept in a file of this program's own while it runs, for the
+// next start to bring back after any end, an unclean one included.
+
+#include <QFileInfo>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+#include <QThreadPool>
+#include <QTimer>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "plot/curve.h"
+
+// Each running program keeps its session in its own graphs file in the sessions' folder and holds
+// it with a lock beside it. A change is written a moment later on a thread of its own, so a drag's
+// many changes make a few writes and the window never waits for one; a change that comes while a
+// write is on its way waits for it. An empty list is never written: the curves kept before stay.
+class SessionKeeper final : public QObject {
+    Q_OBJECT
+
+  public:
+    // How long a change waits to be written: changes that come meanwhile join it. A change is
+    // written at most this and a write's time later, or two writes' time while one is on its
+    // way: under a second also for 100,000 curves.
+    static constexpr std::chrono::milliseconds kDelay{250};
+    // How many of the newest sessions are kept; older ones go as a program starts, except those
+    // that running programs hold.
+    static constexpr int kKept = 3;
+
+    explicit SessionKeeper(QString folder, std::chrono::milliseconds delay = kDelay,
+                           QObject* parent = nullptr);
+    // Waits for a write on its way; one still waiting for its moment is left unwritten.
+    ~SessionKeeper() override;
+
+    // Writes the list a moment later, off the calling thread, which only copies it.
+    void Changed(const std::vector<Curve>& curves);
+    // Writes the list now, after a write on its way, with any change still waiting given up for
+    // it; an empty list writes what is still waiting, if anything. The message names the file.
+    std::optional<QString> KeepNow(const std::vector<Curve>& curves);
+
+    // This program's session file, there or not yet.
+    const QString& FilePath() const { return path_; }
+
+    // Where sessions are kept: the program's data folder.
+    static QString DefaultFolder();
+    // The newest session that no running program holds (this one included), or an empty name.
+    static QString Restorable(const QString& folder);
+
+  signals:
+    // A write failed; said once until a write succeeds again, not at every change.
+    void WriteFailed(const QString& message);
+
+  private:
+    void Hold();
+    void WriteLatest();
+    void Written(const std::optional<QString>& failure, std::vector<Curve> curves);
+    std::optional<QString> Write(const std::vector<Curve>& curves) const;
+
+    const QString folder_;
+    QString path_;
+    std::unique_ptr<QLockFile> lock_;
+    std::optional<std::vector<Curve>> latest_;  // not yet written
+    // The list written last, given back by the writer, so that a change is copied into storage
+    // the program has: a copy of 100,000 curves into fresh memory holds the window up for tens of
+    // milliseconds, into this one for about one.
+    std::vector<Curve> spare_;
+    QTimer timer_;
+    bool writing_ = false;
+    bool failure_said_ = false;
+    // One thread, so that writes go in order; last, so that it goes first and waits for them.
+    QThreadPool writer_;
+};
+
+// The sessions in a folder, newest first; the file of one is what earlier versions kept.
+QFileInfoList SessionFiles(const QString& folder);
+// Whether a running program, this one included, holds the session.
+bool SessionHeld(const QString& path);

@@ -8,6 +8,9 @@
 PlotDocument::PlotDocument(QObject* parent) : QObject(parent), plot_(MakePlot()) {
     connect(this, &PlotDocument::CurvesChanged, &session_,
             [this] { session_.Changed(plot_.curves); });
+    // The steps of a drag too: the last one is written a moment after the drag ends.
+    connect(this, &PlotDocument::CurveChanged, &session_,
+            [this] { session_.Changed(plot_.curves); });
     connect(&session_, &SessionKeeper::WriteFailed, this, &PlotDocument::SessionNotKept);
 }
 

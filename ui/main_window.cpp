@@ -739,7 +739,7 @@ void TForm1::BuildClick(int page) {
     for (const QLineEdit* edit : controls.coefficients) {
         texts.push_back(edit->text().toStdString());
     }
-    const Rgb colour = ResolveColour(controls.colours->SelectedColour());
+    const Rgb colour = EditedOr(controls.build, ResolveColour(controls.colours->SelectedColour()));
     const BuildRefusal refusal =
         editing_.build == controls.build
             ? document_.ReplaceWithFamily(editing_.row, controls.family, texts,
@@ -857,6 +857,13 @@ void TForm1::ShowOnPage(const Curve& curve) {
 void TForm1::StartEditing(int row, QPushButton* build) {
     editing_ = {row, document_.Curves()[std::size_t(row)].family, build, build->text()};
     build->setText(Text(kEditCaption));
+}
+
+Rgb TForm1::EditedOr(const QPushButton* build, Rgb picked) const {
+    if (editing_.build != build || editing_.row >= int(document_.Curves().size())) {
+        return picked;
+    }
+    return document_.Curves()[std::size_t(editing_.row)].colour;
 }
 
 void TForm1::EndEditing() {
@@ -1138,7 +1145,8 @@ void TForm1::CopyPictureClick() {
 }
 
 void TForm1::ExpressionBuildClick() {
-    const Rgb colour = ResolveColour(expression_colours_->SelectedColour());
+    const Rgb colour =
+        EditedOr(expression_build_, ResolveColour(expression_colours_->SelectedColour()));
     if (editing_.build == expression_build_) {
         document_.ReplaceWithExpression(editing_.row, Edit11->text().toStdString(),
                                         calculator_.DecimalSeparator, colour);

@@ -180,6 +180,9 @@ class TForm1 final : public QMainWindow {
     void EndEditing();
     // A colour picked on the page of the curve being edited is that curve's colour at once.
     void EditedColourPicked(const ColourBox* colours);
+    // The colour the build button of the page builds in: the edited curve's own while the page
+    // edits it, which its colour list may have no entry for; otherwise the one picked.
+    Rgb EditedOr(const QPushButton* build, Rgb picked) const;
     // The strip shows the selected curve's coefficients and takes its room from the list.
     void ShowStrip();
     void KnobTurned(const Knob& knob, double value, bool goes_on);

@@ -4,12 +4,14 @@
 #include <QListView>
 #include <QPushButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <functional>
 #include <vector>
 
+#include "files/graphs_file.h"
 #include "plot/families.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/coefficient_strip.h"
@@ -215,6 +217,19 @@ class LiveCoefficientsTest : public WindowFixture {
         Undo();  // the change from the page, as one step
         QCOMPARE(Formula(), QString("y=x"));
         QCOMPARE(Rows(), 1);
+
+        // A colour the list has no entry for stays the curve's.
+        Curve odd = form_->PlotState().curves[0];
+        odd.colour = MakeRgb(18, 52, 86);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("odd.krivella");
+        QVERIFY(!WriteGraphsFile(path, {odd}));
+        QVERIFY(form_->OpenGraphsFile(path));
+        form_->CurveDoubleClick(0);
+        SetText("Edit1", "-2");
+        Click("BitBtn1");
+        QCOMPARE(Formula(), QString("y=-2x"));
+        QCOMPARE(form_->PlotState().curves[0].colour, MakeRgb(18, 52, 86));
 
         form_->CurveDoubleClick(0);
         Open(1);

@@ -70,11 +70,17 @@ void CoefficientStrip::ShowCurve(const Curve* curve, char separator) {
 }
 
 void CoefficientStrip::BuildRows(const std::vector<Knob>& knobs) {
-    for (Row& row : rows_) {
-        delete row.letter;
-        delete row.slider;
-        delete row.field;
-        delete row.play;
+    // Gone once the event that asked for new rows is over, and deaf to it meanwhile.
+    for (const Row& row : rows_) {
+        for (QWidget* control :
+             {static_cast<QWidget*>(row.letter), static_cast<QWidget*>(row.slider),
+              static_cast<QWidget*>(row.field), static_cast<QWidget*>(row.play)}) {
+            control->disconnect(this);
+            control->removeEventFilter(this);
+            control->setObjectName({});
+            control->hide();
+            control->deleteLater();
+        }
     }
     rows_.clear();
     const int slider_width = width() - kLetterWidth - kFieldWidth - kButtonWidth - 3 * kGap;

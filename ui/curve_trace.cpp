@@ -136,15 +136,23 @@ std::optional<CurveTrace::Placement> CurveTrace::Place(const QFont& base) const 
     placed.text = metrics.elidedText(Label(), Qt::ElideMiddle, plot.width() - 8);
     QRectF& box = placed.label;
     box = QRectF(0, 0, metrics.horizontalAdvance(placed.text) + 6, metrics.height() + 2);
-    // Up and right of the point, or on whichever side keeps it on the plot, and on it always.
+    // Up and right of the point, else on another side, whichever first keeps it whole on the
+    // plot and clear of the controls over it; on the plot always.
     const QPointF at = placed.point;
-    box.moveBottomLeft(at + QPointF(kLabelGap, -kLabelGap));
-    if (box.right() > plot.right()) {
-        box.moveRight(at.x() - kLabelGap);
-    }
-    if (box.top() < plot.top()) {
-        box.moveTop(at.y() + kLabelGap);
-    }
+    const QSizeF size = box.size();
+    const auto clear = [&](const QRectF& place) {
+        return plot.contains(place) &&
+               std::none_of(covered_.begin(), covered_.end(),
+                            [&](const QRectF& control) { return control.intersects(place); });
+    };
+    const QRectF sides[] = {
+        QRectF(at + QPointF(kLabelGap, -kLabelGap - size.height()), size),
+        QRectF(at + QPointF(-kLabelGap - size.width(), -kLabelGap - size.height()), size),
+        QRectF(at + QPointF(kLabelGap, kLabelGap), size),
+        QRectF(at + QPointF(-kLabelGap - size.width(), kLabelGap), size),
+    };
+    const auto side = std::find_if(std::begin(sides), std::end(sides), clear);
+    box = side != std::end(sides) ? *side : sides[0];
     box.moveLeft(std::clamp(box.left(), plot.left(), plot.right() - box.width()));
     box.moveTop(std::clamp(box.top(), plot.top(), plot.bottom() - box.height()));
     return placed;

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "study/plot_points.h"
 #include "study/trace.h"
@@ -40,6 +42,10 @@ class CurveTrace {
     void MoveTo(std::size_t curve);
     void End() { point_.reset(); }
 
+    // Places on the plot that other controls cover, such as the axes' end values: the label
+    // keeps clear of them where it can.
+    void SetCovered(std::vector<QRectF> covered) { covered_ = std::move(covered); }
+
     // The point and its label, over the layer in its pixels at 100 %, the label in the
     // painter's typeface.
     void Paint(QPainter& painter) const;
@@ -62,4 +68,5 @@ class CurveTrace {
 
     std::shared_ptr<const PlotPoints> points_;
     std::optional<TracePoint> point_;
+    std::vector<QRectF> covered_;
 };

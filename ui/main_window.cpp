@@ -439,6 +439,13 @@ void TForm1::BuildCommands() {
     });
     Wire(Action("TraceAction"), &QAction::triggered, [this] { TraceClick(); });
     Image1->SetTopPainter([this](QPainter& painter) { trace_.Paint(painter); });
+    std::vector<QRectF> end_values;
+    for (const PanelSpec& entry : kPanels) {
+        const Box& area = kFormLayout.plot_area;
+        end_values.emplace_back(entry.box.x - area.x, entry.box.y - area.y, entry.box.width,
+                                entry.box.height);
+    }
+    trace_.SetCovered(std::move(end_values));
     // Whether a session was kept is looked at each time the menu opens.
     const auto look_for_session = [this] {
         Action("RestoreSessionAction")->setEnabled(QFileInfo::exists(SessionFilePath()));

@@ -172,6 +172,26 @@ class TraceWindowTest : public WindowFixture {
         form_->findChild<QAction*>("PointsAction")->trigger();
     }
 
+    // The label keeps clear of the axes' end values over the plot: beside x = 6 on y = 0,2 it
+    // would run under the right end's "10".
+    void labelClearOfTheEndValues() {
+        Click("SpeedButton1");
+        Open(0);
+        SetText("Edit1", "0");
+        SetText("Edit2", "0,2");
+        Click("BitBtn1");
+        const QRect end_value(368, 189, 33, 17);
+        const QImage untraced = Grab("Image1");
+        Trace();
+        for (int i = 0; i < 6; ++i) {
+            Press(Qt::Key_Right, Qt::ShiftModifier);
+        }
+        QCOMPARE(Heard(), QString("y=0,2, (6; 0,2)"));
+        const QImage traced = Grab("Image1");
+        QCOMPARE(traced.copy(end_value), untraced.copy(end_value));
+        QVERIFY(traced.copy(QRect(250, 150, 150, 100)) != untraced.copy(QRect(250, 150, 150, 100)));
+    }
+
     // The point is the curve's colour with a dark rim, over the layer, which stays as it was; the
     // pictures never have it.
     void drawnOverTheLayerOnly() {

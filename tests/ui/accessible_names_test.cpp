@@ -7,9 +7,10 @@
 #include "tests/ui/window_fixture.h"
 #include "ui/about_box.h"
 #include "ui/main_window.h"
+#include "ui/widgets/page_control.h"
 
-// What a screen reader hears for the controls that show only a picture, and that giving them
-// names added no tooltips.
+// What a screen reader hears for the controls that show only a picture and for the page tabs,
+// and that giving them names added no tooltips.
 class AccessibleNamesTest : public WindowFixture {
     Q_OBJECT
 
@@ -25,6 +26,13 @@ class AccessibleNamesTest : public WindowFixture {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
         return face ? face->text(QAccessible::Name) : QString();
     }
+
+    static QAccessibleInterface* Face(QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget);
+    }
+
+    PageControl* Pages() const { return form_->findChild<PageControl*>("PageControl1"); }
+    QAccessibleInterface* TabList() const { return Face(Pages()->TabBar()); }
 
     // Controls that show a picture and no text, in both windows.
     std::vector<QWidget*> PictureOnly() const {
@@ -90,6 +98,80 @@ class AccessibleNamesTest : public WindowFixture {
         for (QWidget* widget : PictureOnly()) {
             QVERIFY2(!SpokenName(widget).isEmpty(), qPrintable(widget->objectName()));
         }
+    }
+
+    void pageTabs_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("caption");
+        const char* captions[] = {"Прямая",      "Парабола",     "Гипербола",  "Синусоида",
+                                  "Косинусоида", "Лагорифмоида", "Экспонента", "Значение функции"};
+        for (int page = 0; page < 8; ++page) {
+            QTest::newRow(captions[page]) << page << QString::fromUtf8(captions[page]);
+        }
+    }
+    // Each tab as the reader meets it with its page open: its caption, and it alone selected.
+    void pageTabs() {
+        QFETCH(int, page);
+        QFETCH(QString, caption);
+        Pages()->SetCurrentIndex(page);
+        QAccessibleInterface* list = TabList();
+        QCOMPARE(list->role(), QAccessible::PageTabList);
+        QCOMPARE(list->childCount(), 8);
+        QAccessibleInterface* tab = list->child(page);
+        QVERIFY(tab && tab->isValid());
+        QCOMPARE(tab->role(), QAccessible::PageTab);
+        QCOMPARE(tab->text(QAccessible::Name), caption);
+        QCOMPARE(tab->parent(), list);
+        QCOMPARE(list->indexOfChild(tab), page);
+        QCOMPARE(list->child(page), tab);  // the same interface each time it is asked for
+        QVERIFY(tab->rect().intersects(list->rect()));
+        QCOMPARE(list->childAt(tab->rect().center().x(), tab->rect().center().y()), tab);
+        for (int i = 0; i < list->childCount(); ++i) {
+            QCOMPARE(list->child(i)->state().selected, i == page);
+        }
+    }
+
+    // The reader's press on a tab opens its page, as a click does.
+    void pressingATabOpensItsPage() {
+        QAccessibleInterface* tab = TabList()->child(3);
+        tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(Pages()->CurrentIndex(), 3);
+    }
+
+    void pageKeys_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("to");
+        const int ctrl = Qt::ControlModifier;
+        const int ctrl_shift = Qt::ControlModifier | Qt::ShiftModifier;
+        QTest::newRow("Ctrl+Tab in a field") << 0 << "xminlabel" << int(Qt::Key_Tab) << ctrl << 1;
+        QTest::newRow("Ctrl+Tab on a page") << 1 << "Edit3" << int(Qt::Key_Tab) << ctrl << 2;
+        QTest::newRow("Ctrl+Tab from the last") << 7 << "Edit11" << int(Qt::Key_Tab) << ctrl << 0;
+        QTest::newRow("Ctrl+Shift+Tab")
+            << 2 << "xminlabel" << int(Qt::Key_Backtab) << ctrl_shift << 1;
+        QTest::newRow("Ctrl+Shift+Tab from the first")
+            << 0 << "Edit1" << int(Qt::Key_Backtab) << ctrl_shift << 7;
+        QTest::newRow("Right") << 0 << "TabBar" << int(Qt::Key_Right) << 0 << 1;
+        QTest::newRow("Left") << 5 << "TabBar" << int(Qt::Key_Left) << 0 << 4;
+        QTest::newRow("Right at the last") << 7 << "TabBar" << int(Qt::Key_Right) << 0 << 7;
+        QTest::newRow("Left at the first") << 0 << "TabBar" << int(Qt::Key_Left) << 0 << 0;
+    }
+    void pageKeys() {
+        QFETCH(int, from);
+        QFETCH(QString, target);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, to);
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        Pages()->SetCurrentIndex(from);
+        auto* widget = form_->findChild<QWidget*>(target);
+        QVERIFY(widget);
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(Pages()->CurrentIndex(), to);
     }
 
     void onlyTheClearButtonHasATooltip() {

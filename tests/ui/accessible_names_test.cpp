@@ -1,6 +1,11 @@
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTest>
 
@@ -9,8 +14,8 @@
 #include "ui/main_window.h"
 #include "ui/widgets/page_control.h"
 
-// What a screen reader hears for the controls that show only a picture and for the page tabs,
-// and that giving them names added no tooltips.
+// What a screen reader hears: the controls that show only a picture, the fields and the page
+// tabs; and that giving them names added no tooltips.
 class AccessibleNamesTest : public WindowFixture {
     Q_OBJECT
 
@@ -82,6 +87,23 @@ class AccessibleNamesTest : public WindowFixture {
         row("Form1", "Image1", "Поле графика");
         row("Form1", "Image2", "Оси координат");
         row("AboutBox", "Image1", "Фотография: пейзаж с параболой");
+        row("Form1", "Edit1", "Прямая, коэффициент k");
+        row("Form1", "Edit2", "Прямая, коэффициент b");
+        row("Form1", "Edit3", "Парабола, коэффициент a");
+        row("Form1", "Edit4", "Парабола, коэффициент b");
+        row("Form1", "Edit5", "Парабола, коэффициент c");
+        row("Form1", "Edit6", "Гипербола, коэффициент k");
+        row("Form1", "Edit8", "Синусоида, коэффициент k");
+        row("Form1", "Edit7", "Косинусоида, коэффициент k");
+        row("Form1", "Edit9", "Лагорифмоида, коэффициент k");
+        row("Form1", "Edit10", "Экспонента, коэффициент k");
+        row("Form1", "Edit11", "Функция");
+        row("Form1", "Edit12", "Значение аргумента");
+        row("Form1", "Edit13", "Значение функции");
+        row("Form1", "xminlabel", "Х -минимальное");
+        row("Form1", "xmaxlabel", "Х - максимльное");
+        row("Form1", "yminlabel", "У - минимальное");
+        row("Form1", "ymaxlabel", "У - максимальное");
     }
     void names() {
         QFETCH(QString, window);
@@ -98,6 +120,24 @@ class AccessibleNamesTest : public WindowFixture {
         for (QWidget* widget : PictureOnly()) {
             QVERIFY2(!SpokenName(widget).isEmpty(), qPrintable(widget->objectName()));
         }
+    }
+
+    // A field, button, box, list or slider added later without a name would be unknown.
+    void everyControlIsNamed() {
+        QStringList nameless;
+        for (auto* widget : form_->findChildren<QWidget*>()) {
+            const bool control =
+                qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
+                qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractItemView*>(widget) ||
+                qobject_cast<QAbstractSlider*>(widget);
+            // Scroll bars are parts of their views, and Qt's own parts are named by Qt.
+            const bool part =
+                qobject_cast<QScrollBar*>(widget) || widget->objectName().startsWith("qt_");
+            if (control && !part && SpokenName(widget).isEmpty()) {
+                nameless << widget->objectName() + " " + widget->metaObject()->className();
+            }
+        }
+        QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(", ")));
     }
 
     void pageTabs_data() {

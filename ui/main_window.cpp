@@ -62,6 +62,7 @@
 #include "ui/widgets/colour_box.h"
 #include "ui/widgets/edge_frame.h"
 #include "ui/widgets/flat_button.h"
+#include "ui/widgets/hidden_from_readers.h"
 #include "ui/widgets/labeled_edit.h"
 #include "ui/widgets/multi_row_tab_bar.h"
 #include "ui/widgets/page_control.h"
@@ -316,7 +317,12 @@ TForm1::FamilyControls TForm1::BuildFamilyPage(QWidget* page, const FamilyPageSp
         Place(new Shape(Qt::white, page), shape.name, shape.box);
     }
     for (const LabelSpec& label : entry.formula) {
-        MakeLabel(page, label);
+        QLabel* piece = MakeLabel(page, label);
+        if (&label == &entry.formula.front()) {
+            piece->setAccessibleName(Text(entry.spoken_formula));
+        } else {
+            HideFromReaders(piece);
+        }
     }
     const QString page_caption = Text(kPages.at(std::size_t(entry.page)).caption);
     FamilyControls controls{entry.family, {}, nullptr, nullptr, nullptr};

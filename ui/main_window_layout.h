@@ -104,9 +104,10 @@ struct FamilyPageSpec {
     Family family;
     const char* bevel;
     int bevel_height;
-    std::vector<ShapeSpec> shapes;  // white grounds beneath the formula
-    std::vector<LabelSpec> formula;
-    std::vector<RowSpec> rows;  // in the order the build reads them
+    std::vector<ShapeSpec> shapes;   // white grounds beneath the formula
+    std::vector<LabelSpec> formula;  // the first is read for all of them
+    const char* spoken_formula;      // what screen readers say for the formula
+    std::vector<RowSpec> rows;       // in the order the build reads them
     const char* prompt;
     const char* colour_box;
     const char* build_button;

@@ -14,8 +14,8 @@
 #include "ui/main_window.h"
 #include "ui/widgets/page_control.h"
 
-// What a screen reader hears: the controls that show only a picture, the fields and the page
-// tabs; and that giving them names added no tooltips.
+// What a screen reader hears: the controls that show only a picture, the fields, the formulas and
+// the page tabs; and that giving them names added no tooltips.
 class AccessibleNamesTest : public WindowFixture {
     Q_OBJECT
 
@@ -138,6 +138,40 @@ class AccessibleNamesTest : public WindowFixture {
             }
         }
         QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(", ")));
+    }
+
+    void formulas_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("pieces");  // the first speaks for the formula
+        QTest::addColumn<QString>("name");
+        int page = 0;
+        const auto row = [&page](const char* caption, QStringList pieces, const char* name) {
+            QTest::newRow(caption) << page++ << pieces << QString::fromUtf8(name);
+        };
+        row("Прямая", {"Label1"}, "y = kx + b");
+        row("Парабола", {"Label5", "Label6"}, "y = ax² + bx + c");
+        row("Гипербола", {"Label17", "Label21", "Label13", "Label23", "Label11"}, "y = k/x");
+        row("Синусоида", {"Label27"}, "y = sin(kx)");
+        row("Косинусоида", {"Label12"}, "y = cos(kx)");
+        row("Лагорифмоида", {"Label16"}, "y = ln(kx)");
+        row("Экспонента", {"Label20"}, "y = exp(kx)");
+    }
+    // Read as one text while its page is open, the glyphs it is drawn from left unsaid.
+    void formulas() {
+        QFETCH(int, page);
+        QFETCH(QStringList, pieces);
+        QFETCH(QString, name);
+        Pages()->SetCurrentIndex(page);
+        auto* speaker = form_->findChild<QLabel*>(pieces.front());
+        QVERIFY(speaker);
+        QCOMPARE(SpokenName(speaker), name);
+        QVERIFY(!Face(speaker)->state().invisible);
+        for (const QString& piece : pieces.mid(1)) {
+            auto* glyph = form_->findChild<QLabel*>(piece);
+            QVERIFY2(glyph, qPrintable(piece));
+            QVERIFY2(Face(glyph)->state().invisible, qPrintable(piece));
+            QCOMPARE(SpokenName(glyph), QString());
+        }
     }
 
     void pageTabs_data() {

@@ -13,7 +13,7 @@ class TabAccessible final : public QAccessibleInterface, public QAccessibleActio
 
     bool isValid() const override { return bar_ && index_ < bar_->Count(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return Parent()->window(); }
+    QWindow* window() const override { return isValid() ? Parent()->window() : nullptr; }
 
     QAccessibleInterface* parent() const override { return Parent(); }
     QAccessibleInterface* child(int) const override { return nullptr; }
@@ -34,10 +34,13 @@ class TabAccessible final : public QAccessibleInterface, public QAccessibleActio
     }
     QAccessible::Role role() const override { return QAccessible::PageTab; }
     QAccessible::State state() const override {
+        if (!isValid()) {
+            return {};
+        }
         QAccessible::State state = Parent()->state();
         state.focusable = true;
         state.selectable = true;
-        state.selected = isValid() && bar_->CurrentIndex() == index_;
+        state.selected = bar_->CurrentIndex() == index_;
         state.focused = state.selected && bar_->hasFocus();
         return state;
     }
@@ -55,7 +58,9 @@ class TabAccessible final : public QAccessibleInterface, public QAccessibleActio
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
   private:
-    QAccessibleInterface* Parent() const { return QAccessible::queryAccessibleInterface(bar_); }
+    QAccessibleInterface* Parent() const {
+        return bar_ ? QAccessible::queryAccessibleInterface(bar_) : nullptr;
+    }
 
     QPointer<MultiRowTabBar> bar_;
     int index_;

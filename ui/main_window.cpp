@@ -62,6 +62,7 @@
 #include "ui/widgets/colour_box.h"
 #include "ui/widgets/edge_frame.h"
 #include "ui/widgets/flat_button.h"
+#include "ui/widgets/hidden_from_readers.h"
 #include "ui/widgets/labeled_edit.h"
 #include "ui/widgets/multi_row_tab_bar.h"
 #include "ui/widgets/page_control.h"
@@ -316,8 +317,14 @@ TForm1::FamilyControls TForm1::BuildFamilyPage(QWidget* page, const FamilyPageSp
         Place(new Shape(Qt::white, page), shape.name, shape.box);
     }
     for (const LabelSpec& label : entry.formula) {
-        MakeLabel(page, label);
+        QLabel* piece = MakeLabel(page, label);
+        if (&label == &entry.formula.front()) {
+            piece->setAccessibleName(Text(entry.spoken_formula));
+        } else {
+            HideFromReaders(piece);
+        }
     }
+    const QString page_caption = Text(kPages.at(std::size_t(entry.page)).caption);
     FamilyControls controls{entry.family, {}, nullptr, nullptr, nullptr};
     for (const RowSpec& row : entry.rows) {
         MakeLabel(page,
@@ -326,9 +333,12 @@ TForm1::FamilyControls TForm1::BuildFamilyPage(QWidget* page, const FamilyPageSp
                    row.caption,
                    kFormulaFont,
                    Ground::kWhite});
-        controls.coefficients.push_back(MakeEdit(
+        QLineEdit* field = MakeEdit(
             page, row.edit,
-            {column.row_edit.x, row.top, column.row_edit.width, column.row_edit.height}, row.text));
+            {column.row_edit.x, row.top, column.row_edit.width, column.row_edit.height}, row.text);
+        field->setAccessibleName(
+            Text(kCoefficientName).arg(page_caption, Text(row.caption).chopped(1)));
+        controls.coefficients.push_back(field);
     }
     QLabel* prompt =
         MakeLabel(page, {entry.prompt, column.prompt.box, column.prompt.text, column.prompt.font});
@@ -336,6 +346,7 @@ TForm1::FamilyControls TForm1::BuildFamilyPage(QWidget* page, const FamilyPageSp
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     prompt->setPalette(blue);
     controls.colours = Place(new ColourBox(page), entry.colour_box, column.colour_box);
+    prompt->setBuddy(controls.colours);
     auto* build = new QPushButton(BuildButtonIcon(), Text(column.build_caption), page);
     build->setIconSize(kBuildGlyphCell);
     Place(build, entry.build_button, column.build_button);
@@ -347,11 +358,13 @@ TForm1::FamilyControls TForm1::BuildFamilyPage(QWidget* page, const FamilyPageSp
 
 void TForm1::BuildCalculationPage(QWidget* page) {
     const CalculationPageLayout& layout = kCalculationPage;
+    std::vector<QLabel*> captions;
     for (const LabelSpec& label : layout.labels) {
-        MakeLabel(page, label);
+        captions.push_back(MakeLabel(page, label));
     }
-    for (const EditSpec& edit : layout.edits) {
-        MakeEdit(page, edit.name, edit.box, edit.text);
+    for (std::size_t i = 0; i < layout.edits.size(); ++i) {
+        const EditSpec& edit = layout.edits[i];
+        captions.at(i)->setBuddy(MakeEdit(page, edit.name, edit.box, edit.text));
     }
     Edit11 = Find<QLineEdit>(page, "Edit11");
     Edit12 = Find<QLineEdit>(page, "Edit12");

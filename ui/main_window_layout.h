@@ -83,7 +83,8 @@ struct PageSpec {
 // In page order.
 extern const std::vector<PageSpec> kPages;
 
-// A coefficient row: a fixed-size label and the field to its right, sharing a top.
+// A coefficient row: a fixed-size label and the field to its right, sharing a top. Screen readers
+// call the field by its page and its coefficient, the caption without its "=".
 struct RowSpec {
     const char* label;
     const char* caption;
@@ -103,9 +104,10 @@ struct FamilyPageSpec {
     Family family;
     const char* bevel;
     int bevel_height;
-    std::vector<ShapeSpec> shapes;  // white grounds beneath the formula
-    std::vector<LabelSpec> formula;
-    std::vector<RowSpec> rows;  // in the order the build reads them
+    std::vector<ShapeSpec> shapes;   // white grounds beneath the formula
+    std::vector<LabelSpec> formula;  // the first is read for all of them
+    const char* spoken_formula;      // what screen readers say for the formula
+    std::vector<RowSpec> rows;       // in the order the build reads them
     const char* prompt;
     const char* colour_box;
     const char* build_button;
@@ -136,8 +138,8 @@ struct EditSpec {
 };
 struct CalculationPageLayout {
     int page;
-    std::vector<LabelSpec> labels;
-    std::vector<EditSpec> edits;  // in tab order
+    std::vector<LabelSpec> labels;  // each the caption of the field of its index
+    std::vector<EditSpec> edits;    // in tab order
     const char* button;
     Box button_box;
     const char* button_caption;
@@ -206,3 +208,5 @@ struct ExpressionToolsLayout {
 extern const ExpressionToolsLayout kExpressionTools;
 
 inline constexpr const char* kWindowCaption = "Кривелла";
+// What screen readers call a coefficient field: its page's caption and the coefficient.
+inline constexpr const char* kCoefficientName = "%1, коэффициент %2";

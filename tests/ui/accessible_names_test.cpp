@@ -1,15 +1,21 @@
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTest>
 
 #include "tests/ui/window_fixture.h"
 #include "ui/about_box.h"
 #include "ui/main_window.h"
+#include "ui/widgets/page_control.h"
 
-// What a screen reader hears for the controls that show only a picture, and that giving them
-// names added no tooltips.
+// What a screen reader hears: the controls that show only a picture, the fields, the formulas and
+// the page tabs; and that giving them names added no tooltips.
 class AccessibleNamesTest : public WindowFixture {
     Q_OBJECT
 
@@ -25,6 +31,13 @@ class AccessibleNamesTest : public WindowFixture {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
         return face ? face->text(QAccessible::Name) : QString();
     }
+
+    static QAccessibleInterface* Face(QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget);
+    }
+
+    PageControl* Pages() const { return form_->findChild<PageControl*>("PageControl1"); }
+    QAccessibleInterface* TabList() const { return Face(Pages()->TabBar()); }
 
     // Controls that show a picture and no text, in both windows.
     std::vector<QWidget*> PictureOnly() const {
@@ -74,6 +87,23 @@ class AccessibleNamesTest : public WindowFixture {
         row("Form1", "Image1", "Поле графика");
         row("Form1", "Image2", "Оси координат");
         row("AboutBox", "Image1", "Фотография: пейзаж с параболой");
+        row("Form1", "Edit1", "Прямая, коэффициент k");
+        row("Form1", "Edit2", "Прямая, коэффициент b");
+        row("Form1", "Edit3", "Парабола, коэффициент a");
+        row("Form1", "Edit4", "Парабола, коэффициент b");
+        row("Form1", "Edit5", "Парабола, коэффициент c");
+        row("Form1", "Edit6", "Гипербола, коэффициент k");
+        row("Form1", "Edit8", "Синусоида, коэффициент k");
+        row("Form1", "Edit7", "Косинусоида, коэффициент k");
+        row("Form1", "Edit9", "Лагорифмоида, коэффициент k");
+        row("Form1", "Edit10", "Экспонента, коэффициент k");
+        row("Form1", "Edit11", "Функция");
+        row("Form1", "Edit12", "Значение аргумента");
+        row("Form1", "Edit13", "Значение функции");
+        row("Form1", "xminlabel", "Х -минимальное");
+        row("Form1", "xmaxlabel", "Х - максимльное");
+        row("Form1", "yminlabel", "У - минимальное");
+        row("Form1", "ymaxlabel", "У - максимальное");
     }
     void names() {
         QFETCH(QString, window);
@@ -90,6 +120,132 @@ class AccessibleNamesTest : public WindowFixture {
         for (QWidget* widget : PictureOnly()) {
             QVERIFY2(!SpokenName(widget).isEmpty(), qPrintable(widget->objectName()));
         }
+    }
+
+    // A field, button, box, list or slider added later without a name would be unknown.
+    void everyControlIsNamed() {
+        QStringList nameless;
+        for (auto* widget : form_->findChildren<QWidget*>()) {
+            const bool control =
+                qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
+                qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractItemView*>(widget) ||
+                qobject_cast<QAbstractSlider*>(widget);
+            // Scroll bars are parts of their views, and Qt's own parts are named by Qt.
+            const bool part =
+                qobject_cast<QScrollBar*>(widget) || widget->objectName().startsWith("qt_");
+            if (control && !part && SpokenName(widget).isEmpty()) {
+                nameless << widget->objectName() + " " + widget->metaObject()->className();
+            }
+        }
+        QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(", ")));
+    }
+
+    void formulas_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("pieces");  // the first speaks for the formula
+        QTest::addColumn<QString>("name");
+        int page = 0;
+        const auto row = [&page](const char* caption, QStringList pieces, const char* name) {
+            QTest::newRow(caption) << page++ << pieces << QString::fromUtf8(name);
+        };
+        row("Прямая", {"Label1"}, "y = kx + b");
+        row("Парабола", {"Label5", "Label6"}, "y = ax² + bx + c");
+        row("Гипербола", {"Label17", "Label21", "Label13", "Label23", "Label11"}, "y = k/x");
+        row("Синусоида", {"Label27"}, "y = sin(kx)");
+        row("Косинусоида", {"Label12"}, "y = cos(kx)");
+        row("Лагорифмоида", {"Label16"}, "y = ln(kx)");
+        row("Экспонента", {"Label20"}, "y = exp(kx)");
+    }
+    // Read as one text while its page is open, the glyphs it is drawn from left unsaid.
+    void formulas() {
+        QFETCH(int, page);
+        QFETCH(QStringList, pieces);
+        QFETCH(QString, name);
+        Pages()->SetCurrentIndex(page);
+        auto* speaker = form_->findChild<QLabel*>(pieces.front());
+        QVERIFY(speaker);
+        QCOMPARE(SpokenName(speaker), name);
+        QVERIFY(!Face(speaker)->state().invisible);
+        for (const QString& piece : pieces.mid(1)) {
+            auto* glyph = form_->findChild<QLabel*>(piece);
+            QVERIFY2(glyph, qPrintable(piece));
+            QVERIFY2(Face(glyph)->state().invisible, qPrintable(piece));
+            QCOMPARE(SpokenName(glyph), QString());
+        }
+    }
+
+    void pageTabs_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("caption");
+        const char* captions[] = {"Прямая",      "Парабола",     "Гипербола",  "Синусоида",
+                                  "Косинусоида", "Лагорифмоида", "Экспонента", "Значение функции"};
+        for (int page = 0; page < 8; ++page) {
+            QTest::newRow(captions[page]) << page << QString::fromUtf8(captions[page]);
+        }
+    }
+    // Each tab as the reader meets it with its page open: its caption, and it alone selected.
+    void pageTabs() {
+        QFETCH(int, page);
+        QFETCH(QString, caption);
+        Pages()->SetCurrentIndex(page);
+        QAccessibleInterface* list = TabList();
+        QCOMPARE(list->role(), QAccessible::PageTabList);
+        QCOMPARE(list->childCount(), 8);
+        QAccessibleInterface* tab = list->child(page);
+        QVERIFY(tab && tab->isValid());
+        QCOMPARE(tab->role(), QAccessible::PageTab);
+        QCOMPARE(tab->text(QAccessible::Name), caption);
+        QCOMPARE(tab->parent(), list);
+        QCOMPARE(list->indexOfChild(tab), page);
+        QCOMPARE(list->child(page), tab);  // the same interface each time it is asked for
+        QVERIFY(tab->rect().intersects(list->rect()));
+        QCOMPARE(list->childAt(tab->rect().center().x(), tab->rect().center().y()), tab);
+        for (int i = 0; i < list->childCount(); ++i) {
+            QCOMPARE(list->child(i)->state().selected, i == page);
+        }
+    }
+
+    // The reader's press on a tab opens its page, as a click does.
+    void pressingATabOpensItsPage() {
+        QAccessibleInterface* tab = TabList()->child(3);
+        tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(Pages()->CurrentIndex(), 3);
+    }
+
+    void pageKeys_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("to");
+        const int ctrl = Qt::ControlModifier;
+        const int ctrl_shift = Qt::ControlModifier | Qt::ShiftModifier;
+        QTest::newRow("Ctrl+Tab in a field") << 0 << "xminlabel" << int(Qt::Key_Tab) << ctrl << 1;
+        QTest::newRow("Ctrl+Tab on a page") << 1 << "Edit3" << int(Qt::Key_Tab) << ctrl << 2;
+        QTest::newRow("Ctrl+Tab from the last") << 7 << "Edit11" << int(Qt::Key_Tab) << ctrl << 0;
+        QTest::newRow("Ctrl+Shift+Tab")
+            << 2 << "xminlabel" << int(Qt::Key_Backtab) << ctrl_shift << 1;
+        QTest::newRow("Ctrl+Shift+Tab from the first")
+            << 0 << "Edit1" << int(Qt::Key_Backtab) << ctrl_shift << 7;
+        QTest::newRow("Right") << 0 << "TabBar" << int(Qt::Key_Right) << 0 << 1;
+        QTest::newRow("Left") << 5 << "TabBar" << int(Qt::Key_Left) << 0 << 4;
+        QTest::newRow("Right at the last") << 7 << "TabBar" << int(Qt::Key_Right) << 0 << 7;
+        QTest::newRow("Left at the first") << 0 << "TabBar" << int(Qt::Key_Left) << 0 << 0;
+    }
+    void pageKeys() {
+        QFETCH(int, from);
+        QFETCH(QString, target);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, to);
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        Pages()->SetCurrentIndex(from);
+        auto* widget = form_->findChild<QWidget*>(target);
+        QVERIFY(widget);
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(Pages()->CurrentIndex(), to);
     }
 
     void onlyTheClearButtonHasATooltip() {

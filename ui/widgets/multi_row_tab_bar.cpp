@@ -1,10 +1,13 @@
 #include "ui/widgets/multi_row_tab_bar.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 #include <QTabBar>
+
+#include "ui/widgets/tab_bar_accessible.h"
 
 namespace {
 
@@ -15,6 +18,11 @@ constexpr int kRowPadding = 6;
 }  // namespace
 
 MultiRowTabBar::MultiRowTabBar(QWidget* parent) : QWidget(parent) {
+    static const bool readable = [] {
+        QAccessible::installFactory(&TabBarAccessible::Create);
+        return true;
+    }();
+    Q_UNUSED(readable);
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
@@ -34,7 +42,23 @@ void MultiRowTabBar::SetCurrentIndex(int index) {
     }
     current_ = index;
     Relayout();
+    TellReaders(index);
     emit CurrentChanged(index);
+}
+
+// The new tab is selected, and also focused while the bar has the focus.
+void MultiRowTabBar::TellReaders(int index) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    QAccessibleEvent selected(this, QAccessible::Selection);
+    selected.setChild(index);
+    QAccessible::updateAccessibility(&selected);
+    if (hasFocus()) {
+        QAccessibleEvent focused(this, QAccessible::Focus);
+        focused.setChild(index);
+        QAccessible::updateAccessibility(&focused);
+    }
 }
 
 int MultiRowTabBar::RowHeight() const {

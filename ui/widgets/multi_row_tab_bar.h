@@ -49,6 +49,7 @@ class MultiRowTabBar final : public QWidget {
     // Rows for the given width: the first tab index of each row.
     std::vector<int> RowStarts(int width) const;
     void Relayout();
+    void TellReaders(int index);
 
     std::vector<Tab> tabs_;
     int current_ = -1;

@@ -1,5 +1,6 @@
 #include "ui/widgets/page_control.h"
 
+#include <QShortcut>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 
@@ -11,6 +12,20 @@ PageControl::PageControl(QWidget* parent)
         pages_->setCurrentIndex(index);
         Relayout();
     });
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the pages from anywhere in the window, round from the
+    // last to the first.
+    const auto turn = [this](int step) {
+        if (Count() > 0) {
+            SetCurrentIndex((CurrentIndex() + step + Count()) % Count());
+        }
+    };
+    const std::pair<QKeySequence::StandardKey, int> keys[] = {{QKeySequence::NextChild, 1},
+                                                              {QKeySequence::PreviousChild, -1}};
+    for (const auto& [key, step] : keys) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [turn, step] { turn(step); });
+    }
 }
 
 int PageControl::AddPage(QWidget* page, const QString& caption) {

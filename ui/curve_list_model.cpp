@@ -100,6 +100,12 @@ QVariant CurveListModel::data(const QModelIndex& index, int role) const {
         }
         case Qt::CheckStateRole:
             return curve.visible ? Qt::Checked : Qt::Unchecked;
+        // A screen reader says the formula and whether the curve is shown, in Russian.
+        case Qt::AccessibleTextRole:
+            return QString::fromStdString(CurveFormula(curve, separator_)) + QStringLiteral(", ") +
+                   (curve.visible ? QStringLiteral("показан") : QStringLiteral("скрыт"));
+        case Qt::AccessibleDescriptionRole:
+            return curve.visible ? QStringLiteral("показан") : QStringLiteral("скрыт");
         default:
             return {};
     }

@@ -208,9 +208,13 @@ class CurveListWindowTest : public WindowFixture {
         QCOMPARE(PlotState().layer.Pixel(300, 100), kWhite);
         QCOMPARE(PlotState().layer.Pixel(300, 300), kBlue);
         QCOMPARE(List()->model()->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        // A screen reader hears the state in Russian.
+        QCOMPARE(RowData(0, Qt::AccessibleTextRole).toString(), QString("y=5, скрыт"));
+        QCOMPARE(RowData(1, Qt::AccessibleTextRole).toString(), QString("y=-5, показан"));
         Trigger("UndoAction");
         QCOMPARE(PlotState().layer.Pixel(300, 100), kRed);
         QVERIFY(PlotState().curves[0].visible);
+        QCOMPARE(RowData(0, Qt::AccessibleDescriptionRole).toString(), QString("показан"));
     }
 
     void deleteByButtonAndKey() {

@@ -54,7 +54,7 @@ bool CurveTrace::Visible(std::size_t curve) const {
 
 void CurveTrace::Follow(std::shared_ptr<const PlotPoints> points) {
     std::optional<std::size_t> curve;
-    if (point_ && points_) {
+    if (point_ && points_ && points) {
         curve = FoundAgain(points_->curves(), points->curves(), point_->curve);
     }
     const double x = point_ ? point_->x : 0;

@@ -510,25 +510,26 @@ void TForm1::BuildCurveList(QWidget* client) {
     Wire(strip_, &CoefficientStrip::Turned, [this](const Knob& knob, double value, bool goes_on) {
         KnobTurned(knob, value, goes_on);
     });
-    connect(curve_view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current, const QModelIndex& previous) {
-                // Another curve selected ends the editing of this one, and a play.
-                if (current.isValid() && current.row() != editing_.row) {
-                    EndEditing();
-                }
-                if (current.row() != previous.row()) {
-                    strip_->Stop();
-                }
-                ShowStrip();
-            });
-    // A curve picked in the list takes the trace to it.
     Wire(curve_view_->selectionModel(), &QItemSelectionModel::currentChanged,
-         [this](const QModelIndex& index, const QModelIndex&) {
-             if (trace_.Active() && index.isValid()) {
-                 trace_.MoveTo(std::size_t(index.row()));
-                 ShowTrace();
-             }
+         [this](const QModelIndex& current, const QModelIndex& previous) {
+             CurveSelected(current.row(), previous.row());
          });
+}
+
+void TForm1::CurveSelected(int row, int before) {
+    // Another curve selected ends the editing of this one, and a play.
+    if (row >= 0 && row != editing_.row) {
+        EndEditing();
+    }
+    if (row != before) {
+        strip_->Stop();
+    }
+    ShowStrip();
+    // It takes the trace to it.
+    if (trace_.Active() && row >= 0) {
+        trace_.MoveTo(std::size_t(row));
+        ShowTrace();
+    }
 }
 
 void TForm1::BuildExpressionTools(QWidget* client) {
@@ -630,8 +631,7 @@ void TForm1::CurveChanged(int row) {
     }
     FindPoints(true);
     curve_model_->RowChanged(row);
-    Action("UndoAction")->setEnabled(document_.CanUndo());
-    Action("RedoAction")->setEnabled(document_.CanRedo());
+    ShowUndoState();
     study_commands_->StudyAgain();
     ShowStrip();
     if (row == editing_.row) {
@@ -812,6 +812,10 @@ void TForm1::CurvesChanged() {
     strip_->Stop();  // any other change ends a play, and the editing of a curve
     EndEditing();
     ShowStrip();
+    ShowUndoState();
+}
+
+void TForm1::ShowUndoState() {
     Action("UndoAction")->setEnabled(document_.CanUndo());
     Action("RedoAction")->setEnabled(document_.CanRedo());
 }

@@ -183,6 +183,10 @@ class TForm1 final : public QMainWindow {
     // The colour the build button of the page builds in: the edited curve's own while the page
     // edits it, which its colour list may have no entry for; otherwise the one picked.
     Rgb EditedOr(const QPushButton* build, Rgb picked) const;
+    // A row of the list selected in place of another (-1 for none).
+    void CurveSelected(int row, int before);
+    // Undo and Redo are on while there is a step to take.
+    void ShowUndoState();
     // The strip shows the selected curve's coefficients and takes its room from the list.
     void ShowStrip();
     void KnobTurned(const Knob& knob, double value, bool goes_on);

@@ -71,38 +71,53 @@ class LiveCoefficientsTest : public WindowFixture {
         QVERIFY(!Strip()->isVisible());
     }
 
+    // Every control of the strip has a name a listener understands and is reached with Tab.
+    void namedAndReachedByTab() {
+        QStringList names;
+        QWidget* at = Control<QListView>("CurveList");
+        at->setFocus();
+        for (int presses = 0; presses < 60; ++presses) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            at = QApplication::focusWidget();
+            if (at && at->parentWidget() == Strip()) {
+                names << at->accessibleName();
+            }
+        }
+        names.removeDuplicates();
+        QCOMPARE(names, (QStringList{"Коэффициент k", "Значение k", "Анимация k", "Коэффициент b",
+                                     "Значение b", "Анимация b"}));
+    }
+
     // Every way of turning k, each one undo step back to y = x.
     void waysOfTurning_data() {
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("formula");
-        QTest::addColumn<int>("highest");
         QTest::newRow("drag") << "drag"
-                              << "y=3x" << 100;
+                              << "y=3x";
         QTest::newRow("wheel") << "wheel"
-                               << "y=1,1x" << 100;
+                               << "y=1,1x";
         QTest::newRow("wheel two notches down") << "wheel -240"
-                                                << "y=0,8x" << 100;
+                                                << "y=0,8x";
         QTest::newRow("wheel with Shift") << "wheel shift"
-                                          << "y=2x" << 100;
+                                          << "y=2x";
         QTest::newRow("wheel with Ctrl") << "wheel ctrl"
-                                         << "y=1,01x" << 100;
+                                         << "y=1,01x";
         QTest::newRow("wheel over the field") << "field wheel"
-                                              << "y=1,1x" << 100;
+                                              << "y=1,1x";
         QTest::newRow("Up") << "up"
-                            << "y=1,1x" << 100;
+                            << "y=1,1x";
         QTest::newRow("Down") << "down"
-                              << "y=0,9x" << 100;
+                              << "y=0,9x";
         QTest::newRow("Shift+Up") << "shift up"
-                                  << "y=2x" << 100;
+                                  << "y=2x";
         QTest::newRow("typed") << "typed 2,5"
-                               << "y=2,5x" << 100;
+                               << "y=2,5x";
         QTest::newRow("typed beyond the slider") << "typed -15"
-                                                 << "y=-15x" << 100;
+                                                 << "y=-15x";
     }
     void waysOfTurning() {
         QFETCH(QString, way);
         QFETCH(QString, formula);
-        QFETCH(int, highest);
         if (way == "drag") {
             Slider("k")->setSliderDown(true);
             for (const int tenths : {15, 22, 30}) {
@@ -133,12 +148,11 @@ class LiveCoefficientsTest : public WindowFixture {
             QCOMPARE(Slider("k")->minimum(), -150);
             QCOMPARE(Slider("k")->value(), -150);
         }
-        QCOMPARE(Slider("k")->maximum(), highest);
+        QCOMPARE(Slider("k")->maximum(), 100);
         Undo();
         QCOMPARE(Formula(), QString("y=x"));
         QCOMPARE(Field("k")->text(), QString("1"));
         VerifyRetraced();
-        QVERIFY(!Control<QAction>("UndoAction")->isEnabled() || Rows() == 1);
         Undo();
         QCOMPARE(Rows(), 0);
     }

@@ -26,6 +26,20 @@ std::string ParityText(Parity parity) {
     return kParityWords[int(parity)];
 }
 
+std::string_view PropertyValue(const Study& study, std::string Properties::*property) {
+    for (const auto& [label, member] : kLines) {
+        if (member != property) {
+            continue;
+        }
+        for (const StudyLine& line : study.lines) {
+            if (line.label == label) {
+                return line.value;
+            }
+        }
+    }
+    return {};
+}
+
 std::vector<StudyLine> PropertyLines(const Properties& properties) {
     std::vector<StudyLine> lines;
     for (const auto& [label, member] : kLines) {

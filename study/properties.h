@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "study/study.h"
@@ -26,6 +27,9 @@ struct Properties {
 
 // The lines, labelled, in the school order.
 std::vector<StudyLine> PropertyLines(const Properties& properties);
+
+// The value of the study's line for this property, empty where the study has no such line.
+std::string_view PropertyValue(const Study& study, std::string Properties::*property);
 
 // A property with nothing to it.
 inline constexpr char kNone[] = "нет";

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "plot/curve.h"
+
+// What a screen reader hears of the plot: a sentence a curve, from its study, with the exact
+// values alone, as a pupil says them aloud.
+
+// "Парабола y=0,5x²-6, ветви вверх, вершина (0; -6), нули x = ±2√3."
+std::string CurveSentence(const Curve& curve, char separator);
+
+// Nobody listens to more sentences than this at once; the rest are counted.
+constexpr std::size_t kMostDescribed = 20;
+
+// Keeps each curve's sentence, so that describing the plot again after a change studies only the
+// curves the change made: a typed function's study takes up to a millisecond.
+class PlotDescriber {
+  public:
+    // The sentences of the first kMostDescribed visible curves in the list's order, then "И ещё
+    // графиков: N." for the others; "Графиков нет." when none is visible.
+    std::string Describe(const std::vector<Curve>& curves, char separator);
+
+  private:
+    // What the study reads of a curve.
+    using Key = std::tuple<Family, Coefficients, std::string, ParameterValues, char>;
+    std::map<Key, std::string> sentences_;
+};

@@ -1,11 +1,13 @@
 // The special points of the plot and the trace: one trace step (the move, its stop on a special
 // point and the label) far within the 2 ms a step may take with the repaint; the special points of
-// 20 curves of all families, where every two of them meet included, within 10 ms.
+// 20 curves of all families, where every two of them meet included, within 10 ms; the plot's
+// description for a screen reader, a sentence a curve, rebuilt for 20 curves within 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "study/plot_description.h"
 #include "study/plot_points.h"
 #include "study/trace.h"
 #include "study/trace_label.h"
@@ -86,5 +88,43 @@ void ClickOnCurve(benchmark::State& state) {
     }
 }
 BENCHMARK(ClickOnCurve)->Unit(benchmark::kMicrosecond);
+
+// Twenty curves, the last two typed functions in place of two exponents, whose study samples
+// them over the plot.
+std::vector<Curve> TwoOfThemTyped() {
+    std::vector<Curve> curves = kTwentyCurves;
+    curves[18] = TypedCurve("a*x^3/10-x");
+    curves[19] = TypedCurve("(x^2-1)/(x-2.03)");
+    return curves;
+}
+
+// The description made afresh, every curve studied; the twenty curves, two of them typed
+// functions when the argument is 1.
+void DescriptionAfresh(benchmark::State& state) {
+    const std::vector<Curve> curves = state.range(0) == 1 ? TwoOfThemTyped() : kTwentyCurves;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PlotDescriber().Describe(curves, ','));
+    }
+}
+BENCHMARK(DescriptionAfresh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The description again after a step of a slider on one of the curves, as the window makes it:
+// a parabola's, or a typed function's (argument 1), among twenty curves two of them typed.
+void DescriptionAfterAStep(benchmark::State& state) {
+    std::vector<Curve> curves = TwoOfThemTyped();
+    PlotDescriber describer;
+    describer.Describe(curves, ',');
+    double step = 0;
+    for (auto _ : state) {
+        step += 0.1;
+        if (state.range(0) == 1) {
+            curves[18].parameters[0] = 1 + step;
+        } else {
+            curves[3].coefficients[0] = 1 + step;
+        }
+        benchmark::DoNotOptimize(describer.Describe(curves, ','));
+    }
+}
+BENCHMARK(DescriptionAfterAStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -168,6 +168,7 @@ TForm1::TForm1(QWidget* parent)
     range_fields_.front()->selectAll();
 
     RunCaught([this] { FormCreate(); });
+    DescribePlot();
 }
 
 TForm1::~TForm1() = default;
@@ -637,6 +638,7 @@ void TForm1::CurveChanged(int row) {
     if (row == editing_.row) {
         ShowOnPage(document_.Curves()[std::size_t(row)]);
     }
+    DescribePlot();
 }
 
 void TForm1::ShowReadingNote() {
@@ -686,6 +688,7 @@ void TForm1::SetDecimalSeparator(char separator) {
     if (study_commands_) {
         FindPoints();  // the trace's label and the study's points in the new separator
         study_commands_->StudyAgain();
+        DescribePlot();
     }
 }
 
@@ -813,6 +816,7 @@ void TForm1::CurvesChanged() {
     EndEditing();
     ShowStrip();
     ShowUndoState();
+    DescribePlot();
 }
 
 void TForm1::ShowUndoState() {
@@ -1143,16 +1147,26 @@ void TForm1::TraceMoved() {
 }
 
 void TForm1::ShowTrace() {
-    const QString description = trace_.Description();
+    ShowDescription();
+    // Only where the point and its label were and are now.
+    const QRect now = trace_.Bounds(Image1->font());
+    Image1->update(trace_area_ | now);
+    trace_area_ = now;
+}
+
+void TForm1::DescribePlot() {
+    plot_description_ = QString::fromStdString(
+        describer_.Describe(document_.Curves(), calculator_.DecimalSeparator));
+    ShowDescription();
+}
+
+void TForm1::ShowDescription() {
+    const QString description = trace_.Active() ? trace_.Description() : plot_description_;
     if (Image1->accessibleDescription() != description) {
         Image1->setAccessibleDescription(description);
         QAccessibleEvent changed(Image1, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&changed);
     }
-    // Only where the point and its label were and are now.
-    const QRect now = trace_.Bounds(Image1->font());
-    Image1->update(trace_area_ | now);
-    trace_area_ = now;
 }
 
 void TForm1::CopyPictureClick() {

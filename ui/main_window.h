@@ -11,6 +11,7 @@
 #include "calc/calculator_state.h"
 #include "picture/plot_picture.h"
 #include "plot/families.h"
+#include "study/plot_description.h"
 #include "ui/catcher.h"
 #include "ui/curve_trace.h"
 #include "ui/plot_axes_view.h"
@@ -151,6 +152,10 @@ class TForm1 final : public QMainWindow {
     void WithPoints(std::function<void()> then);
     // The trace point and what a screen reader hears of it.
     void ShowTrace();
+    // What a screen reader hears of the plot: the trace's point while there is one, otherwise a
+    // sentence a visible curve.
+    void DescribePlot();
+    void ShowDescription();
     // The same after a click or a key has moved it, its curve selected in the list.
     void TraceMoved();
     void BuildPlotArea(QWidget* client);
@@ -226,6 +231,8 @@ class TForm1 final : public QMainWindow {
     PointsFinder* points_finder_ = nullptr;
     std::function<void()> pending_;  // waits for the points being found
     QRect trace_area_;               // what the trace point covered when last painted
+    PlotDescriber describer_;
+    QString plot_description_;
 
     EdgeFrame* ToolBar1 = nullptr;
     LayerView* Image1 = nullptr;

@@ -248,6 +248,26 @@ class AccessibleNamesTest : public WindowFixture {
         QCOMPARE(Pages()->CurrentIndex(), to);
     }
 
+    // The plot says what it shows, a sentence a visible curve, and follows every change.
+    void plotDescription() {
+        QWidget* plot = form_->findChild<QWidget*>("Image1");
+        QCOMPARE(plot->accessibleDescription(), QString("Графиков нет."));
+        Pages()->SetCurrentIndex(1);
+        form_->findChild<QLineEdit*>("Edit3")->setText("0.5");
+        form_->findChild<QLineEdit*>("Edit4")->setText("0");
+        form_->findChild<QLineEdit*>("Edit5")->setText("-6");
+        QTest::mouseClick(form_->findChild<QAbstractButton*>("BitBtn3"), Qt::LeftButton);
+        const QString parabola = "Парабола y=0.5x²-6, ветви вверх, вершина (0; -6), нули x = ±2√3.";
+        QCOMPARE(plot->accessibleDescription(), parabola);
+        ChangeSeparator(',');
+        QCOMPARE(plot->accessibleDescription(), QString(parabola).replace("0.5", "0,5"));
+        form_->CurveVisibilityClick(0, false);
+        QCOMPARE(plot->accessibleDescription(), QString("Графиков нет."));
+        form_->UndoClick();
+        QCOMPARE(plot->accessibleDescription(), QString(parabola).replace("0.5", "0,5"));
+        QCOMPARE(Face(plot)->text(QAccessible::Description), plot->accessibleDescription());
+    }
+
     void onlyTheClearButtonHasATooltip() {
         QStringList with_tooltip;
         for (QWidget* window : {Window("Form1"), Window("AboutBox")}) {

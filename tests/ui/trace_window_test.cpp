@@ -29,6 +29,11 @@ class TraceWindowTest : public WindowFixture {
     }
     QWidget* Plot() const { return Control("Image1"); }
     QString Heard() const { return Plot()->accessibleDescription(); }
+    // What a screen reader hears of the plot of the two curves with no trace on it.
+    static QString PlotHeard() {
+        return "Прямая y=-5, постоянна, нулей нет, пересекает ось Oy в точке (0; -5). Парабола "
+               "y=x²-2x-1, ветви вверх, вершина (1; -2), нули x = 1 ± √2.";
+    }
     int SelectedRow() const { return Control<QListView>("CurveList")->currentIndex().row(); }
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(Plot(), key, modifiers);
@@ -50,10 +55,10 @@ class TraceWindowTest : public WindowFixture {
         QTest::addColumn<QString>("heard");
         QTest::newRow("on the line") << QPoint(300, 300) << 0 << "y=-5, (5; -5)";
         QTest::newRow("3 pixels below the line") << QPoint(300, 303) << 0 << "y=-5, (5; -5)";
-        QTest::newRow("4 pixels below the line") << QPoint(300, 304) << 1 << "";
+        QTest::newRow("4 pixels below the line") << QPoint(300, 304) << 1 << PlotHeard();
         // x = 3, y = 2: the parabola.
         QTest::newRow("on the parabola") << QPoint(260, 160) << 1 << "y=x^2-2x-1, (3; 2)";
-        QTest::newRow("far from both") << QPoint(50, 50) << 1 << "";
+        QTest::newRow("far from both") << QPoint(50, 50) << 1 << PlotHeard();
     }
     void clickNearCurve() {
         QFETCH(QPoint, at);
@@ -84,7 +89,7 @@ class TraceWindowTest : public WindowFixture {
                                            << "y=x^2-2x-1, пересечение с Oy (0; -1)";
         QTest::newRow("down past the last curve")
             << QList<QKeyCombination>{Qt::Key_Down} << "y=x^2-2x-1, пересечение с Oy (0; -1)";
-        QTest::newRow("escape ends it") << QList<QKeyCombination>{Qt::Key_Escape} << "";
+        QTest::newRow("escape ends it") << QList<QKeyCombination>{Qt::Key_Escape} << PlotHeard();
     }
     void keysWalkTheCurve() {
         QFETCH(QList<QKeyCombination>, keys);
@@ -95,7 +100,7 @@ class TraceWindowTest : public WindowFixture {
             Press(key.key(), key.keyboardModifiers());
         }
         QCOMPARE(Heard(), heard);
-        if (!heard.isEmpty()) {
+        if (heard != PlotHeard()) {
             QCOMPARE(SelectedRow(), heard.startsWith("y=-5") ? 0 : 1);
         }
     }
@@ -104,7 +109,7 @@ class TraceWindowTest : public WindowFixture {
     void enterAndTStart() {
         Trace();
         Press(Qt::Key_Escape);
-        QCOMPARE(Heard(), QString());
+        QCOMPARE(Heard(), PlotHeard());
         Press(Qt::Key_Return);
         QCOMPARE(Heard(), QString("y=x^2-2x-1, пересечение с Oy (0; -1)"));
         Press(Qt::Key_Escape);
@@ -115,7 +120,7 @@ class TraceWindowTest : public WindowFixture {
         Open(7);
         QTest::keyClick(Control("Edit11"), Qt::Key_T);
         QVERIFY(Control<QLineEdit>("Edit11")->text().endsWith('t'));
-        QCOMPARE(Heard(), QString());
+        QCOMPARE(Heard(), PlotHeard());
     }
 
     // Where the curve is not defined the label says so and no point is drawn.
@@ -149,7 +154,8 @@ class TraceWindowTest : public WindowFixture {
         form_->UndoClick();
         QCOMPARE(Heard(), QString("y=x^2-2x-1, (0,05; -1,0975)"));
         form_->CurveVisibilityClick(1, false);
-        QCOMPARE(Heard(), QString());
+        QCOMPARE(Heard(),
+                 QString("Прямая y=-5, постоянна, нулей нет, пересекает ось Oy в точке (0; -5)."));
     }
 
     // With more curves than are studied at once the trace starts when their points are found,

@@ -6,12 +6,12 @@
 #include "app/ending_signals.h"
 #include "app/headless.h"
 #include "app/standard_streams.h"
-#include "picture/picture_formats.h"
 #include "ui/application_title.h"
 #include "ui/dialogs.h"
 #include "ui/glyphs.h"
 #include "ui/main_window.h"
 #include "ui/main_window_layout.h"
+#include "ui/overflow_arrow_style.h"
 #include "ui/plot_background.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_translations.h"
@@ -73,8 +73,8 @@ int main(int argc, char* argv[]) {
     // session bus, and where there is none it forks a helper, after which every page written
     // again is copied first. The window's setters would otherwise ask halfway through its build.
     QAccessible::isActive();
-    // Joined, at the latest, before the application goes.
-    const std::jthread picture_formats = PreloadPictureFormats();
+    // Each image plugin is loaded when a picture of its format is first read.
+    QApplication::setStyle(new OverflowArrowStyle);
     PreparePlotBackground({kFormLayout.plot_area.width, kFormLayout.plot_area.height});
     InstallQtTranslations(application);
     QApplication::setWindowIcon(ApplicationIcon());

@@ -7,7 +7,3 @@ QImage ReadPng(const QString& path) {
     reader.setAutoDetectImageFormat(false);
     return reader.read();
 }
-
-std::jthread PreloadPictureFormats() {
-    return std::jthread([] { QImageReader::supportedImageFormats(); });
-}

@@ -4,14 +4,19 @@
 #include <QDateTime>
 #include <QDir>
 #include <QStandardPaths>
+#include <utility>
 
 #include "files/graphs_file.h"
 
 namespace {
 
-// Sessions left by earlier versions had one name for all.
-const QStringList kSessionNames = {QStringLiteral("session-*.krivella"),
-                                   QStringLiteral("last-session.krivella")};
+// Sessions left by earlier versions had one name for all. Told apart by hand: a name filter of
+// QDir would compile a regular expression, which the program's start has no other use for.
+bool IsSessionName(const QString& name) {
+    return (name.startsWith(QLatin1String("session-")) &&
+            name.endsWith(QLatin1String(".krivella"))) ||
+           name == QLatin1String("last-session.krivella");
+}
 
 QString LockPath(const QString& session) {
     return session + QStringLiteral(".lock");
@@ -27,7 +32,9 @@ std::unique_ptr<QLockFile> MakeLock(const QString& session) {
 }  // namespace
 
 QFileInfoList SessionFiles(const QString& folder) {
-    return QDir(folder).entryInfoList(kSessionNames, QDir::Files, QDir::Time);
+    QFileInfoList sessions = QDir(folder).entryInfoList(QDir::Files, QDir::Time);
+    sessions.removeIf([](const QFileInfo& file) { return !IsSessionName(file.fileName()); });
+    return sessions;
 }
 
 bool SessionHeld(const QString& path) {
@@ -54,14 +61,14 @@ QString SessionKeeper::DefaultFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-// Names the session after the start's time and the process, takes its lock, and removes what the
-// newest sessions leave over.
+// Names the session after the start's time and the process and takes its lock. The time is UTC,
+// which needs no time zone read.
 void SessionKeeper::Hold() {
     QDir().mkpath(folder_);
     const QString name =
         QStringLiteral("%1/session-%2-%3")
             .arg(folder_,
-                 QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")))
+                 QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")))
             .arg(QCoreApplication::applicationPid());
     for (int copy = 0;; ++copy) {
         path_ = name + (copy ? QStringLiteral("-%1").arg(copy) : QString()) +
@@ -74,6 +81,14 @@ void SessionKeeper::Hold() {
         if (lock_->tryLock(0) || lock_->error() != QLockFile::LockFailedError) {
             break;
         }
+    }
+}
+
+// At the first write, not at the start: the folder gains a session only then, and listing it
+// would hold the window's first show up.
+void SessionKeeper::RemoveOldSessions() {
+    if (std::exchange(old_sessions_removed_, true)) {
+        return;
     }
     const QFileInfoList sessions = SessionFiles(folder_);
     for (qsizetype i = kKept; i < sessions.size(); ++i) {
@@ -104,6 +119,7 @@ void SessionKeeper::WriteLatest() {
         return;
     }
     writing_ = true;
+    RemoveOldSessions();
     writer_.start([this, curves = std::move(*latest_)]() mutable {
         const std::optional<QString> failure = Write(curves);
         QMetaObject::invokeMethod(
@@ -135,6 +151,9 @@ std::optional<QString> SessionKeeper::KeepNow(const std::vector<Curve>& curves) 
     timer_.stop();
     writer_.waitForDone();
     std::optional<QString> failure;
+    if (!curves.empty() || latest_) {
+        RemoveOldSessions();
+    }
     if (!curves.empty()) {
         failure = Write(curves);
     } else if (latest_) {

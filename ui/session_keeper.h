@@ -28,8 +28,8 @@ class SessionKeeper final : public QObject {
     // written at most this and a write's time later, or two writes' time while one is on its
     // way: under a second also for 100,000 curves.
     static constexpr std::chrono::milliseconds kDelay{250};
-    // How many of the newest sessions are kept; older ones go as a program starts, except those
-    // that running programs hold.
+    // How many of the newest sessions are kept; older ones go as a program first keeps its own,
+    // except those that running programs hold.
     static constexpr int kKept = 3;
 
     explicit SessionKeeper(QString folder, std::chrono::milliseconds delay = kDelay,
@@ -57,6 +57,7 @@ class SessionKeeper final : public QObject {
 
   private:
     void Hold();
+    void RemoveOldSessions();
     void WriteLatest();
     void Written(const std::optional<QString>& failure, std::vector<Curve> curves);
     std::optional<QString> Write(const std::vector<Curve>& curves) const;
@@ -72,6 +73,7 @@ class SessionKeeper final : public QObject {
     QTimer timer_;
     bool writing_ = false;
     bool failure_said_ = false;
+    bool old_sessions_removed_ = false;
     // One thread, so that writes go in order; last, so that it goes first and waits for them.
     QThreadPool writer_;
 };

@@ -146,7 +146,8 @@ class SessionKeeperTest : public QObject {
         QCOMPARE(SessionKeeper::Restorable(folder.path()), last);
     }
 
-    // A program starting removes sessions older than the newest three, except those held.
+    // A program keeping its session for the first time removes sessions older than the newest
+    // three, except those held; before that it has touched nothing.
     void newestThreeKept() {
         QTemporaryDir temporary;
         const QDir folder(temporary.path());
@@ -157,11 +158,18 @@ class SessionKeeperTest : public QObject {
         QLockFile held(sessions[4] + ".lock");
         QVERIFY(held.tryLock(0));
         SessionKeeper keeper(folder.path());
-        QStringList left;
-        for (const QFileInfo& session : SessionFiles(folder.path())) {
-            left << session.filePath();
-        }
-        QCOMPARE(left, (QStringList{sessions[0], sessions[1], sessions[2], sessions[4]}));
+        const auto left = [&] {
+            QStringList paths;
+            for (const QFileInfo& session : SessionFiles(folder.path())) {
+                paths << session.filePath();
+            }
+            return paths;
+        };
+        QCOMPARE(left(), sessions);
+        QVERIFY(!QFile::exists(keeper.FilePath()));
+        QCOMPARE(keeper.KeepNow(Lines(1)), std::nullopt);
+        QCOMPARE(left(), (QStringList{keeper.FilePath(), sessions[0], sessions[1], sessions[2],
+                                      sessions[4]}));
         QVERIFY(!QFile::exists(sessions[3] + ".lock"));
     }
 };

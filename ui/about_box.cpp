@@ -85,6 +85,7 @@ void TAboutBox::BuildMemo() {
     }
     Memo1 = Place(new QPlainTextEdit(lines.join('\n'), this), layout.memo, layout.memo_box);
     Memo1->setFont(MakeFont(layout.memo_font));
+    Memo1->setAccessibleName(Text(layout.memo_name));
     // An etched frame two pixels wide: a lowered outer line and a raised inner one.
     Memo1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Memo1->setLineWidth(1);

@@ -37,4 +37,5 @@ const AboutLayout kAboutLayout{
             "декартовой системе ",
             "координат.",
         },
+    .memo_name = "О программе",
 };

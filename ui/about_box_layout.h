@@ -39,5 +39,6 @@ struct AboutLayout {
     FontSpec memo_font;
     QRgb memo_background;
     std::vector<const char*> memo_lines;  // each shown centred
+    const char* memo_name;                // what screen readers call it
 };
 extern const AboutLayout kAboutLayout;

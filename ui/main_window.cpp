@@ -269,6 +269,7 @@ void TForm1::BuildPanels(QWidget* client) {
 
 void TForm1::BuildPageControl(QWidget* client) {
     PageControl1 = Place(new PageControl(client), "PageControl1", kFormLayout.page_control);
+    PageControl1->TabBar()->setAccessibleName(Text(kFormLayout.page_tabs_name));
     for (const PageSpec& entry : kPages) {
         auto* page = new QWidget;
         page->setObjectName(Text(entry.name));
@@ -378,6 +379,7 @@ void TForm1::BuildCalculationPage(QWidget* page) {
     Wire(button, &QPushButton::clicked, [this] { SpeedButton2Click(); });
 
     auto* memo = new QPlainTextEdit(Text(layout.memo_text), page);
+    memo->setAccessibleName(Text(layout.memo_name));
     memo->setFrameShape(QFrame::NoFrame);
     memo->setTabChangesFocus(true);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -14,6 +14,7 @@ const FormLayout kFormLayout{
         },
     .tool_bar = {0, 0, 784, 56},
     .page_control = {416, 60, 369, 213},
+    .page_tabs_name = "Страницы",
 };
 
 const std::vector<RangeFieldSpec> kRangeFields = {
@@ -194,6 +195,7 @@ const CalculationPageLayout kCalculationPage{
     .memo = "Memo1",
     .memo_box = {72, 128, 201, 33},
     .memo_text = "Степень обозначается знаком ^  (9^2)\nКорень обозначается знаком @    (@4)",
+    .memo_name = "Как записать выражение",
 };
 
 const std::vector<MenuSpec> kMenus = {

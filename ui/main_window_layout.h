@@ -36,6 +36,7 @@ struct FormLayout {
     std::vector<LabelSpec> readout;  // Label30 to Label33, beneath the drawing layer
     Box tool_bar;
     Box page_control;
+    const char* page_tabs_name;  // what screen readers call the list of the page tabs
 };
 extern const FormLayout kFormLayout;
 
@@ -146,6 +147,7 @@ struct CalculationPageLayout {
     const char* memo;
     Box memo_box;
     const char* memo_text;
+    const char* memo_name;  // what screen readers call it
 };
 extern const CalculationPageLayout kCalculationPage;
 

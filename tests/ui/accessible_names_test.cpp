@@ -129,7 +129,7 @@ class AccessibleNamesTest : public WindowFixture {
             const bool control =
                 qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
                 qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractItemView*>(widget) ||
-                qobject_cast<QAbstractSlider*>(widget);
+                qobject_cast<QAbstractSlider*>(widget) || (widget->focusPolicy() & Qt::TabFocus);
             // Scroll bars are parts of their views, and Qt's own parts are named by Qt.
             const bool part =
                 qobject_cast<QScrollBar*>(widget) || widget->objectName().startsWith("qt_");

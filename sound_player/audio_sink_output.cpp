@@ -1,0 +1,45 @@
+#include "sound_player/audio_sink_output.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QMediaDevices>
+
+bool AudioSinkOutput::Open() {
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) {
+        return false;
+    }
+    QAudioFormat format;
+    format.setSampleRate(kSampleRate);
+    format.setChannelCount(kChannels);
+    format.setSampleFormat(QAudioFormat::Int16);
+    if (!device.isFormatSupported(format)) {
+        return false;
+    }
+    sink_ = new QAudioSink(device, format, this);
+    return true;
+}
+
+bool AudioSinkOutput::Play(const StereoSamples& samples) {
+    if (!sink_ && !Open()) {
+        return false;
+    }
+    sink_->stop();
+    buffer_.close();
+    buffer_.setData(reinterpret_cast<const char*>(samples.data()),
+                    qsizetype(samples.size() * sizeof(samples.front())));
+    buffer_.open(QIODevice::ReadOnly);
+    sink_->start(&buffer_);
+    return sink_->error() != QAudio::OpenError;
+}
+
+void AudioSinkOutput::Stop() {
+    if (sink_) {
+        sink_->stop();
+    }
+}
+
+bool AudioSinkOutput::Playing() const {
+    return sink_ && sink_->state() == QAudio::ActiveState;
+}

@@ -53,11 +53,13 @@ void GraphSound::Sweep() {
 }
 
 void GraphSound::Tone(double x, std::optional<double> y) {
-    const StereoSamples tone = TraceTone(x, y);
-    if (tone.empty()) {
+    // Worked out only where it can be heard: a trace step has little time.
+    SoundOutput* output = Output();
+    if (!output) {
         return;
     }
-    if (SoundOutput* output = Output()) {
+    const StereoSamples tone = TraceTone(x, y);
+    if (!tone.empty()) {
         output->Play(tone);
         sweeping_ = false;
     }

@@ -5,6 +5,15 @@
 #include <QAudioSink>
 #include <QMediaDevices>
 
+namespace {
+
+// Asked for at every start: left to itself the output asks the server for the buffer it had last
+// time, which the server may shorten at each start until it holds less than the output writes at
+// once, and then it plays nothing at all.
+constexpr double kBufferSeconds = 0.1;
+
+}  // namespace
+
 bool AudioSinkOutput::Open() {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) {
@@ -30,6 +39,8 @@ bool AudioSinkOutput::Play(const StereoSamples& samples) {
     buffer_.setData(reinterpret_cast<const char*>(samples.data()),
                     qsizetype(samples.size() * sizeof(samples.front())));
     buffer_.open(QIODevice::ReadOnly);
+    sink_->setBufferSize(qsizetype(kBufferSeconds * kSampleRate) * kChannels *
+                         qsizetype(sizeof(samples.front())));
     sink_->start(&buffer_);
     return sink_->error() != QAudio::OpenError;
 }

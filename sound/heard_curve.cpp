@@ -66,13 +66,17 @@ HeardCurve HearCurve(const Curve& curve) {
         return column >= 0 && column <= kPlotColumns ? heard.heights[std::size_t(column)]
                                                      : std::nullopt;
     };
+    const auto zero_at = [&height](int column) {
+        const std::optional<double> y = height(column);
+        return y.has_value() && *y == 0;
+    };
     for (int column = 0; column <= kPlotColumns; ++column) {
         const std::optional<double> y = height(column);
         if (!y) {
             continue;
         }
         // A run of zeros is a stretch along the axis, not a crossing of it.
-        if (*y == 0 && height(column - 1) != 0.0 && height(column + 1) != 0.0) {
+        if (*y == 0 && !zero_at(column - 1) && !zero_at(column + 1)) {
             heard.zeros.push_back(ColumnX(column));
         }
         const std::optional<double> next = height(column + 1);

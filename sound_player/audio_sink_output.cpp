@@ -10,9 +10,13 @@ namespace {
 // Asked for at every start: left to itself the output asks the server for the buffer it had last
 // time, which the server may shorten at each start until it holds less than the output writes at
 // once, and then it plays nothing at all.
-constexpr double kBufferSeconds = 0.1;
+constexpr qsizetype kBufferBytes = qsizetype(0.1 * kSampleRate) * kChannels * sizeof(std::int16_t);
 
 }  // namespace
+
+AudioSinkOutput::~AudioSinkOutput() {
+    delete sink_;
+}
 
 bool AudioSinkOutput::Open() {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
@@ -39,10 +43,10 @@ bool AudioSinkOutput::Play(const StereoSamples& samples) {
     buffer_.setData(reinterpret_cast<const char*>(samples.data()),
                     qsizetype(samples.size() * sizeof(samples.front())));
     buffer_.open(QIODevice::ReadOnly);
-    sink_->setBufferSize(qsizetype(kBufferSeconds * kSampleRate) * kChannels *
-                         qsizetype(sizeof(samples.front())));
+    sink_->setBufferSize(kBufferBytes);
     sink_->start(&buffer_);
-    return sink_->error() != QAudio::OpenError;
+    // A start that fails leaves it stopped.
+    return sink_->state() != QAudio::StoppedState;
 }
 
 void AudioSinkOutput::Stop() {

@@ -16,6 +16,9 @@ class AudioSinkOutput final : public QObject, public SoundOutput {
     Q_INTERFACES(SoundOutput)
 
   public:
+    // The output goes before the buffer it reads.
+    ~AudioSinkOutput() override;
+
     bool Play(const StereoSamples& samples) override;
     void Stop() override;
     bool Playing() const override;

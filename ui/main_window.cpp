@@ -48,6 +48,7 @@
 #include "ui/dialogs.h"
 #include "ui/file_dialogs.h"
 #include "ui/glyphs.h"
+#include "ui/graph_sound.h"
 #include "ui/main_window_layout.h"
 #include "ui/plot_background.h"
 #include "ui/plot_printing.h"
@@ -473,6 +474,7 @@ void TForm1::BuildCommands() {
             [this](auto points) { RunCaught([&] { PointsFound(std::move(points)); }); });
     study_commands_ = new StudyCommands(document_.Curves(), calculator_.DecimalSeparator,
                                         curve_view_, Action("StudyAction"), study_button_, this);
+    sound_ = new GraphSound(document_.Curves(), curve_view_, Action("SoundAction"), this);
     connect(&document_, &PlotDocument::CurvesChanged, this, &TForm1::CurvesChanged);
     connect(&document_, &PlotDocument::CurveChanged, this, &TForm1::CurveChanged);
     connect(&document_, &PlotDocument::FileChanged, this, &TForm1::ShowTitle);
@@ -795,6 +797,10 @@ QAction* TForm1::Action(const char* name) const {
 
 void TForm1::SetFileDialogs(FileDialogs* dialogs) {
     file_dialogs_ = dialogs ? dialogs : qt_file_dialogs_.get();
+}
+
+void TForm1::SetSoundOutput(SoundOutput* output) {
+    sound_->SetOutput(output);
 }
 
 void TForm1::CurvesChanged() {
@@ -1144,6 +1150,7 @@ void TForm1::TraceMoved() {
     // The list shows the traced curve selected; selecting it again does nothing.
     if (const std::optional<TracePoint>& point = trace_.Point()) {
         curve_view_->setCurrentIndex(curve_model_->index(int(point->curve)));
+        sound_->Tone(point->x, point->y);
     }
     ShowTrace();
 }

@@ -34,6 +34,8 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class StudyCommands;
+class GraphSound;
+class SoundOutput;
 class CoefficientStrip;
 struct Knob;
 class PointsFinder;
@@ -61,6 +63,8 @@ class TForm1 final : public QMainWindow {
     static QString SessionFilePath();
     // nullptr puts the toolkit's dialogs back.
     void SetFileDialogs(FileDialogs* dialogs);
+    // Where the sounds go in place of the player module; nullptr puts the module back.
+    void SetSoundOutput(SoundOutput* output);
     // Of every number the window reads and shows, and of its dialogs: the system locale's, read
     // at the start and again on a change of locale.
     void SetDecimalSeparator(char separator);
@@ -209,6 +213,7 @@ class TForm1 final : public QMainWindow {
     FileDialogs* file_dialogs_ = nullptr;
     CurveListModel* curve_model_ = nullptr;
     StudyCommands* study_commands_ = nullptr;
+    GraphSound* sound_ = nullptr;
     QListView* curve_view_ = nullptr;
     QPushButton* delete_button_ = nullptr;
     QPushButton* study_button_ = nullptr;

@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <cstdlib>
+#include <malloc.h>
 
 #include "app/command_line.h"
 #include "app/ending_signals.h"
@@ -8,6 +9,7 @@
 #include "app/standard_streams.h"
 #include "ui/application_title.h"
 #include "ui/dialogs.h"
+#include "ui/fonts.h"
 #include "ui/glyphs.h"
 #include "ui/main_window.h"
 #include "ui/main_window_layout.h"
@@ -39,6 +41,9 @@ QStringList Arguments(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // One heap for every thread: the few that work while the window is built would each take an
+    // arena of their own, which stays, mostly empty, as long as the program runs.
+    mallopt(M_ARENA_MAX, 1);
     const CommandLine command = ParseCommandLine(Arguments(argc, argv));
     switch (command.mode) {
         case CommandLine::Mode::Help:
@@ -69,6 +74,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication application(argc, argv);
+    PrepareFonts();
     // Asked now, while the process is small: starting the accessibility bridge connects to the
     // session bus, and where there is none it forks a helper, after which every page written
     // again is copied first. The window's setters would otherwise ask halfway through its build.

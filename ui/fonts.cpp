@@ -2,22 +2,48 @@
 
 #include <QFontDatabase>
 #include <QHash>
+#include <future>
+#include <mutex>
+#include <vector>
 
 namespace {
 
 // MS Sans Serif is about four fifths as wide as DejaVu Sans at the same pixel height.
 constexpr int kNarrowStretch = 80;
 
-// Asking the font database costs a fontconfig match; the window asks for the same few families
-// over a hundred times while it is built.
+// Whether each family is installed. Asking the font database costs a fontconfig match; the window
+// asks for the same few families over a hundred times while it is built.
+struct KnownFamilies {
+    std::mutex mutex;
+    QHash<QString, bool> known;
+    std::future<QHash<QString, bool>> ahead;  // the window's families, looked for on a thread
+};
+
+KnownFamilies& Known() {
+    static KnownFamilies families;
+    return families;
+}
+
+QHash<QString, bool> LookUp(const std::vector<QString>& families) {
+    QHash<QString, bool> found;
+    for (const QString& family : families) {
+        found[family] = QFontDatabase::hasFamily(family);
+    }
+    return found;
+}
+
 bool HasFamily(const char* family) {
-    static QHash<QString, bool> known;
+    KnownFamilies& families = Known();
+    const std::lock_guard lock(families.mutex);
+    if (families.ahead.valid()) {
+        families.known.insert(families.ahead.get());
+    }
     const QString name = QString::fromUtf8(family);
-    const auto found = known.constFind(name);
-    if (found != known.constEnd()) {
+    const auto found = families.known.constFind(name);
+    if (found != families.known.constEnd()) {
         return *found;
     }
-    return known[name] = QFontDatabase::hasFamily(name);
+    return families.known[name] = QFontDatabase::hasFamily(name);
 }
 
 }  // namespace
@@ -39,4 +65,15 @@ QFont MakeFont(const FontSpec& entry) {
     font.setBold(entry.bold);
     font.setItalic(false);
     return font;
+}
+
+void PrepareFonts() {
+    std::vector<QString> families;
+    for (const FontSpec* entry :
+         {&kWindowFont, &kPromptFont, &kFormulaFont, &kExponentFont, &kTitleFont}) {
+        families.push_back(QString::fromUtf8(entry->family));
+    }
+    KnownFamilies& known = Known();
+    const std::lock_guard lock(known.mutex);
+    known.ahead = std::async(std::launch::async, LookUp, std::move(families));
 }

@@ -18,3 +18,8 @@ inline constexpr FontSpec kExponentFont{"Lucida Console", true, 13, true};
 inline constexpr FontSpec kTitleFont{"MS Sans Serif", false, 16, true};
 
 QFont MakeFont(const FontSpec& entry);
+
+// Reads the font database and looks for the families above on a thread of their own, while the
+// program does other things; MakeFont waits for the answers. Reading the database is a good part
+// of the start.
+void PrepareFonts();

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
 #include <memory>
 #include <vector>
@@ -52,9 +53,16 @@ class ProgramSessionTest : public QObject {
             arguments << home_.filePath(QStringLiteral("%1.krivella").arg(++files_));
             WriteGraphsFile(arguments.front(), curves);
         }
-        const qsizetype locks = Locks().size();
         program->start(QStringLiteral(KRIVELLA_EXECUTABLE), arguments);
-        if (!QTest::qWaitFor([&] { return Locks().size() > locks; }, kWaitMs)) {
+        // Its own lock, named after its process: a count of the locks would miss it where the
+        // program removes a dead one's lock as it starts.
+        const QString own = QStringLiteral("-%1.krivella.lock").arg(program->processId());
+        const auto held = [&] {
+            const QStringList locks = Locks();
+            return std::any_of(locks.begin(), locks.end(),
+                               [&](const QString& lock) { return lock.endsWith(own); });
+        };
+        if (!QTest::qWaitFor(held, kWaitMs)) {
             program->kill();
             program->waitForFinished();
             return nullptr;

@@ -156,12 +156,12 @@ class TForm1 final : public QMainWindow {
     void WithPoints(std::function<void()> then);
     // The trace point and what a screen reader hears of it.
     void ShowTrace();
+    // The same after a click or a key has moved it, its curve selected in the list.
+    void TraceMoved();
     // What a screen reader hears of the plot: the trace's point while there is one, otherwise a
     // sentence a visible curve.
     void DescribePlot();
     void ShowDescription();
-    // The same after a click or a key has moved it, its curve selected in the list.
-    void TraceMoved();
     void BuildPlotArea(QWidget* client);
     void BuildToolBar(QWidget* client);
     void BuildRangeFields(QWidget* client);

@@ -18,13 +18,8 @@ constexpr char kNoModule[] = "Звук не воспроизводится: не
 
 GraphSound::GraphSound(const std::vector<Curve>& curves, QListView* list, QAction* action,
                        QObject* parent)
-    : QObject(parent), curves_(curves), list_(list), action_(action) {
-    connect(action_, &QAction::triggered, this, [this] { RunCaught([this] { Sweep(); }); });
-    // A change of the list resets the selection quietly before the window selects a row again.
-    connect(list_->model(), &QAbstractItemModel::modelReset, this, &GraphSound::SelectionChanged);
-    connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &GraphSound::SelectionChanged);
-    SelectionChanged();
+    : QObject(parent), curves_(curves), list_(list) {
+    connect(action, &QAction::triggered, this, [this] { RunCaught([this] { Sweep(); }); });
 }
 
 SoundOutput* GraphSound::Output() {
@@ -70,9 +65,4 @@ void GraphSound::SaySilent(const char* why) {
         said_ = true;
         CurrentDialogs().ShowMessage(why);
     }
-}
-
-void GraphSound::SelectionChanged() {
-    const int row = list_->currentIndex().row();
-    action_->setEnabled(row >= 0 && row < int(curves_.size()));
 }

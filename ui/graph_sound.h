@@ -12,8 +12,8 @@ class QListView;
 class SoundOutput;
 
 // "Звуковой график", the selected curve heard from left to right, and the trace's steps heard
-// as short tones, through the player module. The command is off while no curve is selected, as
-// the study's is. Where no sound can be played the command says so once; the tones say nothing.
+// as short tones, through the player module. Where no sound can be played the command says so
+// once; the tones say nothing.
 class GraphSound final : public QObject {
     Q_OBJECT
 
@@ -32,11 +32,9 @@ class GraphSound final : public QObject {
   private:
     SoundOutput* Output();
     void SaySilent(const char* why);
-    void SelectionChanged();
 
     const std::vector<Curve>& curves_;
     QListView* list_;
-    QAction* action_;
     SoundModule module_;
     SoundOutput* test_output_ = nullptr;
     bool sweeping_ = false;

@@ -475,6 +475,10 @@ void TForm1::BuildCommands() {
     study_commands_ = new StudyCommands(document_.Curves(), calculator_.DecimalSeparator,
                                         curve_view_, Action("StudyAction"), study_button_, this);
     sound_ = new GraphSound(document_.Curves(), curve_view_, Action("SoundAction"), this);
+    // A curve is heard whenever it can be studied: while one is selected.
+    Action("SoundAction")->setEnabled(Action("StudyAction")->isEnabled());
+    connect(Action("StudyAction"), &QAction::enabledChanged, Action("SoundAction"),
+            &QAction::setEnabled);
     connect(&document_, &PlotDocument::CurvesChanged, this, &TForm1::CurvesChanged);
     connect(&document_, &PlotDocument::CurveChanged, this, &TForm1::CurveChanged);
     connect(&document_, &PlotDocument::FileChanged, this, &TForm1::ShowTitle);

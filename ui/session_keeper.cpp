@@ -150,14 +150,11 @@ void SessionKeeper::Written(const std::optional<QString>& failure, std::vector<C
 std::optional<QString> SessionKeeper::KeepNow(const std::vector<Curve>& curves) {
     timer_.stop();
     writer_.waitForDone();
+    const std::vector<Curve>* kept = !curves.empty() ? &curves : latest_ ? &*latest_ : nullptr;
     std::optional<QString> failure;
-    if (!curves.empty() || latest_) {
+    if (kept) {
         RemoveOldSessions();
-    }
-    if (!curves.empty()) {
-        failure = Write(curves);
-    } else if (latest_) {
-        failure = Write(*latest_);
+        failure = Write(*kept);
     }
     latest_.reset();
     return failure;

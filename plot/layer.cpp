@@ -100,8 +100,19 @@ bool RasteriseLine(Rgb* pixels, int width, int height, Int x0, Int y0, Int x1, I
 
 }  // namespace
 
-DrawingLayer::DrawingLayer(int width, int height)
-    : width_(width), height_(height), pixels_(std::size_t(width) * std::size_t(height), kWhite) {}
+DrawingLayer::DrawingLayer(int width, int height) : width_(width), height_(height) {}
+
+const Rgb* DrawingLayer::Bits() const {
+    if (pixels_.empty()) {
+        pixels_.assign(std::size_t(width_) * std::size_t(height_), kWhite);
+    }
+    return pixels_.data();
+}
+
+Rgb* DrawingLayer::Pixels() {
+    Bits();
+    return pixels_.data();
+}
 
 void DrawingLayer::MoveTo(std::int64_t column, std::int64_t row) {
     pen_column_ = column;
@@ -138,9 +149,9 @@ bool DrawingLayer::Rasterise(std::int64_t x0, std::int64_t y0, std::int64_t x1, 
                              Rgb colour) {
     const bool narrow =
         std::max({x0, y0, x1, y1}) < kNarrowLimit && std::min({x0, y0, x1, y1}) > -kNarrowLimit;
-    return narrow ? RasteriseLine<std::int64_t>(pixels_.data(), width_, height_, x0, y0, x1, y1,
-                                                colour)
-                  : RasteriseLine<WideInt>(pixels_.data(), width_, height_, x0, y0, x1, y1, colour);
+    Rgb* const pixels = Pixels();
+    return narrow ? RasteriseLine<std::int64_t>(pixels, width_, height_, x0, y0, x1, y1, colour)
+                  : RasteriseLine<WideInt>(pixels, width_, height_, x0, y0, x1, y1, colour);
 }
 
 void DrawingLayer::Rectangle(std::int64_t left, std::int64_t top, std::int64_t right,
@@ -154,11 +165,12 @@ void DrawingLayer::Rectangle(std::int64_t left, std::int64_t top, std::int64_t r
         const auto x1 = std::min<std::int64_t>(right, width_);
         const auto y0 = std::max<std::int64_t>(top, 0);
         const auto y1 = std::min<std::int64_t>(bottom, height_);
-        if (x1 <= x0) {
+        if (x1 <= x0 || (colour == kWhite && Untouched())) {
             return;
         }
+        Rgb* const pixels = Pixels();
         for (auto y = y0; y < y1; ++y) {
-            std::fill(pixels_.begin() + y * width_ + x0, pixels_.begin() + y * width_ + x1, colour);
+            std::fill(pixels + y * width_ + x0, pixels + y * width_ + x1, colour);
         }
     };
     fill(left, top, right, bottom, brush_);

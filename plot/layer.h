@@ -50,19 +50,27 @@ class DrawingLayer {
     std::int64_t PenColumn() const { return pen_column_; }
     std::int64_t PenRow() const { return pen_row_; }
 
-    Rgb Pixel(int column, int row) const { return pixels_[std::size_t(row) * width_ + column]; }
+    Rgb Pixel(int column, int row) const {
+        return pixels_.empty() ? kWhite : pixels_[std::size_t(row) * width_ + column];
+    }
     // Row-major, Width() pixels a row, 0xFFRRGGBB each.
-    const Rgb* Bits() const { return pixels_.data(); }
+    const Rgb* Bits() const;
+    // Whether nothing but white has been drawn since the layer was made; such a layer has no
+    // pixels of its own until they are asked for.
+    bool Untouched() const { return pixels_.empty(); }
     // Grows by one on every change, so a view can tell when to repaint.
     std::uint64_t Generation() const { return generation_; }
 
   private:
     // One line of the rule, one pixel wide; whether it set any pixel.
     bool Rasterise(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, Rgb colour);
+    Rgb* Pixels();
 
     int width_;
     int height_;
-    std::vector<Rgb> pixels_;
+    // Made white at the first drawing in another colour, or when first read: the window's layer
+    // stays empty until the first curve, which saves the window's start filling and keeping it.
+    mutable std::vector<Rgb> pixels_;
     LineRecorder recorder_;
     Rgb pen_ = MakeRgb(0, 0, 0);
     Rgb brush_ = kWhite;

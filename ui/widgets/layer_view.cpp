@@ -41,14 +41,18 @@ void LayerView::OverlayChanged() {
 }
 
 void LayerView::TakeLayer(const DrawingLayer& layer) {
-    const Rgb* bits = layer.Bits();
-    const Rgb* const end = bits + std::size_t(layer.Width()) * std::size_t(layer.Height());
+    const std::size_t count = std::size_t(layer.Width()) * std::size_t(layer.Height());
+    const auto blank = [&] {
+        return layer.Untouched() || std::all_of(layer.Bits(), layer.Bits() + count,
+                                                [](Rgb pixel) { return pixel == kWhite; });
+    };
     // An empty plot shows nothing and keeps no copy: the window starts with one.
-    const bool blank = std::all_of(bits, end, [](Rgb pixel) { return pixel == kWhite; });
-    if (blank && !overlay_) {
+    if (!overlay_ && blank()) {
         shown_ = QImage();
         return;
     }
+    const Rgb* const bits = layer.Bits();
+    const Rgb* const end = bits + count;
     if (shown_.width() != layer.Width() || shown_.height() != layer.Height()) {
         shown_ = QImage(layer.Width(), layer.Height(), QImage::Format_ARGB32_Premultiplied);
     }

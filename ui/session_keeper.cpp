@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QStandardPaths>
+#include <algorithm>
 #include <utility>
 
 #include "files/graphs_file.h"
@@ -29,11 +30,50 @@ std::unique_ptr<QLockFile> MakeLock(const QString& session) {
     return lock;
 }
 
+// At the first write, not at the start: the folder gains a session only then, and listing it
+// would hold the window's first show up. The locks of killed programs go too: each would cost
+// every later start a look. Off the window's thread, as a folder may hold many.
+void RemoveOldSessions(const QString& folder) {
+    const QFileInfoList sessions = SessionFiles(folder);
+    for (qsizetype i = SessionKeeper::kKept; i < sessions.size(); ++i) {
+        const QString path = sessions[i].filePath();
+        const std::unique_ptr<QLockFile> lock = MakeLock(path);
+        if (lock->tryLock(0)) {
+            QFile::remove(path);
+        }
+    }
+    const QDir dir(folder);
+    const QString lock_end = LockPath(QString());
+    for (const QString& name : dir.entryList(QDir::Files, QDir::NoSort)) {
+        if (!name.endsWith(lock_end)) {
+            continue;
+        }
+        const QString session_name = name.chopped(lock_end.size());
+        const QString session = dir.filePath(session_name);
+        if (IsSessionName(session_name) && !QFileInfo::exists(session)) {
+            // Taken from a holder that has ended, it is removed as `lock` goes.
+            MakeLock(session)->tryLock(0);
+        }
+    }
+}
+
 }  // namespace
 
+// Newest first, as QDir::Time sorts. Only the sessions are looked at: the folder also holds a lock
+// for each running program, and those of programs that were killed, until a program clears them.
 QFileInfoList SessionFiles(const QString& folder) {
-    QFileInfoList sessions = QDir(folder).entryInfoList(QDir::Files, QDir::Time);
-    sessions.removeIf([](const QFileInfo& file) { return !IsSessionName(file.fileName()); });
+    const QDir dir(folder);
+    QFileInfoList sessions;
+    for (const QString& name : dir.entryList(QDir::Files, QDir::NoSort)) {
+        if (IsSessionName(name)) {
+            sessions.append(QFileInfo(dir, name));
+        }
+    }
+    std::sort(sessions.begin(), sessions.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        const qint64 a_time = a.lastModified().toMSecsSinceEpoch();
+        const qint64 b_time = b.lastModified().toMSecsSinceEpoch();
+        return a_time != b_time ? a_time > b_time : a.fileName() < b.fileName();
+    });
     return sessions;
 }
 
@@ -84,22 +124,6 @@ void SessionKeeper::Hold() {
     }
 }
 
-// At the first write, not at the start: the folder gains a session only then, and listing it
-// would hold the window's first show up.
-void SessionKeeper::RemoveOldSessions() {
-    if (std::exchange(old_sessions_removed_, true)) {
-        return;
-    }
-    const QFileInfoList sessions = SessionFiles(folder_);
-    for (qsizetype i = kKept; i < sessions.size(); ++i) {
-        const QString path = sessions[i].filePath();
-        const std::unique_ptr<QLockFile> lock = MakeLock(path);
-        if (lock->tryLock(0)) {
-            QFile::remove(path);
-        }
-    }
-}
-
 void SessionKeeper::Changed(const std::vector<Curve>& curves) {
     if (curves.empty()) {
         return;
@@ -119,9 +143,8 @@ void SessionKeeper::WriteLatest() {
         return;
     }
     writing_ = true;
-    RemoveOldSessions();
-    writer_.start([this, curves = std::move(*latest_)]() mutable {
-        const std::optional<QString> failure = Write(curves);
+    writer_.start([this, first = FirstWrite(), curves = std::move(*latest_)]() mutable {
+        const std::optional<QString> failure = Write(curves, first);
         QMetaObject::invokeMethod(
             this,
             [this, failure, curves = std::move(curves)]() mutable {
@@ -153,14 +176,20 @@ std::optional<QString> SessionKeeper::KeepNow(const std::vector<Curve>& curves) 
     const std::vector<Curve>* kept = !curves.empty() ? &curves : latest_ ? &*latest_ : nullptr;
     std::optional<QString> failure;
     if (kept) {
-        RemoveOldSessions();
-        failure = Write(*kept);
+        failure = Write(*kept, FirstWrite());
     }
     latest_.reset();
     return failure;
 }
 
-std::optional<QString> SessionKeeper::Write(const std::vector<Curve>& curves) const {
+bool SessionKeeper::FirstWrite() {
+    return !std::exchange(old_sessions_removed_, true);
+}
+
+std::optional<QString> SessionKeeper::Write(const std::vector<Curve>& curves, bool first) const {
+    if (first) {
+        RemoveOldSessions(folder_);
+    }
     QDir().mkpath(folder_);
     return WriteGraphsFile(path_, curves);
 }

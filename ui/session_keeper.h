@@ -57,10 +57,11 @@ class SessionKeeper final : public QObject {
 
   private:
     void Hold();
-    void RemoveOldSessions();
+    bool FirstWrite();  // true the first time only
     void WriteLatest();
     void Written(const std::optional<QString>& failure, std::vector<Curve> curves);
-    std::optional<QString> Write(const std::vector<Curve>& curves) const;
+    // The first write removes old sessions before it.
+    std::optional<QString> Write(const std::vector<Curve>& curves, bool first) const;
 
     const QString folder_;
     QString path_;

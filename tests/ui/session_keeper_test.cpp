@@ -1,5 +1,6 @@
 // The session kept while the program runs: written a moment after a change and off the window's
 // thread, never emptied, failures said once; which session a restore offers and which are kept.
+#include <sys/wait.h>
 #include <unistd.h>
 #include <QDateTime>
 #include <QDir>
@@ -44,6 +45,18 @@ QString EarlierSession(const QDir& folder, const QString& name, int age) {
     file.open(QIODevice::ReadWrite);
     file.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime);
     return path;
+}
+
+// A lock as a killed program leaves it: its holder ended without letting it go.
+void LeaveLock(const QString& path) {
+    const pid_t child = fork();
+    if (child == 0) {
+        QLockFile lock(path);
+        _exit(lock.tryLock(0) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace
@@ -171,6 +184,30 @@ class SessionKeeperTest : public QObject {
         QCOMPARE(left(), (QStringList{keeper.FilePath(), sessions[0], sessions[1], sessions[2],
                                       sessions[4]}));
         QVERIFY(!QFile::exists(sessions[3] + ".lock"));
+    }
+
+    // The locks that killed programs leave without a session go at the first write; a running
+    // program's lock, a killed one's beside its session and files of other names stay.
+    void killedProgramsLocksCleared() {
+        QTemporaryDir temporary;
+        const QDir folder(temporary.path());
+        const QString orphan = folder.filePath("session-1-100.krivella.lock");
+        const QString beside_session =
+            EarlierSession(folder, "session-2-200.krivella", 5) + ".lock";
+        const QString other = folder.filePath("notes.krivella.lock");
+        LeaveLock(orphan);
+        LeaveLock(beside_session);
+        LeaveLock(other);
+        QLockFile running(folder.filePath("session-3-300.krivella.lock"));
+        QVERIFY(running.tryLock(0));
+        SessionKeeper keeper(folder.path());
+        QVERIFY(QFile::exists(orphan));
+        QCOMPARE(keeper.KeepNow(Lines(1)), std::nullopt);
+        QVERIFY(!QFile::exists(orphan));
+        QVERIFY(QFile::exists(beside_session));
+        QVERIFY(QFile::exists(other));
+        QVERIFY(QFile::exists(running.fileName()));
+        QVERIFY(QFile::exists(keeper.FilePath() + ".lock"));
     }
 };
 

@@ -17,9 +17,11 @@
 #include "plot/families.h"
 #include "ui/decimal_separator.h"
 #include "ui/dialogs.h"
+#include "ui/program_module.h"
 #include "ui/qt_dialogs.h"
 #include "ui/special_dots.h"
 #include "ui/window_end_labels.h"
+#include "vector_output/page_output.h"
 
 namespace {
 
@@ -69,8 +71,10 @@ int Export(const CommandLine& command) {
                                    .dots = command.points
                                                ? SpecialDots(PlotPoints(reading.curves, separator))
                                                : std::vector<OverlayDot>{}};
+    ProgramModule print_module(ProgramModule::Name::Print);
     if (const std::optional<QString> failure = ExportPlot(
-            command.output, reading.curves, command.scale, WindowEndLabels(), overlays)) {
+            command.output, [&] { return print_module.Get<PageOutput>(); }, reading.curves,
+            command.scale, WindowEndLabels(), overlays)) {
         standard_error.ShowError(failure->toStdString());
         return kExitFailure;
     }

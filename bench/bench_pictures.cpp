@@ -18,7 +18,9 @@
 #include "plot/families.h"
 #include "tests/support/recording_dialogs.h"
 #include "ui/main_window.h"
+#include "ui/program_module.h"
 #include "ui/window_end_labels.h"
+#include "vector_output/page_output.h"
 
 namespace {
 
@@ -42,8 +44,11 @@ void BM_ExportPicture(benchmark::State& state, const char* name, int scale) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QString::fromUtf8(name));
     const EndLabels labels = WindowEndLabels();
+    ProgramModule print_module(ProgramModule::Name::Print,
+                               {QStringLiteral(KRIVELLA_PRINT_MODULE_DIR)});
+    const auto pages = [&] { return print_module.Get<PageOutput>(); };
     for (auto _ : state) {
-        if (ExportPlot(path, curves, scale, labels)) {
+        if (ExportPlot(path, pages, curves, scale, labels)) {
             state.SkipWithError("the export failed");
         }
     }

@@ -9,12 +9,12 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
 
 #include "plot/families.h"
 #include "study/plot_columns.h"
+#include "vector_output/page_output.h"
 
 namespace {
 
@@ -308,7 +308,8 @@ void PaintPlotLines(QPainter& painter, const QRectF& target, const std::vector<C
     painter.restore();
 }
 
-std::optional<QString> ExportPlot(const QString& path, const std::vector<Curve>& curves, int scale,
+std::optional<QString> ExportPlot(const QString& path, const PageOutputSource& pages,
+                                  const std::vector<Curve>& curves, int scale,
                                   const EndLabels& labels, const PictureOverlays& overlays) {
     const int side = PictureSide(labels);
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -323,13 +324,15 @@ std::optional<QString> ExportPlot(const QString& path, const std::vector<Curve>&
             return Failure(path, file.errorString());
         }
     } else if (suffix == QLatin1String("svg")) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setSize(QSize(side, side));
-        svg.setViewBox(QRect(0, 0, side, side));
-        svg.setTitle(QStringLiteral("Кривелла"));
-        QPainter painter(&svg);
-        PaintPlotLines(painter, QRectF(0, 0, side, side), curves, labels, overlays);
+        const PageOutput* output = pages();
+        if (!output) {
+            file.cancelWriting();
+            return Failure(path, QStringLiteral("не загружается модуль печати"));
+        }
+        output->WriteSvg(file, side, QStringLiteral("Кривелла"),
+                         [&](QPainter& painter, const QRectF& page) {
+                             PaintPlotLines(painter, page, curves, labels, overlays);
+                         });
     } else if (suffix == QLatin1String("pdf")) {
         QPdfWriter pdf(&file);
         const double points = side * kPointsPerPixel;

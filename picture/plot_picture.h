@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRectF>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "plot/curve.h"
 #include "plot/layer.h"
 
+class PageOutput;
 class QPainter;
 
 // The side of the plot at 100 %, in pixels.
@@ -81,7 +83,12 @@ QImage PlotImage(const std::vector<Curve>& curves, int scale, const EndLabels& l
 void PaintPlotLines(QPainter& painter, const QRectF& target, const std::vector<Curve>& curves,
                     const EndLabels& labels, const PictureOverlays& overlays = {});
 
+// The printing module's output, asked for only when an SVG file is written; null where the module
+// cannot be loaded.
+using PageOutputSource = std::function<const PageOutput*()>;
+
 // Writes the picture as PNG (at scale), SVG or PDF by the file's extension. A failed write leaves
 // any earlier file whole; the message names the file.
-std::optional<QString> ExportPlot(const QString& path, const std::vector<Curve>& curves, int scale,
+std::optional<QString> ExportPlot(const QString& path, const PageOutputSource& pages,
+                                  const std::vector<Curve>& curves, int scale,
                                   const EndLabels& labels, const PictureOverlays& overlays = {});

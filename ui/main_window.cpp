@@ -18,8 +18,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -70,6 +68,7 @@
 #include "ui/widgets/panel.h"
 #include "ui/widgets/shape.h"
 #include "ui/window_end_labels.h"
+#include "vector_output/page_output.h"
 
 namespace {
 
@@ -78,6 +77,7 @@ constexpr QSize kBuildGlyphCell(16, 16);
 
 constexpr char kGraphsFilter[] = "Графики Кривеллы (*.krivella)";
 constexpr char kGraphsExtension[] = ".krivella";
+constexpr char kNoPrintModule[] = "Не удалось напечатать график: не загружается модуль печати.";
 
 // The picture's kinds, and for PNG its size, as the export dialog offers them.
 struct PictureFilter {
@@ -1051,19 +1051,26 @@ void TForm1::ExportClick() {
     if (QFileInfo(path).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) != 0) {
         scale = 1;  // only pixels have a size; a line is a line at any size
     }
-    if (const std::optional<QString> failure =
-            ExportPlot(path, document_.Curves(), scale, WindowEndLabels(), ShownOverlays())) {
+    if (const std::optional<QString> failure = ExportPlot(
+            path, [this] { return Pages(); }, document_.Curves(), scale, WindowEndLabels(),
+            ShownOverlays())) {
         CurrentDialogs().ShowError(failure->toStdString());
     }
 }
 
 void TForm1::PrintClick() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(Text(kWindowCaption));
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted) {
-        PrintPlot(printer, document_.Curves(), ShownOverlays());
+    const PageOutput* pages = Pages();
+    if (!pages) {
+        CurrentDialogs().ShowError(kNoPrintModule);
+        return;
     }
+    pages->Print(this, Text(kWindowCaption), [this](QPainter& painter, const QRectF& page) {
+        PaintPrintedPlot(painter, page, document_.Curves(), ShownOverlays());
+    });
+}
+
+const PageOutput* TForm1::Pages() {
+    return test_pages_ ? test_pages_ : print_module_.Get<PageOutput>();
 }
 
 PictureOverlays TForm1::ShownOverlays() const {

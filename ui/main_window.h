@@ -16,6 +16,7 @@
 #include "ui/curve_trace.h"
 #include "ui/plot_axes_view.h"
 #include "ui/plot_document.h"
+#include "ui/program_module.h"
 #include "ui/widgets/layer_view.h"
 
 class ColourBox;
@@ -36,6 +37,7 @@ class QLineEdit;
 class StudyCommands;
 class GraphSound;
 class SoundOutput;
+class PageOutput;
 class CoefficientStrip;
 struct Knob;
 class PointsFinder;
@@ -65,6 +67,8 @@ class TForm1 final : public QMainWindow {
     void SetFileDialogs(FileDialogs* dialogs);
     // Where the sounds go in place of the player module; nullptr puts the module back.
     void SetSoundOutput(SoundOutput* output);
+    // What writes SVG files and prints in place of the printing module; nullptr puts it back.
+    void SetPageOutput(const PageOutput* output) { test_pages_ = output; }
     // Of every number the window reads and shows, and of its dialogs: the system locale's, read
     // at the start and again on a change of locale.
     void SetDecimalSeparator(char separator);
@@ -204,6 +208,7 @@ class TForm1 final : public QMainWindow {
     void SaveTo(const QString& path);
     void ShowTitle();
     QAction* Action(const char* name) const;
+    const PageOutput* Pages();
 
     // First, so that the controls that show its plot go before it.
     PlotDocument document_;
@@ -214,6 +219,8 @@ class TForm1 final : public QMainWindow {
     CurveListModel* curve_model_ = nullptr;
     StudyCommands* study_commands_ = nullptr;
     GraphSound* sound_ = nullptr;
+    ProgramModule print_module_{ProgramModule::Name::Print};  // loaded at the first SVG or print
+    const PageOutput* test_pages_ = nullptr;
     QListView* curve_view_ = nullptr;
     QPushButton* delete_button_ = nullptr;
     QPushButton* study_button_ = nullptr;

@@ -5,9 +5,10 @@
 #include "picture/plot_picture.h"
 #include "plot/curve.h"
 
-class QPrinter;
+class QPainter;
+class QRectF;
 
-// Prints the plot's picture, its curves as lines, square and as large as the page allows,
-// centred; in colour or grey as the printer is set.
-void PrintPlot(QPrinter& printer, const std::vector<Curve>& curves,
-               const PictureOverlays& overlays = {});
+// The printed plot's picture on a page whose paintable area is `page`: its curves as lines, square
+// and as large as the page allows, centred; in colour or grey as the printer is set.
+void PaintPrintedPlot(QPainter& painter, const QRectF& page, const std::vector<Curve>& curves,
+                      const PictureOverlays& overlays = {});

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QPluginLoader>
 #include <QStringList>
+
+#include "ui/program_module.h"
 
 class SoundOutput;
 
-// The player module (sound_player/), loaded when a sound is first asked for: beside the program,
-// as in the build tree, or in the program's lib folder, as installed; never from anywhere else.
+// The player module (sound_player/), loaded when a sound is first asked for.
 class SoundModule {
   public:
-    explicit SoundModule(QStringList folders = ProgramFolders());
-    // Unloads it.
+    explicit SoundModule(QStringList folders = ProgramModule::ProgramFolders());
+    // Stops what plays before the module goes.
     ~SoundModule();
     SoundModule(const SoundModule&) = delete;
     SoundModule& operator=(const SoundModule&) = delete;
@@ -18,12 +18,7 @@ class SoundModule {
     // Loaded at the first call; null when it cannot be, then and after.
     SoundOutput* Output();
 
-    // Where the running program looks for it, first beside itself.
-    static QStringList ProgramFolders();
-
   private:
-    QStringList folders_;
-    QPluginLoader loader_;
-    bool tried_ = false;
+    ProgramModule module_;
     SoundOutput* output_ = nullptr;
 };

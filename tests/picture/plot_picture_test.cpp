@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPluginLoader>
 #include <QRegularExpression>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
@@ -18,6 +19,7 @@
 #include "picture/plot_picture.h"
 #include "plot/families.h"
 #include "tests/support/picture_inspection.h"
+#include "vector_output/page_output.h"
 
 namespace {
 
@@ -208,6 +210,11 @@ class PlotPictureTest : public QObject {
 
   private:
     const EndLabels labels_ = LabelsLikeTheWindows();
+    // SVG is written by the printing module, loaded from where it was built.
+    QPluginLoader print_module_{QStringLiteral(KRIVELLA_PRINT_MODULE_PATH)};
+    const PageOutputSource pages_ = [this] {
+        return qobject_cast<PageOutput*>(print_module_.instance());
+    };
 
   private slots:
     // The border is as wide as the labels stand out of the plot on its widest side, and holds
@@ -499,7 +506,7 @@ class PlotPictureTest : public QObject {
         };
         QTemporaryDir folder;
         const QString path = folder.filePath("рисунок.svg");
-        QCOMPARE(ExportPlot(path, curves, 1, labels_), std::nullopt);
+        QCOMPARE(ExportPlot(path, pages_, curves, 1, labels_), std::nullopt);
         QSvgRenderer renderer(path);
         QVERIFY(renderer.isValid());
         QCOMPARE(renderer.viewBox(), QRect(0, 0, PictureSide(labels_), PictureSide(labels_)));
@@ -554,7 +561,7 @@ class PlotPictureTest : public QObject {
         QTemporaryDir folder;
         if (svg) {
             const QString path = folder.filePath("рисунок.svg");
-            QCOMPARE(ExportPlot(path, {}, 1, labels_), std::nullopt);
+            QCOMPARE(ExportPlot(path, pages_, {}, 1, labels_), std::nullopt);
             QSvgRenderer renderer(path);
             QCOMPARE(renderer.viewBox(), QRect(0, 0, side, side));
             renderer.render(&painter);
@@ -585,7 +592,7 @@ class PlotPictureTest : public QObject {
     void pdfIsOnePageThePicturesSize() {
         QTemporaryDir folder;
         const QString path = folder.filePath("рисунок.pdf");
-        QCOMPARE(ExportPlot(path, {MakeCurve(Family::Sine, {1, 0, 0}, kRed)}, 1, labels_),
+        QCOMPARE(ExportPlot(path, pages_, {MakeCurve(Family::Sine, {1, 0, 0}, kRed)}, 1, labels_),
                  std::nullopt);
         const QByteArray pdf = FileBytes(path);
         QVERIFY(pdf.startsWith("%PDF-"));
@@ -614,7 +621,7 @@ class PlotPictureTest : public QObject {
         const QString path = folder.filePath(name);
         // Over an old file, which it replaces.
         QVERIFY(WriteBytes(path, "old"));
-        QCOMPARE(ExportPlot(path, {MakeCurve(Family::Line, {1, 0, 0}, kRed)}, 1, labels_),
+        QCOMPARE(ExportPlot(path, pages_, {MakeCurve(Family::Line, {1, 0, 0}, kRed)}, 1, labels_),
                  std::nullopt);
         QVERIFY(FileBytes(path).startsWith(start));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{name});
@@ -623,18 +630,22 @@ class PlotPictureTest : public QObject {
     void failedExportNamesTheFileAndTouchesNothing_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("module");  // whether the printing module can be loaded
         QTest::newRow("folder is a file") << "file/рисунок.png"
-                                          << "";
+                                          << "" << true;
         QTest::newRow("no such folder") << "нет/рисунок.svg"
-                                        << "";
+                                        << "" << true;
         QTest::newRow("unknown extension") << "старый.gif"
-                                           << "расширение должно быть .png, .svg или .pdf";
+                                           << "расширение должно быть .png, .svg или .pdf" << true;
         QTest::newRow("no extension") << "старый"
-                                      << "расширение должно быть .png, .svg или .pdf";
+                                      << "расширение должно быть .png, .svg или .pdf" << true;
+        QTest::newRow("SVG without the printing module") << "рисунок.svg"
+                                                         << "не загружается модуль печати" << false;
     }
     void failedExportNamesTheFileAndTouchesNothing() {
         QFETCH(QString, name);
         QFETCH(QString, reason);
+        QFETCH(bool, module);
         QTemporaryDir folder;
         const QByteArray png = [this] {
             QByteArray bytes;
@@ -651,8 +662,10 @@ class PlotPictureTest : public QObject {
         QVERIFY(WriteBytes(folder.filePath("другой.png"), png));
         const QStringList before = QDir(folder.path()).entryList(QDir::Files);
 
-        const std::optional<QString> failure = ExportPlot(
-            folder.filePath(name), {MakeCurve(Family::Line, {1, 0, 0}, kRed)}, 2, labels_);
+        const PageOutputSource no_module = [] { return nullptr; };
+        const std::optional<QString> failure =
+            ExportPlot(folder.filePath(name), module ? pages_ : no_module,
+                       {MakeCurve(Family::Line, {1, 0, 0}, kRed)}, 2, labels_);
         QVERIFY(failure);
         QVERIFY2(failure->startsWith(
                      QString("Не удалось записать рисунок «%1»: ").arg(name.section('/', -1))),

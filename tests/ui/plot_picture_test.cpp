@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -24,8 +25,10 @@
 #include "ui/main_window.h"
 #include "ui/main_window_layout.h"
 #include "ui/plot_printing.h"
+#include "ui/program_module.h"
 #include "ui/widgets/colour_box.h"
 #include "ui/window_end_labels.h"
+#include "vector_output/page_output.h"
 
 namespace {
 
@@ -98,6 +101,9 @@ class PlotPictureTest : public WindowFixture {
   private:
     ScriptedFileDialogs files_;
     const EndLabels labels_ = WindowEndLabels();
+    // The printing module from where it was built: the window looks for it beside the program.
+    ProgramModule print_module_{ProgramModule::Name::Print,
+                                {QStringLiteral(KRIVELLA_PRINT_MODULE_DIR)}};
 
     void Press(const Build& build) {
         if (build.page == kOpenedExpression) {
@@ -145,6 +151,7 @@ class PlotPictureTest : public WindowFixture {
         files_ = {};
         ForgetSession();
         OpenWindow('.', &files_);
+        form_->SetPageOutput(print_module_.Get<PageOutput>());
     }
     void cleanup() { CloseWindow(); }
 
@@ -237,7 +244,14 @@ class PlotPictureTest : public WindowFixture {
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
-        PrintPlot(printer, {MakeCurve(Family::Parabola, {1, 0, -5}, kRed)});
+        {
+            QPainter painter(&printer);
+            PaintPrintedPlot(
+                painter,
+                QRectF(QPointF(0, 0),
+                       printer.pageLayout().paintRectPixels(printer.resolution()).size()),
+                {MakeCurve(Family::Parabola, {1, 0, -5}, kRed)});
+        }
         QVERIFY(QFileInfo(path).size() > 0);
         const QByteArray pdf = FileBytes(path);
         QCOMPARE(PdfPageCount(pdf), 1);
@@ -246,6 +260,49 @@ class PlotPictureTest : public WindowFixture {
         const QString contents = QString::fromLatin1(PdfContents(pdf));
         QVERIFY2(contents.contains(red), qPrintable(contents.left(2000)));
         QVERIFY(contents.count(QRegularExpression(QStringLiteral("\\sl\\n"))) > 50);
+    }
+
+    // The window prints through the printing module, the document named as the window, with the
+    // plot square in the middle of the page; without the module it says so and prints nothing.
+    void printingGoesThroughTheModule() {
+        struct RecordingPrinter final : PageOutput {
+            void WriteSvg(QIODevice&, int, const QString&, const Painting&) const override {}
+            bool Print(QWidget* over, const QString& name, const Painting& paint) const override {
+                parent = over;
+                document = name;
+                page = QImage(600, 800, QImage::Format_RGB32);
+                page.fill(Qt::white);
+                QPainter painter(&page);
+                paint(painter, QRectF(0, 0, 600, 800));
+                return true;
+            }
+            mutable QWidget* parent = nullptr;
+            mutable QString document;
+            mutable QImage page;
+        } printer;
+        DrawSomeCurves();
+        form_->SetPageOutput(&printer);
+        Control<QAction>("PrintAction")->trigger();
+        QCOMPARE(printer.parent, form_.get());
+        QCOMPARE(printer.document, QString("Кривелла"));
+        QVERIFY(dialogs_->errors.empty());
+        QRect red;  // where the red parabola is on the page
+        for (int y = 0; y < printer.page.height(); ++y) {
+            for (int x = 0; x < printer.page.width(); ++x) {
+                const QRgb pixel = printer.page.pixel(x, y);
+                if (qRed(pixel) > 200 && qGreen(pixel) < 100 && qBlue(pixel) < 100) {
+                    red |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        QVERIFY(!red.isEmpty());
+        QVERIFY(QRect(0, 100, 600, 600).contains(red));
+
+        form_->SetPageOutput(nullptr);  // the window's own: not beside the test
+        Control<QAction>("PrintAction")->trigger();
+        QCOMPARE(dialogs_->errors,
+                 std::vector<std::string>{
+                     "Не удалось напечатать график: не загружается модуль печати."});
     }
 
     void windowExportUsesTheChosenSize_data() {

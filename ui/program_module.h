@@ -4,9 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-// A module of the program's own, loaded at its first use: beside
-// the program, as in the build tree, or in the program's lib folder, as installed; never from
-// anywhere else.
+// A module of the program's own, loaded at its first use: beside the program, as in the build
+// tree, or in the program's lib folder, as installed; never from anywhere else.
 class ProgramModule {
   public:
     enum class Name {

@@ -75,6 +75,12 @@ int main(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     PrepareFonts();
+    // The window's first pictures are read on a thread of their own too.
+    QStringList pictures{kApplicationIconPicture, kBuildGlyph};
+    for (const ToolButtonSpec& entry : kToolButtons) {
+        pictures.append(QString::fromUtf8(entry.glyph));
+    }
+    PreparePictures(std::move(pictures));
     // Asked now, while the process is small: starting the accessibility bridge connects to the
     // session bus, and where there is none it forks a helper, after which every page written
     // again is copied first. The window's setters would otherwise ask halfway through its build.

@@ -1,6 +1,52 @@
 #include "ui/glyphs.h"
 
+#include <QHash>
+#include <future>
+#include <mutex>
+
 #include "picture/picture_formats.h"
+
+namespace {
+
+// The pictures read ahead; a few small ones, kept as long as the program runs.
+struct Ahead {
+    std::mutex mutex;
+    std::future<QHash<QString, QImage>> reading;
+    QHash<QString, QImage> read;
+};
+
+Ahead& Pictures() {
+    static Ahead ahead;
+    return ahead;
+}
+
+QImage Picture(const QString& path) {
+    Ahead& ahead = Pictures();
+    {
+        const std::lock_guard lock(ahead.mutex);
+        if (ahead.reading.valid()) {
+            ahead.read.insert(ahead.reading.get());
+        }
+        if (const auto found = ahead.read.constFind(path); found != ahead.read.constEnd()) {
+            return *found;
+        }
+    }
+    return ReadPng(path);
+}
+
+}  // namespace
+
+void PreparePictures(QStringList paths) {
+    Ahead& ahead = Pictures();
+    const std::lock_guard lock(ahead.mutex);
+    ahead.reading = std::async(std::launch::async, [paths = std::move(paths)] {
+        QHash<QString, QImage> read;
+        for (const QString& path : paths) {
+            read.insert(path, ReadPng(path));
+        }
+        return read;
+    });
+}
 
 QImage WithSeeThroughSurround(const QImage& glyph) {
     QImage image = glyph.convertToFormat(QImage::Format_ARGB32);
@@ -20,12 +66,12 @@ QImage WithSeeThroughSurround(const QImage& glyph) {
 }
 
 QPixmap LoadGlyph(const QString& path) {
-    return QPixmap::fromImage(WithSeeThroughSurround(ReadPng(path)));
+    return QPixmap::fromImage(WithSeeThroughSurround(Picture(path)));
 }
 
 QIcon BuildButtonIcon() {
     // The surround is made see-through over both cells before they are cut apart.
-    const QImage glyph = WithSeeThroughSurround(ReadPng(kBuildGlyph));
+    const QImage glyph = WithSeeThroughSurround(Picture(kBuildGlyph));
     const int cell = glyph.width() / 2;
     QIcon icon;
     icon.addPixmap(QPixmap::fromImage(glyph.copy(0, 0, cell, glyph.height())), QIcon::Normal);
@@ -34,5 +80,5 @@ QIcon BuildButtonIcon() {
 }
 
 QIcon ApplicationIcon() {
-    return QIcon(QPixmap::fromImage(ReadPng(kApplicationIconPicture)));
+    return QIcon(QPixmap::fromImage(Picture(kApplicationIconPicture)));
 }

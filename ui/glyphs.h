@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 // The window's pictures, compiled in from resources/.
 inline const QString kBuildGlyph = QStringLiteral(":/build.png");
@@ -19,3 +20,7 @@ QPixmap LoadGlyph(const QString& path);
 QIcon BuildButtonIcon();
 
 QIcon ApplicationIcon();
+
+// Starts reading these pictures on a thread of their own, so that the window, built meanwhile,
+// finds them read: the next LoadGlyph, BuildButtonIcon or ApplicationIcon of each takes it.
+void PreparePictures(QStringList paths);

@@ -136,6 +136,7 @@ TForm1::TForm1(QWidget* parent)
     setObjectName("Form1");
     setWindowTitle(Text(kWindowCaption));
     setWindowIcon(ApplicationIcon());
+    build_icon_ = BuildButtonIcon();
     setFont(MakeFont(kWindowFont));
 
     border_ = new QWidget(this);
@@ -350,7 +351,7 @@ TForm1::FamilyControls TForm1::BuildFamilyPage(QWidget* page, const FamilyPageSp
     prompt->setPalette(blue);
     controls.colours = Place(new ColourBox(page), entry.colour_box, column.colour_box);
     prompt->setBuddy(controls.colours);
-    auto* build = new QPushButton(BuildButtonIcon(), Text(column.build_caption), page);
+    auto* build = new QPushButton(build_icon_, Text(column.build_caption), page);
     build->setIconSize(kBuildGlyphCell);
     Place(build, entry.build_button, column.build_button);
     controls.build = build;
@@ -558,7 +559,7 @@ void TForm1::BuildExpressionTools(QWidget* client) {
     Wire(Edit12, &QLineEdit::returnPressed, [this] { SpeedButton2Click(); });
 
     expression_colours_ = Place(new ColourBox(client), "ExpressionColorBox", layout.colour_box);
-    auto* build = Place(new QPushButton(BuildButtonIcon(), Text(layout.build_caption), client),
+    auto* build = Place(new QPushButton(build_icon_, Text(layout.build_caption), client),
                         "ExpressionBuildButton", layout.build_button);
     build->setIconSize(kBuildGlyphCell);
     build->setAutoDefault(false);

@@ -2,6 +2,7 @@
 
 // The main window, TForm1: tool bar, plot area, range fields, family pages and menu.
 
+#include <QIcon>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
@@ -236,6 +237,7 @@ class TForm1 final : public QMainWindow {
     QWidget* border_ = nullptr;               // the window colour around the client area
     QWidget* client_ = nullptr;
     std::vector<FamilyControls> families_;
+    QIcon build_icon_;  // of every build button
     TAboutBox* about_box_ = nullptr;
     PlotAxesView* background_ = nullptr;
     std::vector<OverlayDot> dots_;

@@ -90,7 +90,12 @@ SessionKeeper::SessionKeeper(QString folder, std::chrono::milliseconds delay, QO
     connect(&timer_, &QTimer::timeout, this, &SessionKeeper::WriteLatest);
     writer_.setMaxThreadCount(1);
     writer_.setExpiryTimeout(-1);  // no thread to start again for a change after a pause
-    Hold();
+    // On the writer's thread, which writes only after it: a new lock file is flushed to the disk,
+    // which on a slow one would hold the window's start up.
+    writer_.start([this] {
+        Hold();
+        held_.set_value();
+    });
 }
 
 SessionKeeper::~SessionKeeper() {

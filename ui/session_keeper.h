@@ -10,6 +10,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <chrono>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -43,8 +44,11 @@ class SessionKeeper final : public QObject {
     // it; an empty list writes what is still waiting, if anything. The message names the file.
     std::optional<QString> KeepNow(const std::vector<Curve>& curves);
 
-    // This program's session file, there or not yet.
-    const QString& FilePath() const { return path_; }
+    // This program's session file, there or not yet, once its lock is taken.
+    const QString& FilePath() const {
+        holding_.wait();
+        return path_;
+    }
 
     // Where sessions are kept: the program's data folder.
     static QString DefaultFolder();
@@ -66,6 +70,8 @@ class SessionKeeper final : public QObject {
     const QString folder_;
     QString path_;
     std::unique_ptr<QLockFile> lock_;
+    std::promise<void> held_;
+    std::shared_future<void> holding_ = held_.get_future().share();
     std::optional<std::vector<Curve>> latest_;  // not yet written
     // The list written last, given back by the writer, so that a change is copied into storage
     // the program has: a copy of 100,000 curves into fresh memory holds the window up for tens of

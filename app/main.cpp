@@ -41,9 +41,11 @@ QStringList Arguments(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // One heap for every thread: the few that work while the window is built would each take an
-    // arena of their own, which stays, mostly empty, as long as the program runs.
-    mallopt(M_ARENA_MAX, 1);
+    // Heaps for the main thread and the first few others only: the font database's and the
+    // pictures' readers, which work while the window is built, then have one each and do not wait
+    // for the window's allocations (about 1 ms of the start); the threads after them share, since
+    // each heap stays, mostly empty, as long as the program runs.
+    mallopt(M_ARENA_MAX, 4);
     const CommandLine command = ParseCommandLine(Arguments(argc, argv));
     switch (command.mode) {
         case CommandLine::Mode::Help:

@@ -41,10 +41,11 @@ QStringList Arguments(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // Heaps for the main thread and the first few others only: the font database's and the
-    // pictures' readers, which work while the window is built, then have one each and do not wait
-    // for the window's allocations (about 1 ms of the start); the threads after them share, since
-    // each heap stays, mostly empty, as long as the program runs.
+    // Heaps for the main thread and the first few others only: the readers of the font
+    // configuration and of the font database, which work while the application and the window
+    // are set up, then have one each and do not wait for their allocations (about 1 ms of the
+    // start); the threads after them share, since each heap stays, mostly empty, as long as the
+    // program runs.
     mallopt(M_ARENA_MAX, 4);
     const CommandLine command = ParseCommandLine(Arguments(argc, argv));
     switch (command.mode) {
@@ -75,6 +76,7 @@ int main(int argc, char* argv[]) {
               "run it under Xvfb instead: xvfb-run -a make run\n");
         return 1;
     }
+    ReadFontConfiguration();
     QApplication application(argc, argv);
     PrepareFonts();
     // The window's first pictures are read on a thread of their own too.

@@ -1,5 +1,7 @@
 #include "ui/fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFontDatabase>
 #include <QHash>
 #include <future>
@@ -17,6 +19,7 @@ struct KnownFamilies {
     std::mutex mutex;
     QHash<QString, bool> known;
     std::future<QHash<QString, bool>> ahead;  // the window's families, looked for on a thread
+    std::future<void> configuration;          // fontconfig's, read on another before them
 };
 
 KnownFamilies& Known() {
@@ -75,5 +78,18 @@ void PrepareFonts() {
     }
     KnownFamilies& known = Known();
     const std::lock_guard lock(known.mutex);
-    known.ahead = std::async(std::launch::async, LookUp, std::move(families));
+    // After the configuration: fontconfig would read it a second time meanwhile.
+    known.ahead = std::async(std::launch::async, [families = std::move(families),
+                                                  configuration = std::move(known.configuration)] {
+        if (configuration.valid()) {
+            configuration.wait();
+        }
+        return LookUp(families);
+    });
+}
+
+void ReadFontConfiguration() {
+    KnownFamilies& known = Known();
+    const std::lock_guard lock(known.mutex);
+    known.configuration = std::async(std::launch::async, [] { FcInit(); });
 }

@@ -19,7 +19,10 @@ inline constexpr FontSpec kTitleFont{"MS Sans Serif", false, 16, true};
 
 QFont MakeFont(const FontSpec& entry);
 
-// Reads the font database and looks for the families above on a thread of their own, while the
-// program does other things; MakeFont waits for the answers. Reading the database is a good part
-// of the start.
+// Reads the desktop's font configuration (fontconfig's files and caches) on a thread of its own:
+// called before the application object, which takes as long to set itself up. It is most of what
+// reading the font database costs.
+void ReadFontConfiguration();
+// Reads the font database and looks for the families above on a thread of their own, once the
+// configuration is read, while the program does other things; MakeFont waits for the answers.
 void PrepareFonts();

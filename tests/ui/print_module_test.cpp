@@ -13,11 +13,11 @@
 class PrintModuleTest : public QObject {
     Q_OBJECT
 
+    ProgramModule module_{ProgramModule::Name::Print, {QStringLiteral(KRIVELLA_PRINT_MODULE_DIR)}};
+
   private slots:
     void writesSvg() {
-        ProgramModule module(ProgramModule::Name::Print,
-                             {QStringLiteral(KRIVELLA_PRINT_MODULE_DIR)});
-        const PageOutput* pages = module.Get<PageOutput>();
+        const PageOutput* pages = module_.Get<PageOutput>();
         QVERIFY(pages);
         QByteArray bytes;
         QBuffer buffer(&bytes);
@@ -36,9 +36,7 @@ class PrintModuleTest : public QObject {
     }
 
     void cancelledPrintPaintsNothing() {
-        ProgramModule module(ProgramModule::Name::Print,
-                             {QStringLiteral(KRIVELLA_PRINT_MODULE_DIR)});
-        const PageOutput* pages = module.Get<PageOutput>();
+        const PageOutput* pages = module_.Get<PageOutput>();
         QVERIFY(pages);
         QWidget window;
         window.show();

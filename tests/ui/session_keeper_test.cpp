@@ -1,5 +1,6 @@
 // The session kept while the program runs: written a moment after a change and off the window's
 // thread, never emptied, failures said once; which session a restore offers and which are kept.
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QDateTime>
@@ -47,16 +48,25 @@ QString EarlierSession(const QDir& folder, const QString& name, int age) {
     return path;
 }
 
-// A lock as a killed program leaves it: its holder ended without letting it go.
+// A lock as a killed program leaves it: one of this program's, its holder's process made one
+// that has ended.
 void LeaveLock(const QString& path) {
-    const pid_t child = fork();
-    if (child == 0) {
+    QByteArray held;
+    {
         QLockFile lock(path);
-        _exit(lock.tryLock(0) ? 0 : 1);
+        QVERIFY(lock.tryLock(0));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        held = file.readAll();
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    char program[] = "/bin/true";
+    char* const arguments[] = {program, nullptr};
+    pid_t ended = 0;
+    QCOMPARE(posix_spawn(&ended, program, nullptr, nullptr, arguments, environ), 0);
+    QCOMPARE(waitpid(ended, nullptr, 0), ended);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::number(ended) + held.mid(held.indexOf('\n')));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <vector>
 
+#include "ui/worked_ahead.h"
+
 namespace {
 
 // MS Sans Serif is about four fifths as wide as DejaVu Sans at the same pixel height.
@@ -18,7 +20,7 @@ constexpr int kNarrowStretch = 80;
 struct KnownFamilies {
     std::mutex mutex;
     QHash<QString, bool> known;
-    std::future<QHash<QString, bool>> ahead;  // the window's families, looked for on a thread
+    WorkedAhead<QHash<QString, bool>> ahead;  // the window's families, looked for on a thread
     std::future<void> configuration;          // fontconfig's, read on another before them
 };
 
@@ -38,8 +40,8 @@ QHash<QString, bool> LookUp(const std::vector<QString>& families) {
 bool HasFamily(const char* family) {
     KnownFamilies& families = Known();
     const std::lock_guard lock(families.mutex);
-    if (families.ahead.valid()) {
-        families.known.insert(families.ahead.get());
+    if (std::optional<QHash<QString, bool>> found = families.ahead.Take()) {
+        families.known.insert(*found);
     }
     const QString name = QString::fromUtf8(family);
     const auto found = families.known.constFind(name);
@@ -79,13 +81,13 @@ void PrepareFonts() {
     KnownFamilies& known = Known();
     const std::lock_guard lock(known.mutex);
     // After the configuration: fontconfig would read it a second time meanwhile.
-    known.ahead = std::async(std::launch::async, [families = std::move(families),
-                                                  configuration = std::move(known.configuration)] {
-        if (configuration.valid()) {
-            configuration.wait();
-        }
-        return LookUp(families);
-    });
+    known.ahead.Start(
+        [families = std::move(families), configuration = std::move(known.configuration)] {
+            if (configuration.valid()) {
+                configuration.wait();
+            }
+            return LookUp(families);
+        });
 }
 
 void ReadFontConfiguration() {

@@ -1,35 +1,28 @@
 #include "ui/glyphs.h"
 
 #include <QHash>
-#include <future>
-#include <mutex>
 
 #include "picture/picture_formats.h"
+#include "ui/worked_ahead.h"
 
 namespace {
 
-// The pictures read ahead; a few small ones, kept as long as the program runs.
-struct Ahead {
-    std::mutex mutex;
-    std::future<QHash<QString, QImage>> reading;
-    QHash<QString, QImage> read;
-};
+using Pictures = QHash<QString, QImage>;
 
-Ahead& Pictures() {
-    static Ahead ahead;
+WorkedAhead<Pictures>& Ahead() {
+    static WorkedAhead<Pictures> ahead;
     return ahead;
 }
 
+// Asked for on the window's thread only. The pictures read ahead are a few small ones, kept as
+// long as the program runs.
 QImage Picture(const QString& path) {
-    Ahead& ahead = Pictures();
-    {
-        const std::lock_guard lock(ahead.mutex);
-        if (ahead.reading.valid()) {
-            ahead.read.insert(ahead.reading.get());
-        }
-        if (const auto found = ahead.read.constFind(path); found != ahead.read.constEnd()) {
-            return *found;
-        }
+    static Pictures read;
+    if (std::optional<Pictures> ahead = Ahead().Take()) {
+        read.insert(*ahead);
+    }
+    if (const auto found = read.constFind(path); found != read.constEnd()) {
+        return *found;
     }
     return ReadPng(path);
 }
@@ -37,10 +30,8 @@ QImage Picture(const QString& path) {
 }  // namespace
 
 void PreparePictures(QStringList paths) {
-    Ahead& ahead = Pictures();
-    const std::lock_guard lock(ahead.mutex);
-    ahead.reading = std::async(std::launch::async, [paths = std::move(paths)] {
-        QHash<QString, QImage> read;
+    Ahead().Start([paths = std::move(paths)] {
+        Pictures read;
         for (const QString& path : paths) {
             read.insert(path, ReadPng(path));
         }

@@ -4,8 +4,9 @@
 
 #include <QtGlobal>
 #include <algorithm>
-#include <future>
-#include <mutex>
+#include <optional>
+
+#include "ui/worked_ahead.h"
 
 namespace {
 
@@ -81,33 +82,25 @@ QImage Shrunk(QSize size) {
     return ShrinkBlackWins(ReadPng(QStringLiteral(":/plot_background.png")), size);
 }
 
-struct Prepared {
-    std::mutex mutex;
+struct Background {
     QSize size;
-    std::future<QImage> image;
+    QImage image;
 };
 
-Prepared& Ahead() {
-    static Prepared prepared;
-    return prepared;
+WorkedAhead<Background>& Ahead() {
+    static WorkedAhead<Background> ahead;
+    return ahead;
 }
 
 }  // namespace
 
 QImage PlotBackground(QSize size) {
-    Prepared& ahead = Ahead();
-    {
-        const std::lock_guard lock(ahead.mutex);
-        if (ahead.image.valid() && ahead.size == size) {
-            return ahead.image.get();
-        }
+    if (std::optional<Background> ahead = Ahead().Take(); ahead && ahead->size == size) {
+        return ahead->image;
     }
     return Shrunk(size);
 }
 
 void PreparePlotBackground(QSize size) {
-    Prepared& ahead = Ahead();
-    const std::lock_guard lock(ahead.mutex);
-    ahead.size = size;
-    ahead.image = std::async(std::launch::async, Shrunk, size);
+    Ahead().Start([size] { return Background{size, Shrunk(size)}; });
 }

@@ -13,7 +13,7 @@
 class PrintModuleTest : public QObject {
     Q_OBJECT
 
-    ProgramModule module_{ProgramModule::Name::Print, {QStringLiteral(KRIVELLA_PRINT_MODULE_DIR)}};
+    ProgramModule module_{ProgramModule::Name::Print, {QStringLiteral(KRIVELLA_MODULE_DIR)}};
 
   private slots:
     void writesSvg() {

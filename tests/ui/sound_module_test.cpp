@@ -14,7 +14,7 @@ class SoundModuleTest : public QObject {
 
   private slots:
     void loadsOnceFromItsFolder() {
-        SoundModule module({QStringLiteral(KRIVELLA_SOUND_MODULE_DIR)});
+        SoundModule module({QStringLiteral(KRIVELLA_MODULE_DIR)});
         SoundOutput* output = module.Output();
         QVERIFY(output);
         QCOMPARE(module.Output(), output);
@@ -33,7 +33,7 @@ class SoundModuleTest : public QObject {
     }
     void loadsFromNowhereElse() {
         QFETCH(QString, folder);
-        QVERIFY(QDir::setCurrent(QStringLiteral(KRIVELLA_SOUND_MODULE_DIR)));
+        QVERIFY(QDir::setCurrent(QStringLiteral(KRIVELLA_MODULE_DIR)));
         SoundModule module({folder});
         QVERIFY(!module.Output());
     }

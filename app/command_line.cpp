@@ -28,9 +28,9 @@ QString UsageText() {
         "Использование:\n"
         "  krivella [ФАЙЛ]\n"
         "      окно; ФАЙЛ графиков (.krivella) открывается сразу\n"
-        "  krivella --export РИСУНОК [--scale N] [--grid] [--points] ФАЙЛ\n"
+        "  krivella --export РИСУНОК [--scale N] [--grid] [--ticks] [--points] ФАЙЛ\n"
         "      рисунок графиков из ФАЙЛА: .png, .svg или .pdf; N от 1 до 8, только для PNG;\n"
-        "      --grid рисует сетку, --points особые точки\n"
+        "      --grid рисует сетку, --ticks деления на осях, --points особые точки\n"
         "  krivella --eval ВЫРАЖЕНИЕ --x АРГУМЕНТ\n"
         "      значение выражения при x, равном АРГУМЕНТУ\n"
         "  krivella --steps ВЫРАЖЕНИЕ --x АРГУМЕНТ\n"
@@ -51,9 +51,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption x(QStringLiteral("x"), {}, QStringLiteral("ARGUMENT"));
     const QCommandLineOption study(QStringLiteral("study"), {}, QStringLiteral("FILE"));
     const QCommandLineOption grid(QStringLiteral("grid"));
+    const QCommandLineOption ticks(QStringLiteral("ticks"));
     const QCommandLineOption points(QStringLiteral("points"));
     for (const QCommandLineOption* option :
-         {&help, &version, &exporting, &scale, &eval, &steps, &x, &study, &grid, &points}) {
+         {&help, &version, &exporting, &scale, &eval, &steps, &x, &study, &grid, &ticks, &points}) {
         parser.addOption(*option);
     }
     if (!parser.parse(arguments)) {
@@ -85,7 +86,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return WrongUse(QStringLiteral(
             "можно указать только один из ключей --export, --eval, --steps, --study"));
     }
-    for (const QCommandLineOption* picture_only : {&grid, &points}) {
+    for (const QCommandLineOption* picture_only : {&grid, &ticks, &points}) {
         if (parser.isSet(*picture_only) && !parser.isSet(exporting)) {
             return WrongUse(QStringLiteral("ключ --%1 нужен только с --export")
                                 .arg(picture_only->names().constFirst()));
@@ -94,6 +95,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (parser.isSet(exporting)) {
         command.mode = CommandLine::Mode::Export;
         command.grid = parser.isSet(grid);
+        command.ticks = parser.isSet(ticks);
         command.points = parser.isSet(points);
         command.output = parser.value(exporting);
         if (files.size() != 1) {

@@ -12,6 +12,7 @@ struct CommandLine {
     QString output;       // --export
     int scale = 1;        // --scale
     bool grid = false;    // --grid
+    bool ticks = false;   // --ticks
     bool points = false;  // --points
     QString expression;   // --eval, --steps
     QString argument;     // --x

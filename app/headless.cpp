@@ -68,6 +68,7 @@ int Export(const CommandLine& command) {
         }
     }
     const PictureOverlays overlays{.grid = command.grid,
+                                   .ticks = command.ticks,
                                    .dots = command.points
                                                ? SpecialDots(PlotPoints(reading.curves, separator))
                                                : std::vector<OverlayDot>{}};

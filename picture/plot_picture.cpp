@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "picture/axis_ticks.h"
 #include "plot/families.h"
 #include "study/plot_columns.h"
 #include "vector_output/page_output.h"
@@ -215,6 +216,21 @@ QImage OverAxes(const DrawingLayer& layer, int line_width, int margin, bool grid
     return image;
 }
 
+// The layer's ink put back over what was drawn on the plot after it, the ticks and their numbers:
+// the curves stay over them, as on the window.
+void InkOver(QImage& image, const DrawingLayer& layer, int margin) {
+    const int side = layer.Width();
+    for (int row = 0; row < side; ++row) {
+        const Rgb* in = layer.Bits() + std::size_t(row) * std::size_t(side);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(row + margin)) + margin;
+        for (int column = 0; column < side; ++column) {
+            if (in[column] != kWhite) {
+                out[column] = in[column];
+            }
+        }
+    }
+}
+
 }  // namespace
 
 QImage PlotAxes(int side, int line_width) {
@@ -261,7 +277,18 @@ void PaintDots(QPainter& painter, const std::vector<OverlayDot>& dots) {
 QImage PlotImage(const std::vector<Curve>& curves, int scale, const EndLabels& labels,
                  const PictureOverlays& overlays) {
     const int margin = PictureMargin(labels);
-    QImage image = OverAxes(TraceCurves(curves, scale), 1, margin * scale, overlays.grid);
+    const DrawingLayer layer = TraceCurves(curves, scale);
+    QImage image = OverAxes(layer, 1, margin * scale, overlays.grid);
+    if (overlays.ticks) {
+        QPainter under(&image);
+        under.setRenderHint(QPainter::TextAntialiasing);
+        under.translate(margin * scale, margin * scale);
+        PaintTicks(under, layer.Width(), 1);
+        under.scale(scale, scale);
+        PaintAxisTexts(under, labels);
+        under.end();
+        InkOver(image, layer, margin * scale);
+    }
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(scale, scale);
@@ -297,6 +324,10 @@ void PaintPlotLines(QPainter& painter, const QRectF& target, const std::vector<C
     painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(QPointF(middle, 0), QPointF(middle, kPlotSide));
     painter.drawLine(QPointF(0, middle), QPointF(kPlotSide, middle));
+    if (overlays.ticks) {
+        PaintTicks(painter, kPlotSide, 1);
+        PaintAxisTexts(painter, labels);
+    }
     for (const ColouredPath& line : TraceLines(curves)) {
         painter.setPen(
             QPen(QColor::fromRgb(line.colour), 1, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));

@@ -51,6 +51,7 @@ struct OverlayDot {
 // What a picture shows besides the plot's own ink, as the window shows it.
 struct PictureOverlays {
     bool grid = false;
+    bool ticks = false;  // the axes' ticks, numbers and names
     std::vector<OverlayDot> dots;
 };
 
@@ -73,8 +74,9 @@ DrawingLayer TraceCurves(const std::vector<Curve>& curves, int scale);
 
 // The picture as pixels, PictureSide()·scale square: the plot, 400·scale square, in a white
 // border PictureMargin()·scale wide; on it the grid when asked for, the two axes one pixel wide
-// through the centre, the curves as traced at that scale, the special points' dots when given, and
-// over them the four axis end values, standing out of the plot into the border as on the window.
+// through the centre, their ticks and numbers when asked for, the curves as traced at that scale,
+// the special points' dots when given, and over them the four axis end values, standing out of the
+// plot into the border as on the window.
 QImage PlotImage(const std::vector<Curve>& curves, int scale, const EndLabels& labels,
                  const PictureOverlays& overlays = {});
 

@@ -450,6 +450,11 @@ void TForm1::BuildCommands() {
         WriteViewOption(QStringLiteral("GridAction"), on);
     });
     background_->SetGrid(Action("GridAction")->isChecked());
+    Wire(Action("TicksAction"), &QAction::toggled, [this](bool on) {
+        background_->SetTicks(on);
+        WriteViewOption(QStringLiteral("TicksAction"), on);
+    });
+    background_->SetTicks(Action("TicksAction")->isChecked());
     Wire(Action("PointsAction"), &QAction::toggled, [this](bool on) {
         WriteViewOption(QStringLiteral("PointsAction"), on);
         FindPoints();
@@ -1075,7 +1080,7 @@ const PageOutput* TForm1::Pages() {
 }
 
 PictureOverlays TForm1::ShownOverlays() const {
-    return {.grid = background_->GridShown(), .dots = dots_};
+    return {.grid = background_->GridShown(), .ticks = background_->TicksShown(), .dots = dots_};
 }
 
 void TForm1::FindPoints(bool aside) {

@@ -3,7 +3,9 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "picture/axis_ticks.h"
 #include "picture/plot_picture.h"
+#include "ui/window_end_labels.h"
 
 namespace {
 
@@ -67,6 +69,13 @@ void PlotAxesView::SetGrid(bool shown) {
     }
 }
 
+void PlotAxesView::SetTicks(bool shown) {
+    if (ticks_shown_ != shown) {
+        ticks_shown_ = shown;
+        update();
+    }
+}
+
 void PlotAxesView::paintEvent(QPaintEvent* event) {
     if (grid_shown_) {
         // One device pixel a line, at the device pixels the axes picture has: a rectangle covers
@@ -83,4 +92,12 @@ void PlotAxesView::paintEvent(QPaintEvent* event) {
         }
     }
     QLabel::paintEvent(event);
+    if (ticks_shown_) {
+        // As wide as the axes at these pixels, the numbers in the window's font.
+        const int side = pixmap().width();
+        QPainter painter(this);
+        PaintTicks(painter, side, ScreenTraceAt(double(side) / kPlotSide).line_width,
+                   double(width()) / side);
+        PaintAxisTexts(painter, WindowEndLabels());
+    }
 }

@@ -3,7 +3,8 @@
 #include <QLabel>
 
 // The plot area's background: the axes picture as black ink on white, and, when switched on, the
-// grid between the two, both at the device's own pixels.
+// grid between the two and the axes' ticks with their numbers over them, all at the device's own
+// pixels.
 class PlotAxesView final : public QLabel {
     Q_OBJECT
 
@@ -14,10 +15,13 @@ class PlotAxesView final : public QLabel {
     void SetAxes(const QImage& axes);
     void SetGrid(bool shown);
     bool GridShown() const { return grid_shown_; }
+    void SetTicks(bool shown);
+    bool TicksShown() const { return ticks_shown_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     bool grid_shown_ = false;
+    bool ticks_shown_ = false;
 };

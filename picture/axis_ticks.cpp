@@ -142,7 +142,8 @@ std::vector<AxisText> AxisTexts(const EndLabels& labels) {
 std::vector<QRectF> AxisTextBoxes(const EndLabels& labels, double scale) {
     std::vector<QRectF> boxes;
     for (const AxisText& text : AxisTexts(labels)) {
-        boxes.emplace_back(text.ink.topLeft() * scale, text.ink.size() * scale);
+        const QRectF room = text.ink.adjusted(-kClearance, -kClearance, kClearance, kClearance);
+        boxes.emplace_back(room.topLeft() * scale, room.size() * scale);
     }
     return boxes;
 }

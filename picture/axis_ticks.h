@@ -35,8 +35,9 @@ struct AxisText {
 // would meet an end value's panel or another text is left out.
 std::vector<AxisText> AxisTexts(const EndLabels& labels);
 
-// What the texts cover on a plot drawn `scale` times finer than 400 pixels, from its corner: for
-// whatever else is placed on the plot and must keep clear of them.
+// What the texts cover on a plot drawn `scale` times finer than 400 pixels, from its corner, with
+// a pixel of the plot at 100 % to spare for the letters' smoothed edges and their finer shapes:
+// for whatever else is placed on the plot and must keep clear of them.
 std::vector<QRectF> AxisTextBoxes(const EndLabels& labels, double scale);
 
 // Paints the texts in black with the painter's origin at the plot's corner, one unit a pixel of

@@ -280,6 +280,10 @@ const Run kRuns[] = {
      .arguments = {"--eval", "x", "--x", "1", "--grid"},
      .exit_code = 2,
      .err = "ключ --grid нужен только с --export"},
+    {.name = "ticks without export",
+     .arguments = {"--steps", "x", "--x", "1", "--ticks"},
+     .exit_code = 2,
+     .err = "ключ --ticks нужен только с --export"},
     {.name = "points without export",
      .arguments = {"--study", "графики.krivella", "--points"},
      .exit_code = 2,
@@ -410,8 +414,8 @@ class CommandLineTest : public QObject {
         QCOMPARE(help.exit_code, 0);
         usage_ = help.out;
         QVERIFY2(usage_.startsWith(Text("Использование:\n")), qPrintable(usage_));
-        for (const char* mode :
-             {"--export", "--scale", "--eval", "--steps", "--x", "--study", "--version"}) {
+        for (const char* mode : {"--export", "--scale", "--grid", "--ticks", "--points", "--eval",
+                                 "--steps", "--x", "--study", "--version"}) {
             QVERIFY2(usage_.contains(mode), mode);
         }
     }
@@ -485,14 +489,17 @@ class CommandLineTest : public QObject {
         QCOMPARE(found, expected);
     }
 
-    // --grid draws the grid under the curves and --points marks the special points, as the window
-    // shows them; without the option there is neither. The file's line y = x meets its parabola
-    // y = x²/4 - 3 at x = 6 and x = -2; x = -9 and y = 6 are grid lines well away from the curves.
+    // --grid draws the grid under the curves, --ticks the axes' ticks and --points marks the
+    // special points, as the window shows them; without the option there is none. The file's line
+    // y = x meets its parabola y = x²/4 - 3 at x = 6 and x = -2; x = -9 and y = 6 are grid lines
+    // and x = -5 and y = 5 ticks well away from the curves.
     void exportDrawsWhatItIsAskedFor_data() {
         QTest::addColumn<QString>("option");
         QTest::addColumn<QList<QPoint>>("marks");
         QTest::addColumn<QRgb>("colour");
         QTest::newRow("grid") << "--grid" << QList<QPoint>{{20, 100}, {30, 80}} << kGridColour;
+        QTest::newRow("ticks") << "--ticks" << QList<QPoint>{{100, 198}, {198, 100}}
+                               << qRgb(0, 0, 0);
         QTest::newRow("points") << "--points" << QList<QPoint>{{320, 80}, {160, 240}} << kDotColour;
     }
     void exportDrawsWhatItIsAskedFor() {

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include <algorithm>
 
 #include "picture/plot_picture.h"
+#include "tests/support/picture_inspection.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/glyphs.h"
 #include "ui/main_window.h"
@@ -18,6 +20,7 @@
 #include "ui/widgets/colour_box.h"
 #include "ui/widgets/multi_row_tab_bar.h"
 #include "ui/widgets/page_control.h"
+#include "ui/window_end_labels.h"
 
 namespace {
 
@@ -420,6 +423,52 @@ class MainWindowTest : public WindowFixture {
         QCOMPARE(Grab("Image1"), layer);
         grid->trigger();
         QVERIFY(!ReadViewOption("GridAction"));
+        QCOMPARE(Grab("Image2"), before);
+    }
+
+    // "Вид" → "Деления на осях", after "Сетка", is off at first; switched on, the plot's
+    // background shows the axes' ticks and numbers as the picture at 100 % does, the drawing layer
+    // stays as it was, and the next window starts with them; switched off, the plot is as before.
+    void ticksSwitchedOnAndOff() {
+        const QImage before = Grab("Image2");
+        Click("BitBtn1");
+        const QImage layer = Grab("Image1");
+        auto* ticks = form_->findChild<QAction*>("TicksAction");
+        QVERIFY(ticks && ticks->isCheckable() && !ticks->isChecked());
+        QCOMPARE(ticks->text(), QString("Деления на осях"));
+        const QList<QAction*> view = form_->findChild<QMenu*>("ViewMenu")->actions();
+        QCOMPARE(view.indexOf(ticks), view.indexOf(Control<QAction>("GridAction")) + 1);
+        ticks->trigger();
+        QVERIFY(ReadViewOption("TicksAction"));
+        const QImage shown = Grab("Image2");
+        const EndLabels labels = WindowEndLabels();
+        const QImage picture =
+            PlotPart(PlotImage({}, 1, labels, {.ticks = true, .dots = {}}), labels, 1);
+        std::vector<QRect> panels;
+        for (const EndLabel& label : labels.labels) {
+            panels.push_back(label.box);
+        }
+        int changed = 0;
+        for (int row = 0; row < picture.height(); ++row) {
+            for (int column = 0; column < picture.width(); ++column) {
+                if (!UnderPanel(panels, QRect(column, row, 1, 1))) {
+                    QVERIFY2(shown.pixel(column, row) == picture.pixel(column, row),
+                             qPrintable(QString("%1, %2").arg(column).arg(row)));
+                    changed += shown.pixel(column, row) != before.pixel(column, row);
+                }
+            }
+        }
+        QVERIFY(changed > 0);
+        QCOMPARE(Grab("Image1"), layer);
+        const std::unique_ptr<TForm1> next = NewWindow();
+        QVERIFY(next->findChild<QAction*>("TicksAction")->isChecked());
+        QCOMPARE(FindControl<QWidget>(next.get(), "Image2")
+                     ->grab()
+                     .toImage()
+                     .convertToFormat(QImage::Format_ARGB32),
+                 shown);
+        ticks->trigger();
+        QVERIFY(!ReadViewOption("TicksAction"));
         QCOMPARE(Grab("Image2"), before);
     }
 

@@ -369,6 +369,30 @@ class PlotPictureTest : public WindowFixture {
                  PlotImage(form_->PlotState().curves, 2, labels_));
     }
 
+    // While the axes' ticks are on the window, the pictures show them, and only then.
+    void picturesShowTheTicksWhileTheyAreOn() {
+        DrawSomeCurves();
+        const std::vector<Curve>& curves = form_->PlotState().curves;
+        QTemporaryDir folder;
+        files_.save_name = folder.filePath("a.png");
+        files_.filter = "PNG 400 × 400 (*.png)";
+        for (const bool on : {true, false}) {
+            Control<QAction>("TicksAction")->setChecked(on);
+            const QImage expected = PlotImage(curves, 2, labels_, {.ticks = on, .dots = {}});
+            QGuiApplication::clipboard()->clear();
+            Control<QAction>("CopyPictureAction")->trigger();
+            const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+            QVERIFY(data && data->hasImage());
+            QCOMPARE(qvariant_cast<QImage>(data->imageData()).convertToFormat(QImage::Format_RGB32),
+                     expected);
+            Control<QAction>("ExportAction")->trigger();
+            QCOMPARE(QImage::fromData(FileBytes(files_.save_name), "PNG")
+                         .convertToFormat(QImage::Format_RGB32),
+                     PlotImage(curves, 1, labels_, {.ticks = on, .dots = {}}));
+        }
+        QVERIFY(dialogs_->shown.empty());
+    }
+
     // Ctrl+C copies the text selected in a field, and the picture when the field has nothing
     // selected or the focus is on the plot.
     void ctrlCCopiesSelectionOrPicture_data() {

@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "files/graphs_file.h"
+#include "picture/axis_ticks.h"
 #include "picture/plot_picture.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/main_window.h"
+#include "ui/window_end_labels.h"
 
 namespace {
 
@@ -229,6 +231,55 @@ class ScreenRatioTest : public WindowFixture {
         }
         QCOMPARE(across, lines);
         QCOMPARE(down, lines);
+    }
+
+    // The ticks at the device's pixels, as heavy as the axes and reaching three pixels of 100 %
+    // across them at every integer but 0; the numbers drawn where their boxes say.
+    void ticksAreAsHeavyAsTheAxes() {
+        auto* ticks = form_->findChild<QAction*>("TicksAction");
+        ticks->trigger();
+        const QImage background = Grab("Image2");
+        ticks->trigger();
+        const int axis = side_ / 2;
+        const int reach = int(std::lround(3 * ratio_));
+        const QRgb black = qRgb(0, 0, 0);
+        const QRgb white = qRgb(255, 255, 255);
+        for (int k = 1; k < 20; ++k) {
+            const int at = GridPixel(k, side_);
+            if (at == axis) {
+                continue;
+            }
+            for (const bool x_axis : {true, false}) {
+                const auto pixel = [&](int along, int across) {
+                    return x_axis ? QPoint(at + across, along) : QPoint(along, at + across);
+                };
+                for (int along = axis - reach; along < axis + width_ + reach; ++along) {
+                    for (int across = 0; across < width_; ++across) {
+                        QVERIFY2(background.pixel(pixel(along, across)) == black,
+                                 qPrintable(QString("no tick at %1, %2")
+                                                .arg(pixel(along, across).x())
+                                                .arg(pixel(along, across).y())));
+                    }
+                }
+                for (const QPoint past :
+                     {pixel(axis - reach - 1, 0), pixel(axis + width_ + reach, 0),
+                      pixel(axis - reach, -1), pixel(axis - reach, width_)}) {
+                    QVERIFY2(
+                        background.pixel(past) == white,
+                        qPrintable(QString("a tick reaches %1, %2").arg(past.x()).arg(past.y())));
+                }
+            }
+        }
+        for (const QRectF& box : AxisTextBoxes(WindowEndLabels(), ratio_)) {
+            const QRect pixels = box.toAlignedRect() & background.rect();
+            bool ink = false;
+            for (int row = pixels.top(); row <= pixels.bottom() && !ink; ++row) {
+                for (int column = pixels.left(); column <= pixels.right() && !ink; ++column) {
+                    ink = qGray(background.pixel(column, row)) < 128;
+                }
+            }
+            QVERIFY2(ink, qPrintable(QString("no ink at %1, %2").arg(box.x()).arg(box.y())));
+        }
     }
 };
 

@@ -105,24 +105,29 @@ void BM_BuildAndRepaintAtRatio2(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildAndRepaintAtRatio2)->Unit(benchmark::kMillisecond);
 
-// The plot area repainted, background and layer, with 20 curves on it, without the grid (0) and
-// with it (1): what the grid adds to a repaint.
+// The plot area repainted, background and layer, with 20 curves on it, with neither the grid nor
+// the axes' ticks (0), with the grid (1) and with the ticks (2): what each adds to a repaint.
 void BM_RepaintPlotAreaAtRatio2(benchmark::State& state) {
     RecordingDialogs dialogs;
     TForm1 form;
     if (!ShowWithCurves(form, state)) {
         return;
     }
-    form.findChild<QAction*>("GridAction")->setChecked(state.range(0) != 0);
+    form.findChild<QAction*>("GridAction")->setChecked(state.range(0) == 1);
+    form.findChild<QAction*>("TicksAction")->setChecked(state.range(0) == 2);
     QWidget* background = form.findChild<QWidget*>("Image2");
     QWidget* layer = form.findChild<QWidget*>("Image1");
     for (auto _ : state) {
         background->repaint();
         layer->repaint();
     }
-    state.SetLabel(state.range(0) != 0 ? "grid" : "no grid");
+    static const char* const kShown[] = {"neither", "grid", "ticks"};
+    state.SetLabel(kShown[state.range(0)]);
+    // Off again, so that the windows of the benchmarks after this one start without them.
+    form.findChild<QAction*>("GridAction")->setChecked(false);
+    form.findChild<QAction*>("TicksAction")->setChecked(false);
 }
-BENCHMARK(BM_RepaintPlotAreaAtRatio2)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RepaintPlotAreaAtRatio2)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // Counts the repaints of a widget.
 class PaintCounter final : public QObject {

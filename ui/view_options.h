@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The view's switches (the grid, the special points) as the user left them, kept between runs in
-// the program's settings file.
+// The view's switches (the grid, the ticks, the special points) as the user left them, kept between
+// runs in the program's settings file.
 bool ReadViewOption(const QString& name);  // false until first written
 void WriteViewOption(const QString& name, bool on);
 // Where they are kept.

@@ -521,7 +521,9 @@ class PlotPictureTest : public QObject {
         std::vector<QRect> dot_boxes;
         for (const OverlayDot& dot : dots) {
             const QPointF centre(ColumnOf(dot.x) + 0.5, RowOf(dot.y) + 0.5);
-            dot_boxes.push_back(at_scale(QRectF(centre - QPointF(3.5, 3.5), QSizeF(7, 7))));
+            // Its smoothed rim may touch the next pixel.
+            dot_boxes.push_back(
+                at_scale(QRectF(centre - QPointF(3.5, 3.5), QSizeF(7, 7))).adjusted(-1, -1, 1, 1));
         }
         std::vector<QRect> letter_boxes;
         for (const DotLetter& letter : letters) {

@@ -1,5 +1,6 @@
 // Pictures of the plot: a 1600-pixel PNG and an SVG of 20 curves, and the window's plot repainted
-// at a device pixel ratio of 2 after a build and a step of the trace, on Qt's offscreen platform.
+// at a device pixel ratio of 2 after a build and a step of the trace, on Qt's offscreen platform;
+// the letters of 200 special points placed within 5 ms.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
@@ -19,6 +20,7 @@
 #include "tests/support/recording_dialogs.h"
 #include "ui/main_window.h"
 #include "ui/program_module.h"
+#include "ui/special_dots.h"
 #include "ui/window_end_labels.h"
 #include "vector_output/page_output.h"
 
@@ -73,6 +75,25 @@ void BM_TraceCurves(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TraceCurves)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// The letters of the 200 dots the plot shows at most placed as the window and the pictures
+// place them, measured in the window's font, among twenty curves and nine lines.
+void BM_DotLetters(benchmark::State& state) {
+    std::vector<Curve> curves = TwentyCurves();
+    Plot plot = MakePlot();
+    for (int k = -4; k <= 4; ++k) {
+        BuildFamily(plot, Family::Line, {std::to_string(k * 0.5), "1"}, '.', false, kWhite);
+    }
+    curves.insert(curves.end(), plot.curves.begin(), plot.curves.end());
+    const std::vector<OverlayDot> dots = SpecialDots(PlotPoints(curves, '.'));
+    const EndLabels labels = WindowEndLabels();
+    const QFont font = DotLetterFont(QFont());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DotLetters(dots, labels, font));
+    }
+    state.counters["dots"] = double(dots.size());
+}
+BENCHMARK(BM_DotLetters)->Unit(benchmark::kMillisecond);
 
 // The window shown with 20 lines on the plot; false, said to the benchmark, where it does not show.
 bool ShowWithCurves(TForm1& form, benchmark::State& state) {

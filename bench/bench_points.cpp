@@ -1,12 +1,16 @@
 // The special points of the plot and the trace: one trace step (the move, its stop on a special
 // point and the label) far within the 2 ms a step may take with the repaint; the special points of
 // 20 curves of all families, where every two of them meet included, within 10 ms; the plot's
-// description for a screen reader, a sentence a curve, rebuilt for 20 curves within 1 ms.
+// description for a screen reader, a sentence a curve, rebuilt for 20 curves within 1 ms; the
+// letters of the 200 dots the plot shows at most placed clear of each other within 5 ms.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "study/dot_labels.h"
+#include "study/plot_columns.h"
 #include "study/plot_description.h"
 #include "study/plot_points.h"
 #include "study/trace.h"
@@ -61,6 +65,36 @@ void PointsWithExpressions(benchmark::State& state) {
     }
 }
 BENCHMARK(PointsWithExpressions)->Unit(benchmark::kMillisecond);
+
+// The letters of the first 200 dots of the twenty curves and more lines through them, placed
+// beside their dots clear of each other, of every dot and of the end values; the letters seven
+// pixels a character, as the window's nearly are.
+void PlaceLettersOfTwoHundredDots(benchmark::State& state) {
+    std::vector<Curve> curves = kTwentyCurves;
+    for (double k = -2; k <= 2; k += 0.5) {
+        curves.push_back(FamilyCurve(Family::Line, {k, 1}));
+    }
+    const PlotPoints plot(curves, ',');
+    std::vector<PixelDot> dots;
+    for (const LetteredDot& dot : plot.Dots()) {
+        dots.push_back({ColumnOf(dot.x) + 0.5, RowOf(dot.y) + 0.5, dot.letter});
+    }
+    const std::vector<PixelBox> end_values = {
+        {184, -3, 217, 14}, {0, 189, 33, 206}, {368, 189, 401, 206}, {184, 389, 217, 406}};
+    const auto measure = [](const std::string& text) {
+        return TextSize{7.0 * double(text.size()), 13};
+    };
+    std::size_t alone = 0;
+    for (auto _ : state) {
+        const std::vector<DotLabel> labels = PlaceDotLabels(dots, measure, end_values);
+        alone = std::size_t(std::count_if(labels.begin(), labels.end(),
+                                          [](const DotLabel& label) { return !label.box; }));
+        benchmark::DoNotOptimize(alone);
+    }
+    state.counters["dots"] = double(dots.size());
+    state.counters["alone"] = double(alone);
+}
+BENCHMARK(PlaceLettersOfTwoHundredDots)->Unit(benchmark::kMillisecond);
 
 // A step right along a curve among the twenty, with its label and what a screen reader says;
 // back Home at the end of the plot. Argument: the curve, a sine with points every π/2 on it or

@@ -14,6 +14,7 @@
 
 #include "picture/axis_ticks.h"
 #include "plot/families.h"
+#include "study/dot_labels.h"
 #include "study/plot_columns.h"
 #include "vector_output/page_output.h"
 
@@ -29,7 +30,7 @@ int LineScale(const std::vector<Curve>& curves) {
 }
 
 // The special points' dots: 7 pixels across with their white rim, their letters beside.
-constexpr double kDotRadius = 3;
+constexpr double kDotRadius = kDotReach - 0.5;
 constexpr int kDotLetterSize = 11;
 
 // A PDF page shows the picture's pixels at 96 dots an inch.
@@ -241,35 +242,61 @@ int GridPixel(int k, int side) {
     return (2 * k * side + kGridLines) / (2 * kGridLines);
 }
 
-void PaintDots(QPainter& painter, const std::vector<OverlayDot>& dots) {
+QFont DotLetterFont(const QFont& typeface) {
+    QFont font = typeface;
+    font.setPixelSize(kDotLetterSize);
+    font.setBold(true);
+    return font;
+}
+
+std::vector<DotLetter> DotLetters(const std::vector<OverlayDot>& dots, const EndLabels& labels,
+                                  const QFont& font) {
+    std::vector<PixelDot> pixels;
+    pixels.reserve(dots.size());
+    for (const OverlayDot& dot : dots) {
+        // In the middle of the dot's pixel.
+        pixels.push_back({ColumnOf(dot.x) + 0.5, RowOf(dot.y) + 0.5, dot.letter.toStdString()});
+    }
+    std::vector<PixelBox> covered;
+    for (const EndLabel& label : labels.labels) {
+        const QRect& box = label.box;
+        covered.push_back({double(box.x()), double(box.y()), double(box.x() + box.width()),
+                           double(box.y() + box.height())});
+    }
+    const QFontMetrics metrics(font);
+    const auto measure = [&metrics](const std::string& text) {
+        return TextSize{double(metrics.horizontalAdvance(QString::fromStdString(text))),
+                        double(metrics.height())};
+    };
+    std::vector<DotLetter> letters;
+    for (const DotLabel& label : PlaceDotLabels(pixels, measure, covered, kPlotSide)) {
+        if (const std::optional<PixelBox>& box = label.box) {
+            letters.push_back(
+                {QRectF(QPointF(box->left, box->top), QPointF(box->right, box->bottom)),
+                 QString::fromStdString(label.text)});
+        }
+    }
+    return letters;
+}
+
+void PaintDots(QPainter& painter, const std::vector<OverlayDot>& dots, const EndLabels& labels) {
     if (dots.empty()) {
         return;
     }
     painter.save();
     painter.setClipRect(QRectF(0, 0, kPlotSide, kPlotSide), Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing);
-    QFont font = painter.font();
-    font.setPixelSize(kDotLetterSize);
-    font.setBold(true);
-    painter.setFont(font);
-    const QFontMetrics metrics(font);
+    const QFont font = DotLetterFont(painter.font());
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(QColor::fromRgb(kDotColour));
     for (const OverlayDot& dot : dots) {
-        // In the middle of the dot's pixel.
-        const QPointF at(ColumnOf(dot.x) + 0.5, RowOf(dot.y) + 0.5);
-        painter.setPen(QPen(Qt::white, 1));
-        painter.setBrush(QColor::fromRgb(kDotColour));
-        painter.drawEllipse(at, kDotRadius, kDotRadius);
-        // Up and right of the dot, or on whichever side keeps the letter on the plot.
-        QRectF box(QPointF(0, 0), QSizeF(metrics.horizontalAdvance(dot.letter), metrics.height()));
-        box.moveBottomLeft(at + QPointF(kDotRadius + 1, -kDotRadius - 1));
-        if (box.right() > kPlotSide) {
-            box.moveRight(at.x() - kDotRadius - 1);
-        }
-        if (box.top() < 0) {
-            box.moveTop(at.y() + kDotRadius + 1);
-        }
-        painter.setPen(QColor::fromRgb(kDotColour));
-        painter.drawText(box, Qt::AlignCenter, dot.letter);
+        painter.drawEllipse(QPointF(ColumnOf(dot.x) + 0.5, RowOf(dot.y) + 0.5), kDotRadius,
+                            kDotRadius);
+    }
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgb(kDotColour));
+    for (const DotLetter& letter : DotLetters(dots, labels, font)) {
+        painter.drawText(letter.box, Qt::AlignCenter, letter.text);
     }
     painter.restore();
 }
@@ -293,7 +320,7 @@ QImage PlotImage(const std::vector<Curve>& curves, int scale, const EndLabels& l
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(scale, scale);
     painter.translate(margin, margin);
-    PaintDots(painter, overlays.dots);
+    PaintDots(painter, overlays.dots, labels);
     PaintEndLabels(painter, labels);
     return image;
 }
@@ -333,7 +360,7 @@ void PaintPlotLines(QPainter& painter, const QRectF& target, const std::vector<C
             QPen(QColor::fromRgb(line.colour), 1, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
         painter.drawPath(line.path);
     }
-    PaintDots(painter, overlays.dots);
+    PaintDots(painter, overlays.dots, labels);
     painter.restore();
     PaintEndLabels(painter, labels);
     painter.restore();

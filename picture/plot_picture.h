@@ -55,9 +55,24 @@ struct PictureOverlays {
     std::vector<OverlayDot> dots;
 };
 
-// The dots over the curves, each with its letter beside it, kept inside the plot, with the
-// painter at the plot's corner, one unit a pixel of the plot at 100 %.
-void PaintDots(QPainter& painter, const std::vector<OverlayDot>& dots);
+// The letters' font: the typeface given, bold, at the letters' size.
+QFont DotLetterFont(const QFont& typeface);
+
+// A label of the dots as painted, in the plot's pixels at 100 %: one letter, or the letters of
+// dots that overlap, "B = C".
+struct DotLetter {
+    QRectF box;
+    QString text;
+};
+
+// Where the dots' labels stand in that font: on the plot, each clear of the others, of every dot
+// and of the end labels; a dot with no such place beside it has none.
+std::vector<DotLetter> DotLetters(const std::vector<OverlayDot>& dots, const EndLabels& labels,
+                                  const QFont& font);
+
+// The dots over the curves and their letters where DotLetters puts them, in the painter's
+// typeface, with the painter at the plot's corner, one unit a pixel of the plot at 100 %.
+void PaintDots(QPainter& painter, const std::vector<OverlayDot>& dots, const EndLabels& labels);
 
 // The grid: light grey lines at every integer of both axes, one device pixel wide, under the axes
 // and the curves.

@@ -1100,7 +1100,8 @@ void TForm1::ShowPoints(std::shared_ptr<const PlotPoints> points) {
     if (dots_.empty()) {
         Image1->SetOverlayPainter(nullptr);
     } else {
-        Image1->SetOverlayPainter([this](QPainter& painter) { PaintDots(painter, dots_); });
+        Image1->SetOverlayPainter(
+            [this](QPainter& painter) { PaintDots(painter, dots_, WindowEndLabels()); });
     }
     Image1->OverlayChanged();
     study_commands_->SetPoints(shown ? points : nullptr);

@@ -18,6 +18,9 @@
 
 #include "picture/plot_picture.h"
 #include "plot/families.h"
+#include "study/plot_columns.h"
+#include "study/plot_points.h"
+#include "tests/support/crowded_curves.h"
 #include "tests/support/picture_inspection.h"
 #include "vector_output/page_output.h"
 
@@ -478,6 +481,79 @@ class PlotPictureTest : public QObject {
                                 .arg(changed.width())
                                 .arg(changed.height())));
         QCOMPARE(PlotPart(PlotImage(curves, 1, labels_, {.dots = {}}), labels_, 1), plain);
+    }
+
+    // The six crowded curves' letters stand where DotLetters puts them at every scale: whatever
+    // the dots add lies on a dot or in a letter's box, every box shows its letters, none is under
+    // an end label, dots that overlap have one label and a dot with no free place none.
+    void dotLettersStandWherePlaced_data() {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("100 %") << 1;
+        QTest::newRow("300 %") << 3;
+    }
+    void dotLettersStandWherePlaced() {
+        QFETCH(int, scale);
+        std::vector<Curve> curves = CrowdedCurves();
+        for (Curve& curve : curves) {
+            curve.colour = kBlue;
+        }
+        const PlotPoints points(curves, '.');
+        std::vector<OverlayDot> dots;
+        for (const LetteredDot& dot : points.Dots()) {
+            dots.push_back({dot.x, dot.y, QString::fromStdString(dot.letter)});
+        }
+        const std::vector<DotLetter> letters = DotLetters(dots, labels_, DotLetterFont(QFont()));
+        QStringList texts;
+        for (const DotLetter& letter : letters) {
+            texts << letter.text;
+        }
+        // The vertex of y = x² - 0.1x a pixel from the zeros at the origin; the vertex (0; -10)
+        // under the bottom end value.
+        QVERIFY(texts.contains("H = I = J"));
+        QVERIFY(!texts.contains("I") && !texts.contains("F1"));
+
+        const QImage plain = PlotPart(PlotImage(curves, scale, labels_), labels_, scale);
+        const QImage marked =
+            PlotPart(PlotImage(curves, scale, labels_, {.dots = dots}), labels_, scale);
+        const auto at_scale = [scale](const QRectF& box) {
+            return QRectF(box.topLeft() * scale, box.size() * scale).toAlignedRect();
+        };
+        std::vector<QRect> dot_boxes;
+        for (const OverlayDot& dot : dots) {
+            const QPointF centre(ColumnOf(dot.x) + 0.5, RowOf(dot.y) + 0.5);
+            // Its smoothed rim may touch the next pixel.
+            dot_boxes.push_back(
+                at_scale(QRectF(centre - QPointF(3.5, 3.5), QSizeF(7, 7))).adjusted(-1, -1, 1, 1));
+        }
+        std::vector<QRect> letter_boxes;
+        for (const DotLetter& letter : letters) {
+            letter_boxes.push_back(at_scale(letter.box));
+        }
+        const std::vector<QRect> panels = PanelBoxes(labels_, scale);
+        std::vector<int> letter_ink(letters.size(), 0);
+        for (int row = 0; row < marked.height(); ++row) {
+            for (int column = 0; column < marked.width(); ++column) {
+                if (marked.pixel(column, row) == plain.pixel(column, row)) {
+                    continue;
+                }
+                const QRect pixel(column, row, 1, 1);
+                if (UnderPanel(dot_boxes, pixel)) {
+                    continue;
+                }
+                const auto in =
+                    std::find_if(letter_boxes.begin(), letter_boxes.end(),
+                                 [&](const QRect& box) { return box.intersects(pixel); });
+                QVERIFY2(
+                    in != letter_boxes.end(),
+                    qPrintable(QString("ink at %1, %2 beside any letter").arg(column).arg(row)));
+                ++letter_ink[std::size_t(in - letter_boxes.begin())];
+            }
+        }
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            QVERIFY2(letter_ink[i] > 0, qPrintable(letters[i].text + " is not shown"));
+            QVERIFY2(!UnderPanel(panels, letter_boxes[i]),
+                     qPrintable(letters[i].text + " is under an end value"));
+        }
     }
 
     // In vector files the grid is there too, in its colour, and only when asked for.

@@ -8,6 +8,7 @@ block()
     cmake_path(SET root NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../..)
     target_sources(krivella_test_support INTERFACE
         FILE_SET HEADERS BASE_DIRS ${root} FILES
+            ${CMAKE_CURRENT_LIST_DIR}/crowded_curves.h
             ${CMAKE_CURRENT_LIST_DIR}/family_curve.h
             ${CMAKE_CURRENT_LIST_DIR}/layer_inspection.h
             ${CMAKE_CURRENT_LIST_DIR}/picture_inspection.h

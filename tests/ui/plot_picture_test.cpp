@@ -18,6 +18,8 @@
 
 #include "files/graphs_file.h"
 #include "picture/plot_picture.h"
+#include "study/plot_points.h"
+#include "tests/support/crowded_curves.h"
 #include "tests/support/picture_inspection.h"
 #include "tests/support/scripted_file_dialogs.h"
 #include "tests/ui/window_fixture.h"
@@ -26,6 +28,7 @@
 #include "ui/main_window_layout.h"
 #include "ui/plot_printing.h"
 #include "ui/program_module.h"
+#include "ui/special_dots.h"
 #include "ui/widgets/colour_box.h"
 #include "ui/window_end_labels.h"
 #include "vector_output/page_output.h"
@@ -395,6 +398,40 @@ class PlotPictureTest : public WindowFixture {
 
     // Ctrl+C copies the text selected in a field, and the picture when the field has nothing
     // selected or the focus is on the plot.
+    // The special points' dots and letters are the picture's on the window, the six crowded
+    // curves' file open: every pixel wholly of their colour is so in both.
+    void dotsAndLettersAreThePictures() {
+        std::vector<Curve> curves = CrowdedCurves();
+        for (Curve& curve : curves) {
+            curve.colour = kTeal;
+        }
+        QTemporaryDir folder;
+        const QString path = folder.filePath("шесть.krivella");
+        QVERIFY(!WriteGraphsFile(path, curves));
+        QVERIFY(form_->OpenGraphsFile(path));
+        form_->findChild<QAction*>("PointsAction")->trigger();
+        const QImage shown = Grab("Image1");
+        form_->findChild<QAction*>("PointsAction")->trigger();
+        const QImage picture =
+            PlotPart(PlotImage(curves, 1, labels_, {.dots = SpecialDots(PlotPoints(curves, '.'))}),
+                     labels_, 1);
+        QCOMPARE(shown.size(), picture.size());
+        const std::vector<QRect> panels = PanelBoxes(1);
+        int marked = 0;
+        for (int row = 0; row < kSide; ++row) {
+            for (int column = 0; column < kSide; ++column) {
+                if (UnderPanel(panels, QRect(column, row, 1, 1))) {
+                    continue;
+                }
+                const bool on_window = shown.pixel(column, row) == kDotColour;
+                marked += on_window;
+                QVERIFY2(on_window == (picture.pixel(column, row) == kDotColour),
+                         qPrintable(QString("pixel %1, %2").arg(column).arg(row)));
+            }
+        }
+        QVERIFY(marked > 0);
+    }
+
     void ctrlCCopiesSelectionOrPicture_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("field");

@@ -250,7 +250,7 @@ QFont DotLetterFont(const QFont& typeface) {
 }
 
 std::vector<DotLetter> DotLetters(const std::vector<OverlayDot>& dots, const EndLabels& labels,
-                                  const QFont& font) {
+                                  const QFont& font, bool ticks) {
     std::vector<PixelDot> pixels;
     pixels.reserve(dots.size());
     for (const OverlayDot& dot : dots) {
@@ -262,6 +262,11 @@ std::vector<DotLetter> DotLetters(const std::vector<OverlayDot>& dots, const End
         const QRect& box = label.box;
         covered.push_back({double(box.x()), double(box.y()), double(box.x() + box.width()),
                            double(box.y() + box.height())});
+    }
+    if (ticks) {
+        for (const QRectF& box : AxisTextBoxes(labels, 1)) {
+            covered.push_back({box.left(), box.top(), box.right(), box.bottom()});
+        }
     }
     const QFontMetrics metrics(font);
     const auto measure = [&metrics](const std::string& text) {
@@ -279,7 +284,8 @@ std::vector<DotLetter> DotLetters(const std::vector<OverlayDot>& dots, const End
     return letters;
 }
 
-void PaintDots(QPainter& painter, const std::vector<OverlayDot>& dots, const EndLabels& labels) {
+void PaintDots(QPainter& painter, const std::vector<OverlayDot>& dots, const EndLabels& labels,
+               bool ticks) {
     if (dots.empty()) {
         return;
     }
@@ -295,7 +301,7 @@ void PaintDots(QPainter& painter, const std::vector<OverlayDot>& dots, const End
     }
     painter.setFont(font);
     painter.setPen(QColor::fromRgb(kDotColour));
-    for (const DotLetter& letter : DotLetters(dots, labels, font)) {
+    for (const DotLetter& letter : DotLetters(dots, labels, font, ticks)) {
         painter.drawText(letter.box, Qt::AlignCenter, letter.text);
     }
     painter.restore();
@@ -320,7 +326,7 @@ QImage PlotImage(const std::vector<Curve>& curves, int scale, const EndLabels& l
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(scale, scale);
     painter.translate(margin, margin);
-    PaintDots(painter, overlays.dots, labels);
+    PaintDots(painter, overlays.dots, labels, overlays.ticks);
     PaintEndLabels(painter, labels);
     return image;
 }
@@ -360,7 +366,7 @@ void PaintPlotLines(QPainter& painter, const QRectF& target, const std::vector<C
             QPen(QColor::fromRgb(line.colour), 1, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
         painter.drawPath(line.path);
     }
-    PaintDots(painter, overlays.dots, labels);
+    PaintDots(painter, overlays.dots, labels, overlays.ticks);
     painter.restore();
     PaintEndLabels(painter, labels);
     painter.restore();

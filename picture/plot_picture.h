@@ -66,13 +66,15 @@ struct DotLetter {
 };
 
 // Where the dots' labels stand in that font: on the plot, each clear of the others, of every dot
-// and of the end labels; a dot with no such place beside it has none.
+// and of the end labels, and of the axes' numbers while they are shown; a dot with no such place
+// beside it has none.
 std::vector<DotLetter> DotLetters(const std::vector<OverlayDot>& dots, const EndLabels& labels,
-                                  const QFont& font);
+                                  const QFont& font, bool ticks = false);
 
 // The dots over the curves and their letters where DotLetters puts them, in the painter's
 // typeface, with the painter at the plot's corner, one unit a pixel of the plot at 100 %.
-void PaintDots(QPainter& painter, const std::vector<OverlayDot>& dots, const EndLabels& labels);
+void PaintDots(QPainter& painter, const std::vector<OverlayDot>& dots, const EndLabels& labels,
+               bool ticks = false);
 
 // The grid: light grey lines at every integer of both axes, one device pixel wide, under the axes
 // and the curves.

@@ -1100,8 +1100,9 @@ void TForm1::ShowPoints(std::shared_ptr<const PlotPoints> points) {
     if (dots_.empty()) {
         Image1->SetOverlayPainter(nullptr);
     } else {
-        Image1->SetOverlayPainter(
-            [this](QPainter& painter) { PaintDots(painter, dots_, WindowEndLabels()); });
+        Image1->SetOverlayPainter([this](QPainter& painter) {
+            PaintDots(painter, dots_, WindowEndLabels(), background_->TicksShown());
+        });
     }
     Image1->OverlayChanged();
     study_commands_->SetPoints(shown ? points : nullptr);

@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "picture/axis_ticks.h"
 #include "picture/plot_picture.h"
 #include "plot/families.h"
 #include "study/plot_columns.h"
@@ -554,6 +555,29 @@ class PlotPictureTest : public QObject {
             QVERIFY2(!UnderPanel(panels, letter_boxes[i]),
                      qPrintable(letters[i].text + " is under an end value"));
         }
+    }
+
+    // While the axes' numbers are shown, no letter stands on one of them; without them the same
+    // letters take places that the numbers would cover.
+    void dotLettersKeepClearOfTheAxesNumbers() {
+        const PlotPoints points(CrowdedCurves(), '.');
+        std::vector<OverlayDot> dots;
+        for (const LetteredDot& dot : points.Dots()) {
+            dots.push_back({dot.x, dot.y, QString::fromStdString(dot.letter)});
+        }
+        const std::vector<QRectF> numbers = AxisTextBoxes(labels_, 1);
+        const auto on_numbers = [&](bool ticks) {
+            int count = 0;
+            for (const DotLetter& letter :
+                 DotLetters(dots, labels_, DotLetterFont(QFont()), ticks)) {
+                count += int(std::count_if(numbers.begin(), numbers.end(), [&](const QRectF& box) {
+                    return box.intersects(letter.box);
+                }));
+            }
+            return count;
+        };
+        QVERIFY(on_numbers(false) > 0);
+        QCOMPARE(on_numbers(true), 0);
     }
 
     // In vector files the grid is there too, in its colour, and only when asked for.

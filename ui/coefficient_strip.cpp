@@ -194,9 +194,13 @@ void CoefficientStrip::Turn(std::size_t row, double value, bool goes_on, bool pl
 }
 
 void CoefficientStrip::Step(std::size_t row, double delta) {
-    const double value = ::Turned(rows_[row].value, delta);
-    // At the end of what the knob may take a step goes no further.
-    if (!KnobRefusal(rows_[row].knob, value)) {
+    const double now = rows_[row].value;
+    double value = ::Turned(now, delta);
+    // A step past what the knob may take stops at the slider's start, or below it goes no further.
+    if (KnobRefusal(rows_[row].knob, value)) {
+        value = std::min(now, double(kLowestPositive) / kTenths);
+    }
+    if (value != now) {
         Turn(row, value, false);
     }
 }

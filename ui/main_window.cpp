@@ -825,7 +825,6 @@ void TForm1::CurvesChanged() {
     const int current = rows > before ? rows - 1 : std::min(selected, rows - 1);
     if (current >= 0) {
         curve_view_->setCurrentIndex(curve_model_->index(current));
-        curve_view_->scrollTo(curve_view_->currentIndex());
     }
     // Nothing of the list shows until there is a curve, so the window is as it always was.
     curve_view_->setVisible(rows > 0);
@@ -834,6 +833,7 @@ void TForm1::CurvesChanged() {
     strip_->Stop();  // any other change ends a play, and the editing of a curve
     EndEditing();
     ReserveStrip();
+    curve_view_->scrollTo(curve_view_->currentIndex());  // in the room the strip leaves
     ShowStrip();
     ShowUndoState();
     DescribePlot();

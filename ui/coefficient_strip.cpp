@@ -32,6 +32,8 @@ constexpr int kNarrowFieldWidth = 56;  // in two columns
 constexpr int kButtonWidth = 26;
 constexpr int kGap = 4;
 constexpr int kColumnGap = 8;
+// Two columns are for a short room: their rows are closer.
+constexpr int kPairedRowHeight = 24;
 constexpr int kFrameMilliseconds = 16;
 constexpr int kWheelNotch = 120;
 
@@ -41,6 +43,10 @@ int TenthsOf(const Knob& knob, double value) {
     const double tenths = std::isnan(value) ? 0 : value * kTenths;
     const double lowest = knob.positive ? kLowestPositive : -kWidest;
     return int(std::lround(std::clamp(tenths, lowest, double(kWidest))));
+}
+
+int RowHeight(int columns) {
+    return columns > 1 ? kPairedRowHeight : CoefficientStrip::kRowHeight;
 }
 
 // A notch of the wheel, or a press of Up or Down: 0.1, with Shift 1, with Ctrl 0.01.
@@ -142,7 +148,7 @@ void CoefficientStrip::BuildRows(const std::vector<Knob>& knobs) {
 
 int CoefficientStrip::Reserve(std::size_t knobs, int room, int keep) {
     const auto height = [&](int columns) {
-        return int((knobs + std::size_t(columns) - 1) / std::size_t(columns)) * kRowHeight;
+        return int((knobs + std::size_t(columns) - 1) / std::size_t(columns)) * RowHeight(columns);
     };
     const int columns = knobs > 1 && room - height(1) < keep ? 2 : 1;
     if (columns != columns_) {
@@ -160,7 +166,7 @@ void CoefficientStrip::PlaceRows() {
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const Row& row = rows_[i];
         const int left = int(i % std::size_t(columns_)) * (column_width + kColumnGap);
-        const int top = int(i / std::size_t(columns_)) * kRowHeight;
+        const int top = int(i / std::size_t(columns_)) * RowHeight(columns_);
         row.letter->setGeometry(left, top, kLetterWidth, height);
         row.slider->setGeometry(left + kLetterWidth + kGap, top, slider_width, height);
         row.field->setGeometry(left + kLetterWidth + slider_width + 2 * kGap, top, field_width,

@@ -614,6 +614,7 @@ void TForm1::PlaceBelowPages() {
         strip_->Reserve(curve_view_->isVisibleTo(client_) ? strip_knobs_ : 0, bottom - top, kept);
     strip_->setGeometry(list.x, bottom - strip, list.width, strip);
     curve_view_->setGeometry(list.x, top, list.width, bottom - strip - (strip ? 2 : 0) - top);
+    curve_view_->scrollTo(curve_view_->currentIndex());  // the selected row stays in sight
 }
 
 void TForm1::ReserveStrip() {
@@ -833,7 +834,6 @@ void TForm1::CurvesChanged() {
     strip_->Stop();  // any other change ends a play, and the editing of a curve
     EndEditing();
     ReserveStrip();
-    curve_view_->scrollTo(curve_view_->currentIndex());  // in the room the strip leaves
     ShowStrip();
     ShowUndoState();
     DescribePlot();

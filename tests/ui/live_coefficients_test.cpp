@@ -328,20 +328,24 @@ class LiveCoefficientsTest : public WindowFixture {
 
     // A typed function of four letters leaves the list room for four rows, on its own page too,
     // where the strip takes two columns; every control of the strip shows whole, none over
-    // another, and the newest curve's row shows.
+    // another, and the selected row shows.
     void roomForFourRows_data() {
         QTest::addColumn<int>("page");
-        QTest::newRow("the function value page") << 7;
-        QTest::newRow("a family's page") << 0;
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the function value page") << 7 << "a*x^3+b*x^2+c*x+k";
+        QTest::newRow("with a note below its tools") << 7 << "-2^2+a*x^3+b*x^2+c*x+k";
+        QTest::newRow("a family's page") << 0 << "a*x^3+b*x^2+c*x+k";
     }
     void roomForFourRows() {
         QFETCH(int, page);
+        QFETCH(QString, text);
         for (int i = 0; i < 8; ++i) {
             Click("BitBtn1");
         }
         Open(7);
-        SetText("Edit11", "a*x^3+b*x^2+c*x+k");
+        SetText("Edit11", text);
         Click("ExpressionBuildButton");
+        Open(page == 0 ? 7 : 0);  // the room changes and the selected row stays in sight
         Open(page);
         QCOMPARE(Strip()->Rows(), 4);
         auto* list = Control<QListView>("CurveList");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "plot/curve_history.h"
+#include "plot/curve_knobs.h"
 #include "plot/families.h"
 
 namespace {
@@ -44,5 +45,18 @@ void BM_RecordStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RecordStep)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// The room the window keeps for the coefficients, worked out at every change of the list: typed
+// functions without letters are the slowest, each text searched for every letter.
+void BM_MostKnobs(benchmark::State& state) {
+    Curve typed;
+    typed.family = Family::Expression;
+    typed.expression = "2*x^2+3*x+4";
+    const std::vector<Curve> curves(std::size_t(state.range(0)), typed);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(MostKnobs(curves));
+    }
+}
+BENCHMARK(BM_MostKnobs)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/parameters.h"
+#include "plot/families.h"
+
 std::vector<Knob> KnobsOf(const Curve& curve) {
     switch (curve.family) {
         case Family::Line:
@@ -16,6 +19,8 @@ std::vector<Knob> KnobsOf(const Curve& curve) {
             }
             return knobs;
         }
+        case Family::Logarithm:
+            return {{.letter = 'k', .index = 0, .positive = true}};
         default:
             return {{'k', 0}};
     }
@@ -27,6 +32,24 @@ double KnobValue(const Curve& curve, const Knob& knob) {
 
 void SetKnob(Curve& curve, const Knob& knob, double value) {
     (knob.parameter ? curve.parameters[knob.index] : curve.coefficients[knob.index]) = value;
+}
+
+std::optional<std::string> KnobRefusal(const Knob& knob, double value) {
+    if (knob.positive && !(value > 0)) {
+        return kLogarithmMessage;
+    }
+    return std::nullopt;
+}
+
+std::size_t MostKnobs(const std::vector<Curve>& curves) {
+    std::size_t most = 0;
+    for (const Curve& curve : curves) {
+        most = std::max(most, KnobsOf(curve).size());
+        if (most == kParameterCount) {
+            break;  // no curve has more
+        }
+    }
+    return most;
 }
 
 double Turned(double value, double delta) {

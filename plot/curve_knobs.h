@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "plot/curve.h"
@@ -13,6 +15,8 @@ struct Knob {
     // Its place in the curve's coefficients, or in its parameters for a typed function.
     std::size_t index;
     bool parameter = false;
+    // Only a value above 0 makes the curve, as a logarithm's k.
+    bool positive = false;
 
     friend bool operator==(const Knob&, const Knob&) = default;
 };
@@ -21,6 +25,10 @@ struct Knob {
 std::vector<Knob> KnobsOf(const Curve& curve);
 double KnobValue(const Curve& curve, const Knob& knob);
 void SetKnob(Curve& curve, const Knob& knob, double value);
+// Why the knob cannot take the value, in the words of its curve's page; nothing when it can.
+std::optional<std::string> KnobRefusal(const Knob& knob, double value);
+// The most knobs any of the curves has.
+std::size_t MostKnobs(const std::vector<Curve>& curves);
 
 // A value turned by `delta`, without the binary noise that adding tenths leaves behind
 // (0.1 + 0.2 is 0.3, not 0.30000000000000004).

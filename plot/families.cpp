@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr char kLogarithmMessage[] = "Коэффициент k должен быть положительным";
-
 // Products and sums of a few doubles stay far inside the extended range, so they cannot fault
 // and need no checked helpers.
 Extended ParabolaAt(const Coefficients& c, double x) {

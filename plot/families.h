@@ -27,6 +27,8 @@ Plot MakePlot(int side = DrawingLayer::kWidth, int line_width = 1);
 
 // Why a build was refused before it began, for the message dialog; empty when it went on.
 using BuildRefusal = std::optional<std::string>;
+// A logarithm's build refused for a k that is not above 0.
+inline constexpr char kLogarithmMessage[] = "Коэффициент k должен быть положительным";
 
 // The build operation of a family: the logarithm's positivity check (refused with its message),
 // the empty-field silent stop, conversion of every text (with the decimal separator they are

@@ -9,12 +9,12 @@
 #include <QToolButton>
 #include <QWheelEvent>
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <utility>
 
 #include "calc/number_text.h"
 #include "ui/catcher.h"
+#include "ui/dialogs.h"
 
 namespace {
 
@@ -22,15 +22,31 @@ namespace {
 constexpr int kTenths = 10;
 constexpr int kLowest = -10 * kTenths;
 constexpr int kHighest = 10 * kTenths;
+// A knob that stays above 0 starts its slider here.
+constexpr int kLowestPositive = 1;
+// Far enough for any value a pupil turns; a larger one puts the slider at its end.
+constexpr int kWidest = 1000 * kTenths;
 constexpr int kLetterWidth = 18;
 constexpr int kFieldWidth = 72;
+constexpr int kNarrowFieldWidth = 56;  // in two columns
 constexpr int kButtonWidth = 26;
 constexpr int kGap = 4;
+constexpr int kColumnGap = 8;
+// Two columns are for a short room: their rows are closer.
+constexpr int kPairedRowHeight = 24;
 constexpr int kFrameMilliseconds = 16;
 constexpr int kWheelNotch = 120;
 
-int TenthsOf(double value) {
-    return int(std::clamp(std::lround(value * kTenths), long(INT_MIN / 2), long(INT_MAX / 2)));
+// Where the slider shows the knob's value: the nearest tenth, within the widest range and, for a
+// knob that stays above 0, not below the slider's start.
+int TenthsOf(const Knob& knob, double value) {
+    const double tenths = std::isnan(value) ? 0 : value * kTenths;
+    const double lowest = knob.positive ? kLowestPositive : -kWidest;
+    return int(std::lround(std::clamp(tenths, lowest, double(kWidest))));
+}
+
+int RowHeight(int columns) {
+    return columns > 1 ? kPairedRowHeight : CoefficientStrip::kRowHeight;
 }
 
 // A notch of the wheel, or a press of Up or Down: 0.1, with Shift 1, with Ctrl 0.01.
@@ -83,24 +99,18 @@ void CoefficientStrip::BuildRows(const std::vector<Knob>& knobs) {
         }
     }
     rows_.clear();
-    const int slider_width = width() - kLetterWidth - kFieldWidth - kButtonWidth - 3 * kGap;
     for (std::size_t i = 0; i < knobs.size(); ++i) {
         Row row{.knob = knobs[i]};
         const QString letter(QChar::fromLatin1(knobs[i].letter));
-        const int top = int(i) * kRowHeight;
-        const int height = kRowHeight - 4;
         row.letter = new QLabel(letter, this);
-        row.letter->setGeometry(0, top, kLetterWidth, height);
         row.slider = new QSlider(Qt::Horizontal, this);
         row.slider->setObjectName("CoefficientSlider_" + letter);
         row.slider->setAccessibleName("Коэффициент " + letter);
-        row.slider->setRange(kLowest, kHighest);
+        row.slider->setRange(knobs[i].positive ? kLowestPositive : kLowest, kHighest);
         row.slider->setPageStep(kTenths);
-        row.slider->setGeometry(kLetterWidth + kGap, top, slider_width, height);
         row.field = new QLineEdit(this);
         row.field->setObjectName("CoefficientField_" + letter);
         row.field->setAccessibleName("Значение " + letter);
-        row.field->setGeometry(kLetterWidth + slider_width + 2 * kGap, top, kFieldWidth, height);
         row.letter->setBuddy(row.field);
         row.play = new QToolButton(this);
         row.play->setObjectName("CoefficientPlay_" + letter);
@@ -108,7 +118,6 @@ void CoefficientStrip::BuildRows(const std::vector<Knob>& knobs) {
         row.play->setToolTip("Анимация " + letter);
         row.play->setCheckable(true);
         row.play->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-        row.play->setGeometry(width() - kButtonWidth, top, kButtonWidth, height);
         row.slider->installEventFilter(this);
         row.field->installEventFilter(this);
 
@@ -116,7 +125,7 @@ void CoefficientStrip::BuildRows(const std::vector<Knob>& knobs) {
                 [this, i] { rows_[i].dragging = false; });
         connect(row.slider, &QSlider::valueChanged, this, [this, i](int tenths) {
             Row& turned = rows_[i];
-            if (TenthsOf(turned.value) == tenths) {
+            if (TenthsOf(turned.knob, turned.value) == tenths) {
                 return;  // shown, not turned
             }
             const bool goes_on = turned.slider->isSliderDown() && turned.dragging;
@@ -134,11 +143,41 @@ void CoefficientStrip::BuildRows(const std::vector<Knob>& knobs) {
         }
         rows_.push_back(row);
     }
+    PlaceRows();
+}
+
+int CoefficientStrip::Reserve(std::size_t knobs, int room, int keep) {
+    const auto height = [&](int columns) {
+        return int((knobs + std::size_t(columns) - 1) / std::size_t(columns)) * RowHeight(columns);
+    };
+    const int columns = knobs > 1 && room - height(1) < keep ? 2 : 1;
+    if (columns != columns_) {
+        columns_ = columns;
+        PlaceRows();
+    }
+    return height(columns);
+}
+
+void CoefficientStrip::PlaceRows() {
+    const int column_width = (width() - (columns_ - 1) * kColumnGap) / columns_;
+    const int field_width = columns_ > 1 ? kNarrowFieldWidth : kFieldWidth;
+    const int slider_width = column_width - kLetterWidth - field_width - kButtonWidth - 3 * kGap;
+    const int height = kRowHeight - 4;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const Row& row = rows_[i];
+        const int left = int(i % std::size_t(columns_)) * (column_width + kColumnGap);
+        const int top = int(i / std::size_t(columns_)) * RowHeight(columns_);
+        row.letter->setGeometry(left, top, kLetterWidth, height);
+        row.slider->setGeometry(left + kLetterWidth + kGap, top, slider_width, height);
+        row.field->setGeometry(left + kLetterWidth + slider_width + 2 * kGap, top, field_width,
+                               height);
+        row.play->setGeometry(left + column_width - kButtonWidth, top, kButtonWidth, height);
+    }
 }
 
 void CoefficientStrip::ShowValue(Row& row) {
     const QSignalBlocker quiet(row.slider);
-    const int tenths = TenthsOf(row.value);
+    const int tenths = TenthsOf(row.knob, row.value);
     // A value beyond the slider widens it; the range never narrows while the rows stay.
     row.slider->setRange(std::min(row.slider->minimum(), tenths),
                          std::max(row.slider->maximum(), tenths));
@@ -160,10 +199,27 @@ void CoefficientStrip::Turn(std::size_t row, double value, bool goes_on, bool pl
     emit Turned(rows_[row].knob, value, goes_on);
 }
 
+void CoefficientStrip::Step(std::size_t row, double delta) {
+    const double now = rows_[row].value;
+    double value = ::Turned(now, delta);
+    // A step past what the knob may take stops at the slider's start, or below it goes no further.
+    if (KnobRefusal(rows_[row].knob, value)) {
+        value = std::min(now, double(kLowestPositive) / kTenths);
+    }
+    if (value != now) {
+        Turn(row, value, false);
+    }
+}
+
 void CoefficientStrip::TypedValue(std::size_t row) {
     RunCaught([&] {
         const double value = TextToNumber(rows_[row].field->text().toStdString(), separator_);
         rows_[row].field->setModified(false);
+        if (const std::optional<std::string> refusal = KnobRefusal(rows_[row].knob, value)) {
+            ShowValue(rows_[row]);  // the curve stays as it was
+            CurrentDialogs().ShowMessage(*refusal);
+            return;
+        }
         Turn(row, value, false);
     });
 }
@@ -190,7 +246,7 @@ bool CoefficientStrip::eventFilter(QObject* watched, QEvent* event) {
         const double notches = std::trunc(wheel_rest_);
         wheel_rest_ -= notches;
         if (notches != 0) {
-            Turn(*row, ::Turned(rows_[*row].value, notches * StepFor(wheel->modifiers())), false);
+            Step(*row, notches * StepFor(wheel->modifiers()));
         }
         return true;
     }
@@ -198,7 +254,7 @@ bool CoefficientStrip::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
             const double sign = key->key() == Qt::Key_Up ? 1 : -1;
-            Turn(*row, ::Turned(rows_[*row].value, sign * StepFor(key->modifiers())), false);
+            Step(*row, sign * StepFor(key->modifiers()));
             return true;
         }
     }

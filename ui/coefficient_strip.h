@@ -23,7 +23,9 @@ class QToolButton;
 //
 // Turning: a drag of the slider, the wheel over the slider or the field (0.1 a notch, with Shift
 // 1, with Ctrl 0.01), Up and Down in the field (the same steps), or a value typed and Enter. A
-// value beyond the slider widens its range to hold it.
+// value beyond the slider widens its range to hold it, up to ±1000; a larger one puts the slider
+// at its end. A knob that must stay above 0 has a slider from 0.1, takes no step to 0 or below,
+// and a value typed there is refused with its page's message.
 class CoefficientStrip final : public QWidget {
     Q_OBJECT
 
@@ -39,8 +41,10 @@ class CoefficientStrip final : public QWidget {
     // rows (and a drag in progress) and only shows the values; another curve stops a play.
     void ShowCurve(const Curve* curve, char separator);
     int Rows() const { return int(rows_.size()); }
-    // The height the rows need.
-    int NeededHeight() const { return Rows() * kRowHeight; }
+    // Lays the rows out for as many as `knobs`, whichever curve it shows then: in one column or,
+    // where that would leave less than `keep` of the `room` the strip is taken from, in two side
+    // by side. Returns the height they take.
+    int Reserve(std::size_t knobs, int room, int keep);
 
     // Stops a play, as another change of the plot does.
     void Stop();
@@ -69,14 +73,18 @@ class CoefficientStrip final : public QWidget {
     };
 
     void BuildRows(const std::vector<Knob>& knobs);
+    void PlaceRows();
     void ShowValue(Row& row);
     // By the pupil, or by the play's frames, which go on while it plays.
     void Turn(std::size_t row, double value, bool goes_on, bool played = false);
+    // A step of the wheel or the keys.
+    void Step(std::size_t row, double delta);
     void TypedValue(std::size_t row);
     void Play(std::size_t row, bool on);
     std::optional<std::size_t> RowOf(const QObject* control) const;
 
     std::vector<Row> rows_;
+    int columns_ = 1;
     char separator_ = '.';
     std::optional<std::size_t> playing_;
     double play_start_value_ = 0;

@@ -611,9 +611,20 @@ void TForm1::PlaceBelowPages() {
         reading_note_->setVisible(noted);
     }
     const int bottom = list.y + list.height;
-    const int strip = strip_->isVisibleTo(client_) ? strip_->NeededHeight() : 0;
+    // The strip's room holds the most coefficients of any curve in the list, so that another row
+    // selected moves no row from under the pointer; the list keeps room for a few rows.
+    constexpr int kRowsKept = 4;
+    const int kept = kRowsKept * curve_view_->sizeHintForRow(0) + 2 * curve_view_->frameWidth() + 2;
+    const int strip =
+        strip_->Reserve(curve_view_->isVisibleTo(client_) ? strip_knobs_ : 0, bottom - top, kept);
     strip_->setGeometry(list.x, bottom - strip, list.width, strip);
     curve_view_->setGeometry(list.x, top, list.width, bottom - strip - (strip ? 2 : 0) - top);
+    curve_view_->scrollTo(curve_view_->currentIndex());  // the selected row stays in sight
+}
+
+void TForm1::ReserveStrip() {
+    strip_knobs_ = MostKnobs(document_.Curves());
+    PlaceBelowPages();
 }
 
 void TForm1::ShowStrip() {
@@ -621,12 +632,7 @@ void TForm1::ShowStrip() {
     const std::vector<Curve>& curves = document_.Curves();
     const Curve* curve = row >= 0 && row < int(curves.size()) ? &curves[std::size_t(row)] : nullptr;
     strip_->ShowCurve(curve, calculator_.DecimalSeparator);
-    const bool shown = curve_view_->isVisibleTo(client_) && strip_->Rows() > 0;
-    if (shown != strip_->isVisibleTo(client_) ||
-        (shown && strip_->height() != strip_->NeededHeight())) {
-        strip_->setVisible(shown);
-        PlaceBelowPages();
-    }
+    strip_->setVisible(curve_view_->isVisibleTo(client_) && strip_->Rows() > 0);
 }
 
 void TForm1::KnobTurned(const Knob& knob, double value, bool goes_on) {
@@ -643,6 +649,7 @@ void TForm1::KnobTurned(const Knob& knob, double value, bool goes_on) {
 void TForm1::CurveChanged(int row) {
     if (!turning_) {
         strip_->Stop();  // a change from the page or its colour list ends a play
+        ReserveStrip();  // which may give the curve other coefficients
     }
     FindPoints(true);
     curve_model_->RowChanged(row);
@@ -824,7 +831,6 @@ void TForm1::CurvesChanged() {
     const int current = rows > before ? rows - 1 : std::min(selected, rows - 1);
     if (current >= 0) {
         curve_view_->setCurrentIndex(curve_model_->index(current));
-        curve_view_->scrollTo(curve_view_->currentIndex());
     }
     // Nothing of the list shows until there is a curve, so the window is as it always was.
     curve_view_->setVisible(rows > 0);
@@ -832,6 +838,7 @@ void TForm1::CurvesChanged() {
     study_button_->setVisible(rows > 0);
     strip_->Stop();  // any other change ends a play, and the editing of a curve
     EndEditing();
+    ReserveStrip();
     ShowStrip();
     ShowUndoState();
     DescribePlot();

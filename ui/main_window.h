@@ -201,7 +201,9 @@ class TForm1 final : public QMainWindow {
     void CurveSelected(int row, int before);
     // Undo and Redo are on while there is a step to take.
     void ShowUndoState();
-    // The strip shows the selected curve's coefficients and takes its room from the list.
+    // The strip's room below the list follows the curves the list has.
+    void ReserveStrip();
+    // The strip shows the selected curve's coefficients in its room.
     void ShowStrip();
     void KnobTurned(const Knob& knob, double value, bool goes_on);
     // Shows why the list's first curve that cannot be drawn at all cannot.
@@ -226,6 +228,7 @@ class TForm1 final : public QMainWindow {
     QPushButton* delete_button_ = nullptr;
     QPushButton* study_button_ = nullptr;
     CoefficientStrip* strip_ = nullptr;
+    std::size_t strip_knobs_ = 0;  // the most coefficients of a curve in the list
     QPushButton* expression_build_ = nullptr;
     Editing editing_;
     bool turning_ = false;  // while the strip changes a curve

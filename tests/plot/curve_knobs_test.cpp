@@ -47,6 +47,35 @@ TEST(CurveKnobs, TurnsTheCoefficientOrTheParameter) {
     EXPECT_EQ(typed.coefficients, Coefficients{});
 }
 
+// Only a logarithm's k must stay above 0, a value that rounds to 0 too; a typed function's k is
+// any number.
+TEST(CurveKnobs, OnlyALogarithmsKRefusesZeroAndBelow) {
+    Curve logarithm;
+    logarithm.family = Family::Logarithm;
+    const Knob k = KnobsOf(logarithm)[0];
+    for (const double value : {0.0, -0.0, -1.0, -1e-300}) {
+        EXPECT_EQ(KnobRefusal(k, value), "Коэффициент k должен быть положительным") << value;
+    }
+    for (const double value : {1e-300, 0.1, 1e308}) {
+        EXPECT_EQ(KnobRefusal(k, value), std::nullopt) << value;
+    }
+    Curve hyperbola;
+    hyperbola.family = Family::Hyperbola;
+    EXPECT_EQ(KnobRefusal(KnobsOf(hyperbola)[0], 0), std::nullopt);
+    EXPECT_EQ(KnobRefusal(KnobsOf(TypedCurve("ln(k*x)"))[0], -1), std::nullopt);
+}
+
+TEST(CurveKnobs, MostKnobsOfTheList) {
+    Curve line;
+    line.family = Family::Line;
+    Curve sine;
+    sine.family = Family::Sine;
+    EXPECT_EQ(MostKnobs({}), 0U);
+    EXPECT_EQ(MostKnobs({TypedCurve("2*x")}), 0U);
+    EXPECT_EQ(MostKnobs({sine, line, sine}), 2U);
+    EXPECT_EQ(MostKnobs({line, TypedCurve("a*x^3+b*x^2+c*x+k"), TypedCurve("a*x")}), 4U);
+}
+
 TEST(CurveKnobs, TurnedLeavesNoBinaryNoise) {
     EXPECT_EQ(Turned(0.1, 0.2), 0.3);
     EXPECT_EQ(Turned(1, -0.9), 0.1);

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
+#include <QPushButton>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -249,6 +250,42 @@ class CurveListWindowTest : public WindowFixture {
         QCOMPARE(Control<QLineEdit>("Edit5")->text(), QString("2"));
         QCOMPARE(Control<ColourBox>("ColorBox2")->SelectedColour(), Colour::FromRgb(kBlue));
         QCOMPARE(PlotState().curves.size(), std::size_t(2));  // only opened, nothing drawn
+    }
+
+    // The strip that the first click brings takes no row from under the pointer: the second
+    // click lands on the same row, whichever the list showed below it before.
+    void doubleClickLandsWhereTheStripAppears_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("before");  // the curve selected before the click
+        QTest::newRow("a function without letters") << 1 << "x";
+        QTest::newRow("a sine") << 1 << "sin";
+        QTest::newRow("on the function value page") << 7 << "x";
+    }
+    void doubleClickLandsWhereTheStripAppears() {
+        QFETCH(int, page);
+        QFETCH(QString, before);
+        for (int i = 0; i < 12; ++i) {
+            Build(0, {QString::number(i), "0"});
+        }
+        Build(1, {"0,5", "-1", "2"}, kBlue);
+        before == "sin" ? Build(3, {"1"}) : BuildExpression(before);
+        Open(page);
+        // The parabola's row, the last but one, shows at the bottom of the list.
+        const int parabola = 12;
+        List()->scrollToBottom();
+        const QPoint at = List()->viewport()->mapTo(
+            form_.get(), List()->visualRect(List()->model()->index(parabola, 0)).center());
+        // Each click goes to whatever is at that place of the window then, as the pointer's do.
+        const auto under = [&] { return form_->childAt(at); };
+        QCOMPARE(under(), List()->viewport());
+        QTest::mouseClick(under(), Qt::LeftButton, {}, under()->mapFrom(form_.get(), at));
+        QVERIFY(Control("CoefficientStrip")->isVisible());
+        QCOMPARE(under(), List()->viewport());
+        QCOMPARE(List()->indexAt(List()->viewport()->mapFrom(form_.get(), at)).row(), parabola);
+        QTest::mouseDClick(under(), Qt::LeftButton, {}, under()->mapFrom(form_.get(), at));
+        QCOMPARE(Control<PageControl>("PageControl1")->CurrentIndex(), 1);
+        QCOMPARE(Control<QLineEdit>("Edit3")->text(), QString("0,5"));
+        QCOMPARE(Control<QPushButton>("BitBtn3")->text(), QString("Изменить"));
     }
 
     void undoOfAClearBringsEveryCurveBack() {

@@ -157,6 +157,79 @@ class LiveCoefficientsTest : public WindowFixture {
         QCOMPARE(Rows(), 0);
     }
 
+    // A value beyond the slider's widest range puts it at its end, never round to the other.
+    void sliderForAValueBeyondIt_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("at_the_right");
+        QTest::newRow("the largest") << "1E308" << 1e308 << true;
+        QTest::newRow("the most negative") << "-1E308" << -1e308 << false;
+        QTest::newRow("within the widest range") << "100" << 100.0 << true;
+    }
+    void sliderForAValueBeyondIt() {
+        QFETCH(QString, typed);
+        QFETCH(double, value);
+        QFETCH(bool, at_the_right);
+        Field("k")->setFocus();
+        Field("k")->selectAll();
+        QTest::keyClicks(Field("k"), typed);
+        QTest::keyClick(Field("k"), Qt::Key_Return);
+        QCOMPARE(form_->PlotState().curves[0].coefficients[0], value);
+        QSlider* slider = Slider("k");
+        QCOMPARE(slider->value(), at_the_right ? slider->maximum() : slider->minimum());
+        QCOMPARE(at_the_right ? slider->minimum() : slider->maximum(), at_the_right ? -100 : 100);
+        // The shown value is no turn of the pupil's.
+        QCOMPARE(form_->PlotState().curves[0].coefficients[0], value);
+        Undo();
+        QCOMPARE(Formula(), QString("y=x"));
+    }
+
+    // A logarithm's k stays above 0 whichever way it is turned; a typed value that is not is
+    // refused with the logarithm page's message and the curve stays as it was.
+    void logarithmsKAboveZero_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("0") << "0";
+        QTest::newRow("negative") << "-1";
+        QTest::newRow("rounds to 0") << "1E-400";
+    }
+    void logarithmsKAboveZero() {
+        QFETCH(QString, typed);
+        Click("BitBtn7");  // y = ln(x)
+        const auto k = [&] { return form_->PlotState().curves[1].coefficients[0]; };
+        QCOMPARE(Slider("k")->minimum(), 1);
+        Field("k")->setFocus();
+        Field("k")->selectAll();
+        QTest::keyClicks(Field("k"), typed);
+        QTest::keyClick(Field("k"), Qt::Key_Return);
+        QCOMPARE(dialogs_->shown,
+                 std::vector<std::string>{"message: Коэффициент k должен быть положительным"});
+        QCOMPARE(k(), 1.0);
+        QCOMPARE(Field("k")->text(), QString("1"));
+        QCOMPARE(Rows(), 2);
+
+        // Steps down stop at the slider's start, and a finer one goes below it still above 0.
+        Wheel(Slider("k"), -120 * 15, Qt::NoModifier);
+        QCOMPARE(k(), 0.1);
+        QTest::keyClick(Field("k"), Qt::Key_Down);
+        QCOMPARE(k(), 0.1);
+        QTest::keyClick(Field("k"), Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(k(), 0.09);
+        QCOMPARE(Slider("k")->minimum(), 1);
+        QCOMPARE(Slider("k")->value(), 1);
+        Slider("k")->setValue(-50);
+        QVERIFY(k() > 0);
+        QCOMPARE(dialogs_->shown.size(), std::size_t(1));
+
+        // A play sweeps it down to the slider's start and no further.
+        double now = 0;
+        Strip()->SetClock([&now] { return now; });
+        Control<QToolButton>("CoefficientPlay_k")->click();
+        for (; now < 12; now += 0.25) {
+            Strip()->NextFrame();
+            QVERIFY(k() >= 0.1);
+        }
+    }
+
     void typedTextThatIsNoNumber() {
         Field("k")->setFocus();
         Field("k")->selectAll();
@@ -251,6 +324,47 @@ class LiveCoefficientsTest : public WindowFixture {
         Open(0);
         Click("BitBtn1");
         QCOMPARE(Rows(), 2);
+    }
+
+    // A typed function of four letters leaves the list room for four rows, on its own page too,
+    // where the strip takes two columns; every control of the strip shows whole, none over
+    // another, and the selected row shows.
+    void roomForFourRows_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the function value page") << 7 << "a*x^3+b*x^2+c*x+k";
+        QTest::newRow("with a note below its tools") << 7 << "-2^2+a*x^3+b*x^2+c*x+k";
+        QTest::newRow("a family's page") << 0 << "a*x^3+b*x^2+c*x+k";
+    }
+    void roomForFourRows() {
+        QFETCH(int, page);
+        QFETCH(QString, text);
+        for (int i = 0; i < 8; ++i) {
+            Click("BitBtn1");
+        }
+        Open(7);
+        SetText("Edit11", text);
+        Click("ExpressionBuildButton");
+        Open(page == 0 ? 7 : 0);  // the room changes and the selected row stays in sight
+        Open(page);
+        QCOMPARE(Strip()->Rows(), 4);
+        auto* list = Control<QListView>("CurveList");
+        QVERIFY(list->viewport()->height() >= 4 * list->sizeHintForRow(0));
+        QVERIFY(list->viewport()->rect().contains(list->visualRect(list->currentIndex())));
+        QVERIFY(list->geometry().bottom() < Strip()->geometry().top());
+        QVERIFY(Strip()->geometry().bottom() < Control("DeleteCurveButton")->geometry().top());
+        QList<QRect> shown;
+        for (const QWidget* control : Strip()->findChildren<QWidget*>()) {
+            if (control->isHidden()) {
+                continue;  // the rows of the curve before, on their way out
+            }
+            QVERIFY(Strip()->rect().contains(control->geometry()));
+            for (const QRect& other : shown) {
+                QVERIFY(!other.intersects(control->geometry()));
+            }
+            shown << control->geometry();
+        }
+        QCOMPARE(shown.size(), 4 * 4);
     }
 
     // A typed function's letters get a row each.

@@ -21,8 +21,8 @@ bool IsSessionName(const QString& name) {
 }
 
 // At the first write, not at the start: the folder gains a session only then, and listing it
-// would hold the window's first show up. The locks of killed programs go too: each would cost
-// every later start a look. Off the window's thread, as a folder may hold many.
+// would hold the window's first show up. What killed programs leave goes too: each lock would
+// cost every later start a look. Off the window's thread, as a folder may hold many.
 void RemoveOldSessions(const QString& folder) {
     const QFileInfoList sessions = SessionFiles(folder);
     for (qsizetype i = SessionKeeper::kKept; i < sessions.size(); ++i) {
@@ -33,17 +33,21 @@ void RemoveOldSessions(const QString& folder) {
             QFile::remove(SessionLockPath(path));
         }
     }
+    // A lock or a state without its session, as a program killed before it kept any curves
+    // leaves them.
     const QDir dir(folder);
-    const QString lock_end = SessionLockPath(QString());
+    const QString ends[] = {SessionLockPath(QString()), SessionStatePath(QString())};
     for (const QString& name : dir.entryList(QDir::Files, QDir::NoSort)) {
-        if (!name.endsWith(lock_end)) {
-            continue;
-        }
-        const QString session_name = name.chopped(lock_end.size());
-        const QString session = dir.filePath(session_name);
-        if (IsSessionName(session_name) && !QFileInfo::exists(session) && !SessionHeld(session)) {
-            QFile::remove(SessionStatePath(session));
-            QFile::remove(dir.filePath(name));
+        for (const QString& end : ends) {
+            if (!name.endsWith(end)) {
+                continue;
+            }
+            const QString session_name = name.chopped(end.size());
+            const QString session = dir.filePath(session_name);
+            if (IsSessionName(session_name) && !QFileInfo::exists(session) &&
+                !SessionHeld(session)) {
+                QFile::remove(dir.filePath(name));
+            }
         }
     }
 }

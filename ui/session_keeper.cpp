@@ -217,11 +217,11 @@ std::optional<QString> SessionKeeper::Write(const std::vector<Curve>* curves,
         return QFileInfo::exists(path_) ? WriteSessionState(path_, state) : std::nullopt;
     }
     QDir().mkpath(folder_);
-    // The state first: a session that this version has written always has one.
-    if (std::optional<QString> failure = WriteSessionState(path_, state)) {
-        return failure;
-    }
-    return WriteGraphsFile(path_, *curves);
+    // The state first, so that a session this version has written always has one; the curves are
+    // written all the same when it cannot be.
+    const std::optional<QString> state_failure = WriteSessionState(path_, state);
+    const std::optional<QString> failure = WriteGraphsFile(path_, *curves);
+    return failure ? failure : state_failure;
 }
 
 QString SessionKeeper::Restorable(const QString& folder) {

@@ -29,9 +29,8 @@ bool StillRuns(qint64 pid, const QString& program) {
     if (!told) {
         return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
     }
-    const QString running = ProgramOf(pid);
-    return !running.isEmpty() &&
-           (running == program || QFileInfo(running).completeBaseName() == program);
+    // The lock names the program by its file's name, as the system tells it.
+    return ProgramOf(pid) == program && !program.isEmpty();
 }
 
 }  // namespace

@@ -46,8 +46,12 @@ class ProgramSessionTest : public QObject {
         auto program = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
+        // Nothing of the user's, also when the test is run by hand.
+        environment.insert("HOME", home_.path());
         environment.insert("XDG_DATA_HOME", home_.filePath("data"));
         environment.insert("XDG_CONFIG_HOME", home_.filePath("config"));
+        environment.insert("XDG_CACHE_HOME", home_.filePath("cache"));
+        environment.insert("XDG_RUNTIME_DIR", home_.path());
         program->setProcessEnvironment(environment);
         QStringList arguments;
         if (!curves.empty()) {

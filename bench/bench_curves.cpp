@@ -7,6 +7,7 @@
 #include "plot/curve_history.h"
 #include "plot/curve_knobs.h"
 #include "plot/families.h"
+#include "plot/saved_curves.h"
 
 namespace {
 
@@ -58,5 +59,33 @@ void BM_MostKnobs(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MostKnobs)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Whether the title's mark shows after a change: the whole list weighed against the one saved, at
+// its dearest (the two equal), as after a build, a hide or an undo, which copy the list anyway.
+void BM_MarkAfterChange(benchmark::State& state) {
+    const std::vector<Curve> curves = PlotWithCurves(int(state.range(0))).curves;
+    SavedCurves saved;
+    saved.Save(curves);
+    for (auto _ : state) {
+        saved.Compare(curves);
+        benchmark::DoNotOptimize(saved.Differs());
+    }
+}
+BENCHMARK(BM_MarkAfterChange)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// The same after one step of a slider's drag, which changes one curve in place.
+void BM_MarkAfterDragStep(benchmark::State& state) {
+    const std::vector<Curve> curves = PlotWithCurves(int(state.range(0))).curves;
+    SavedCurves saved;
+    saved.Save(curves);
+    Curve turned = curves.back();
+    for (auto _ : state) {
+        const Curve before = turned;
+        turned.coefficients[0] += 0.1;
+        saved.RowChanged(curves.size() - 1, before, turned);
+        benchmark::DoNotOptimize(saved.Differs());
+    }
+}
+BENCHMARK(BM_MarkAfterDragStep)->Arg(1000)->Arg(100000)->Unit(benchmark::kNanosecond);
 
 }  // namespace

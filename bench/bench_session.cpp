@@ -157,6 +157,23 @@ void BM_SessionWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_SessionWrite)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
+// What the start spends looking for a session to offer back: the newest three, the newest held
+// by a running program (this one), the next left open by a killed one.
+void BM_LookForSessionLeftOpen(benchmark::State& state) {
+    QTemporaryDir folder;
+    SessionKeeper running(folder.path());
+    for (int i = 0; i < 2; ++i) {
+        const QString session = folder.filePath(QStringLiteral("session-%1.krivella").arg(i));
+        WriteGraphsFile(session, Curves(10));
+        WriteSessionState(session, {{}, true, 10, false});
+    }
+    running.KeepNow(Curves(10));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SessionKeeper::LeftOpen(folder.path()));
+    }
+}
+BENCHMARK(BM_LookForSessionLeftOpen)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char* argv[]) {

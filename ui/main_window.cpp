@@ -52,6 +52,7 @@
 #include "ui/plot_printing.h"
 #include "ui/points_finder.h"
 #include "ui/reading_note_label.h"
+#include "ui/session_offer.h"
 #include "ui/special_dots.h"
 #include "ui/steps_dialog.h"
 #include "ui/study_commands.h"
@@ -157,6 +158,7 @@ TForm1::TForm1(QWidget* parent)
     BuildPageControl(client_);
     BuildPanels(client_);
     BuildCurveList(client_);
+    BuildSessionOffer(client_);
     BuildMenu();
     BuildCommands();
 
@@ -545,6 +547,30 @@ void TForm1::CurveSelected(int row, int before) {
         trace_.MoveTo(std::size_t(row));
         ShowTrace();
     }
+}
+
+// Offered at the bottom of the list's room, which stays empty until the first curve; the first
+// curve, whatever brings it, ends the offer, and so does "Не нужно", for this session for good.
+void TForm1::BuildSessionOffer(QWidget* client) {
+    const std::optional<SessionKeeper::Left> left = PlotDocument::LeftOpenSession();
+    if (!left || !document_.Curves().empty()) {
+        return;
+    }
+    auto* offer = new SessionOffer(left->state.curves, client);
+    const Box& room = kCurveList.list;
+    const int height = offer->heightForWidth(room.width);
+    offer->setGeometry(room.x, room.y + room.height - height, room.width, height);
+    const QString session = left->path;
+    const auto end = [offer] {
+        offer->hide();
+        offer->deleteLater();
+    };
+    Wire(offer, &SessionOffer::RestoreClicked, [this, session] { RestoreSession(session); });
+    Wire(offer, &SessionOffer::DismissClicked, [session, end] {
+        PlotDocument::DismissSession(session);
+        end();
+    });
+    connect(&document_, &PlotDocument::CurvesChanged, offer, end);
 }
 
 void TForm1::BuildExpressionTools(QWidget* client) {
@@ -1002,7 +1028,11 @@ void TForm1::ShowTitle() {
 }
 
 void TForm1::RestoreSessionClick() {
-    if (const std::optional<QString> failure = document_.RestoreSession()) {
+    RestoreSession(SessionFilePath());
+}
+
+void TForm1::RestoreSession(const QString& session) {
+    if (const std::optional<QString> failure = document_.RestoreSession(session)) {
         CurrentDialogs().ShowError(failure->toStdString());
         return;
     }

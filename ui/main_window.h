@@ -179,6 +179,7 @@ class TForm1 final : public QMainWindow {
     void BuildMenu();
     void BuildCommands();
     void BuildCurveList(QWidget* client);
+    void BuildSessionOffer(QWidget* client);
     void BuildExpressionTools(QWidget* client);
     // The list and the expression's controls below the pages follow the page shown.
     void PlaceBelowPages();
@@ -208,6 +209,8 @@ class TForm1 final : public QMainWindow {
     void KnobTurned(const Knob& knob, double value, bool goes_on);
     // Shows why the list's first curve that cannot be drawn at all cannot.
     void ReportCurveFault();
+    // Brings a session back, or says why it cannot.
+    void RestoreSession(const QString& session);
     void SaveTo(const QString& path);
     void ShowTitle();
     QAction* Action(const char* name) const;

@@ -11,6 +11,8 @@ PlotDocument::PlotDocument(QObject* parent) : QObject(parent), plot_(MakePlot())
     // The steps of a drag too: the last one is written a moment after the drag ends.
     connect(this, &PlotDocument::CurveChanged, &session_,
             [this] { session_.Changed(plot_.curves); });
+    connect(this, &PlotDocument::FileChanged, &session_,
+            [this] { session_.Describe(file_path_, Modified()); });
     connect(&session_, &SessionKeeper::WriteFailed, this, &PlotDocument::SessionNotKept);
 }
 
@@ -29,7 +31,7 @@ void PlotDocument::Change(const std::function<void()>& change) {
     const auto finish = qScopeGuard([&] {
         if (plot_.curves != before) {
             history_.Record(std::move(before));
-            modified_ = true;
+            saved_.Compare(plot_.curves);
             emit CurvesChanged();
             emit FileChanged();
         }
@@ -129,8 +131,8 @@ void PlotDocument::ChangeCurve(int row, const Curve& curve, bool goes_on) {
         history_.Record(plot_.curves);
     }
     changing_row_ = row;
+    saved_.RowChanged(std::size_t(row), plot_.curves[std::size_t(row)], curve);
     plot_.curves[std::size_t(row)] = curve;
-    modified_ = true;
     // Also when the retrace fails part way, as for every other change.
     const auto finish = qScopeGuard([&] {
         emit CurveChanged(row);
@@ -142,7 +144,7 @@ void PlotDocument::ChangeCurve(int row, const Curve& curve, bool goes_on) {
 void PlotDocument::AfterHistoryStep() {
     changing_row_ = -1;
     Retrace(plot_);
-    modified_ = true;
+    saved_.Compare(plot_.curves);
     emit CurvesChanged();
     emit FileChanged();
 }
@@ -183,7 +185,7 @@ std::optional<QString> PlotDocument::SaveAs(const QString& path) {
 
 void PlotDocument::SetFilePath(const QString& path) {
     file_path_ = path;
-    modified_ = false;
+    saved_.Save(plot_.curves);
     emit FileChanged();
 }
 
@@ -192,12 +194,39 @@ QString PlotDocument::SessionFilePath() {
 }
 
 std::optional<QString> PlotDocument::RestoreSession() {
-    GraphsReading reading = ReadGraphsFile(SessionFilePath());
+    return RestoreSession(SessionFilePath());
+}
+
+std::optional<QString> PlotDocument::RestoreSession(const QString& session) {
+    GraphsReading reading = ReadGraphsFile(session);
     if (!reading.message.isEmpty()) {
         return reading.message;
     }
+    const SessionState state = ReadSessionState(session).value_or(SessionState{});
     Replace(std::move(reading.curves));
+    file_path_ = state.file;
+    if (state.file.isEmpty()) {
+        saved_.Save({});
+    } else if (!state.modified) {
+        saved_.Save(plot_.curves);
+    } else if (const GraphsReading file = ReadGraphsFile(state.file); file.message.isEmpty()) {
+        saved_.Save(file.curves);
+    } else {
+        saved_.Forget();  // changed from a file that is gone: changed until saved
+    }
+    saved_.Compare(plot_.curves);
+    // Brought back, it is offered no more.
+    SessionKeeper::MarkClosed(session);
+    emit FileChanged();
     return std::nullopt;
+}
+
+std::optional<SessionKeeper::Left> PlotDocument::LeftOpenSession() {
+    return SessionKeeper::LeftOpen(SessionKeeper::DefaultFolder());
+}
+
+void PlotDocument::DismissSession(const QString& session) {
+    SessionKeeper::MarkClosed(session);
 }
 
 std::optional<QString> PlotDocument::KeepSession() {

@@ -13,6 +13,7 @@
 
 #include "plot/curve_history.h"
 #include "plot/families.h"
+#include "plot/saved_curves.h"
 #include "ui/session_keeper.h"
 
 // Owns the plot (its curve list, frame and layer), the undo history, the graphs file's path and
@@ -32,7 +33,8 @@ class PlotDocument final : public QObject {
     bool CanRedo() const { return history_.CanRedo(); }
     // The file the list was last opened from or saved to; empty before.
     const QString& FilePath() const { return file_path_; }
-    bool Modified() const { return modified_; }
+    // Whether the list differs from the one last opened or saved (the empty one before).
+    bool Modified() const { return saved_.Differs(); }
 
     // The frame from the four range texts (-10, 10, -10, 10 on the window), on a cleared layer.
     void SetUpFrame(const std::array<std::string, 4>& ranges, char separator);
@@ -60,12 +62,18 @@ class PlotDocument final : public QObject {
     // A message naming the file when it cannot be read or written; the list is then as it was.
     std::optional<QString> Open(const QString& path);
     std::optional<QString> SaveAs(const QString& path);
-    // Puts the session that SessionFilePath names in place of the list (undoable).
+    // Puts the session that SessionFilePath names in place of the list (undoable), with the
+    // file it came from and whether it differed from it.
     std::optional<QString> RestoreSession();
+    std::optional<QString> RestoreSession(const QString& session);
     // Writes the session now, as the program ends; an empty list leaves the curves kept before.
     std::optional<QString> KeepSession();
     // The newest session that no running program holds, or an empty name.
     static QString SessionFilePath();
+    // The newest session when the program that kept it did not end in order, to offer it back.
+    static std::optional<SessionKeeper::Left> LeftOpenSession();
+    // It is not offered again.
+    static void DismissSession(const QString& session);
 
     // The curves traced at the device's pixels for a screen of `ratio` device pixels a pixel.
     const DrawingLayer& FineLayer(double ratio);
@@ -91,7 +99,7 @@ class PlotDocument final : public QObject {
     Plot plot_;
     CurveHistory history_;
     QString file_path_;
-    bool modified_ = false;
+    SavedCurves saved_;
     int changing_row_ = -1;  // the row whose change in place the next one may go on
     std::unique_ptr<Plot> fine_plot_;
     std::uint64_t fine_generation_ = 0;  // of the list's layer when the fine one followed it

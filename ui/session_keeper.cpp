@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "files/graphs_file.h"
+#include "ui/session_lock.h"
 
 namespace {
 
@@ -19,40 +20,34 @@ bool IsSessionName(const QString& name) {
            name == QLatin1String("last-session.krivella");
 }
 
-QString LockPath(const QString& session) {
-    return session + QStringLiteral(".lock");
-}
-
-// Whatever its age: only a holder that has ended gives a lock up.
-std::unique_ptr<QLockFile> MakeLock(const QString& session) {
-    auto lock = std::make_unique<QLockFile>(LockPath(session));
-    lock->setStaleLockTime(0);
-    return lock;
-}
-
 // At the first write, not at the start: the folder gains a session only then, and listing it
-// would hold the window's first show up. The locks of killed programs go too: each would cost
-// every later start a look. Off the window's thread, as a folder may hold many.
+// would hold the window's first show up. What killed programs leave goes too: each lock would
+// cost every later start a look. Off the window's thread, as a folder may hold many.
 void RemoveOldSessions(const QString& folder) {
     const QFileInfoList sessions = SessionFiles(folder);
     for (qsizetype i = SessionKeeper::kKept; i < sessions.size(); ++i) {
         const QString path = sessions[i].filePath();
-        const std::unique_ptr<QLockFile> lock = MakeLock(path);
-        if (lock->tryLock(0)) {
+        if (!SessionHeld(path)) {
             QFile::remove(path);
+            QFile::remove(SessionStatePath(path));
+            QFile::remove(SessionLockPath(path));
         }
     }
+    // A lock or a state without its session, as a program killed before it kept any curves
+    // leaves them.
     const QDir dir(folder);
-    const QString lock_end = LockPath(QString());
+    const QString ends[] = {SessionLockPath(QString()), SessionStatePath(QString())};
     for (const QString& name : dir.entryList(QDir::Files, QDir::NoSort)) {
-        if (!name.endsWith(lock_end)) {
-            continue;
-        }
-        const QString session_name = name.chopped(lock_end.size());
-        const QString session = dir.filePath(session_name);
-        if (IsSessionName(session_name) && !QFileInfo::exists(session)) {
-            // Taken from a holder that has ended, it is removed as `lock` goes.
-            MakeLock(session)->tryLock(0);
+        for (const QString& end : ends) {
+            if (!name.endsWith(end)) {
+                continue;
+            }
+            const QString session_name = name.chopped(end.size());
+            const QString session = dir.filePath(session_name);
+            if (IsSessionName(session_name) && !QFileInfo::exists(session) &&
+                !SessionHeld(session)) {
+                QFile::remove(dir.filePath(name));
+            }
         }
     }
 }
@@ -77,12 +72,6 @@ QFileInfoList SessionFiles(const QString& folder) {
     return sessions;
 }
 
-bool SessionHeld(const QString& path) {
-    const std::unique_ptr<QLockFile> lock = MakeLock(path);
-    // Taken, it is let go again as `lock` goes; a lock that cannot be made holds nothing.
-    return !lock->tryLock(0) && lock->error() == QLockFile::LockFailedError;
-}
-
 SessionKeeper::SessionKeeper(QString folder, std::chrono::milliseconds delay, QObject* parent)
     : QObject(parent), folder_(std::move(folder)) {
     timer_.setSingleShot(true);
@@ -100,6 +89,11 @@ SessionKeeper::SessionKeeper(QString folder, std::chrono::milliseconds delay, QO
 
 SessionKeeper::~SessionKeeper() {
     writer_.waitForDone();
+    holding_.wait();
+    if (QFileInfo::exists(path_)) {
+        state_.closed = true;
+        WriteSessionState(path_, state_);
+    }
 }
 
 QString SessionKeeper::DefaultFolder() {
@@ -118,7 +112,7 @@ void SessionKeeper::Hold() {
     for (int copy = 0;; ++copy) {
         path_ = name + (copy ? QStringLiteral("-%1").arg(copy) : QString()) +
                 QStringLiteral(".krivella");
-        lock_ = MakeLock(path_);
+        lock_ = MakeSessionLock(path_);
         if (QFileInfo::exists(path_)) {
             continue;
         }
@@ -143,13 +137,31 @@ void SessionKeeper::Changed(const std::vector<Curve>& curves) {
     }
 }
 
+void SessionKeeper::Describe(const QString& file, bool modified) {
+    if (state_.file == file && state_.modified == modified) {
+        return;
+    }
+    state_.file = file;
+    state_.modified = modified;
+    state_due_ = true;
+    if (!timer_.isActive()) {
+        timer_.start();
+    }
+}
+
 void SessionKeeper::WriteLatest() {
-    if (writing_ || !latest_) {
+    if (writing_ || (!latest_ && !state_due_)) {
         return;
     }
     writing_ = true;
-    writer_.start([this, first = FirstWrite(), curves = std::move(*latest_)]() mutable {
-        const std::optional<QString> failure = Write(curves, first);
+    const bool with_curves = latest_.has_value();
+    if (with_curves) {
+        state_.curves = int(latest_->size());
+    }
+    std::vector<Curve> curves = with_curves ? std::move(*latest_) : std::move(spare_);
+    writer_.start([this, first = FirstWrite(), with_curves, state = state_,
+                   curves = std::move(curves)]() mutable {
+        const std::optional<QString> failure = Write(with_curves ? &curves : nullptr, state, first);
         QMetaObject::invokeMethod(
             this,
             [this, failure, curves = std::move(curves)]() mutable {
@@ -158,6 +170,7 @@ void SessionKeeper::WriteLatest() {
             Qt::QueuedConnection);
     });
     latest_.reset();
+    state_due_ = false;
 }
 
 void SessionKeeper::Written(const std::optional<QString>& failure, std::vector<Curve> curves) {
@@ -181,9 +194,13 @@ std::optional<QString> SessionKeeper::KeepNow(const std::vector<Curve>& curves) 
     const std::vector<Curve>* kept = !curves.empty() ? &curves : latest_ ? &*latest_ : nullptr;
     std::optional<QString> failure;
     if (kept) {
-        failure = Write(*kept, FirstWrite());
+        state_.curves = int(kept->size());
+    }
+    if (kept || state_due_) {
+        failure = Write(kept, state_, FirstWrite());
     }
     latest_.reset();
+    state_due_ = false;
     return failure;
 }
 
@@ -191,12 +208,20 @@ bool SessionKeeper::FirstWrite() {
     return !std::exchange(old_sessions_removed_, true);
 }
 
-std::optional<QString> SessionKeeper::Write(const std::vector<Curve>& curves, bool first) const {
+std::optional<QString> SessionKeeper::Write(const std::vector<Curve>* curves,
+                                            const SessionState& state, bool first) const {
     if (first) {
         RemoveOldSessions(folder_);
     }
+    if (!curves) {
+        return QFileInfo::exists(path_) ? WriteSessionState(path_, state) : std::nullopt;
+    }
     QDir().mkpath(folder_);
-    return WriteGraphsFile(path_, curves);
+    // The state first, so that a session this version has written always has one; the curves are
+    // written all the same when it cannot be.
+    const std::optional<QString> state_failure = WriteSessionState(path_, state);
+    const std::optional<QString> failure = WriteGraphsFile(path_, *curves);
+    return failure ? failure : state_failure;
 }
 
 QString SessionKeeper::Restorable(const QString& folder) {
@@ -206,4 +231,23 @@ QString SessionKeeper::Restorable(const QString& folder) {
         }
     }
     return {};
+}
+
+std::optional<SessionKeeper::Left> SessionKeeper::LeftOpen(const QString& folder) {
+    const QString session = Restorable(folder);
+    if (session.isEmpty()) {
+        return std::nullopt;
+    }
+    const std::optional<SessionState> state = ReadSessionState(session);
+    if (!state || state->closed) {
+        return std::nullopt;
+    }
+    return Left{session, *state};
+}
+
+void SessionKeeper::MarkClosed(const QString& session) {
+    if (std::optional<SessionState> state = ReadSessionState(session); state && !state->closed) {
+        state->closed = true;
+        WriteSessionState(session, *state);
+    }
 }

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
@@ -18,11 +19,14 @@
 #include <functional>
 #include <memory>
 
+#include "files/graphs_file.h"
+#include "tests/support/family_curve.h"
 #include "tests/support/scripted_file_dialogs.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/file_dialogs.h"
 #include "ui/main_window.h"
 #include "ui/session_keeper.h"
+#include "ui/session_state.h"
 #include "ui/widgets/colour_box.h"
 #include "ui/widgets/page_control.h"
 
@@ -128,6 +132,20 @@ class CurveListWindowTest : public WindowFixture {
         form_.reset();
         form_ = NewWindow();
         form_->show();
+    }
+
+    // The session a killed program left: its curves, and its state, open.
+    static QString LeaveOpenSession(const std::vector<Curve>& curves, const SessionState& state) {
+        const QString session =
+            SessionKeeper::DefaultFolder() + "/session-20260105-080000-000-1.krivella";
+        QDir().mkpath(SessionKeeper::DefaultFolder());
+        return WriteGraphsFile(session, curves) || WriteSessionState(session, state) ? QString()
+                                                                                     : session;
+    }
+    // The offer, while it is shown.
+    QWidget* Offer() const {
+        QWidget* offer = form_->findChild<QWidget*>("SessionOffer");
+        return offer && offer->isVisible() ? offer : nullptr;
     }
 
   private slots:
@@ -399,6 +417,7 @@ class CurveListWindowTest : public WindowFixture {
         Restart();
         QVERIFY(PlotState().curves.empty());  // the program still starts with an empty plot
         QVERIFY(Control<QAction>("RestoreSessionAction")->isEnabled());
+        QVERIFY(!Offer());  // closed in order, it is not offered
         Trigger("RestoreSessionAction");
         QVERIFY(PlotState().curves == drawn);
         // Leaving with an empty plot keeps what the session before left.
@@ -406,6 +425,70 @@ class CurveListWindowTest : public WindowFixture {
         Restart();
         Trigger("RestoreSessionAction");
         QVERIFY(PlotState().curves == drawn);
+    }
+
+    // Left open by a killed program, the last session is offered back at the bottom of the list's
+    // room; either answer, or a curve drawn first, ends the offer, and the next start after a
+    // close in order offers nothing. Dismissed, the session is still in the menu.
+    void sessionLeftOpenOffered_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("restored") << "RestoreOfferButton";
+        QTest::newRow("not wanted") << "DismissOfferButton";
+        QTest::newRow("a curve drawn first") << "";
+    }
+    void sessionLeftOpenOffered() {
+        QFETCH(QString, answer);
+        const std::vector<Curve> left = {FamilyCurve(Family::Line, {2, 1, 0}),
+                                         FamilyCurve(Family::Sine, {1, 0, 0})};
+        QVERIFY(!LeaveOpenSession(left, {{}, true, 2, false}).isEmpty());
+        Restart();
+        QVERIFY(Offer());
+        QCOMPARE(Offer()->geometry(), QRect(416, 482 - Offer()->height(), 368, Offer()->height()));
+        QCOMPARE(Control<QLabel>("SessionOfferText")->text(),
+                 QString("Графики прошлого сеанса не были закрыты (2)."));
+        QCOMPARE(Control("DismissOfferButton")->accessibleName(),
+                 QString("Не восстанавливать графики прошлого сеанса"));
+        QVERIFY(PlotState().curves.empty());
+        if (answer.isEmpty()) {
+            Build(0, {"1", "0"});
+        } else {
+            Click(answer);
+        }
+        QVERIFY(!Offer());
+        QCOMPARE(PlotState().curves == left, answer == "RestoreOfferButton");
+        QCOMPARE(form_->windowTitle(), QString("Кривелла"));  // from no file
+        Restart();
+        QVERIFY(!Offer());
+        if (answer == "DismissOfferButton") {
+            Trigger("RestoreSessionAction");
+            QVERIFY(PlotState().curves == left);
+        }
+    }
+
+    // Brought back from the offer, the curves keep their file's name in the title and the mark
+    // of a change since it was saved.
+    void restoredFromTheOfferKeepsTitleAndMark_data() {
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("as saved") << false;
+        QTest::newRow("changed since") << true;
+    }
+    void restoredFromTheOfferKeepsTitleAndMark() {
+        QFETCH(bool, modified);
+        QTemporaryDir folder;
+        const QString file = folder.filePath("урок.krivella");
+        const std::vector<Curve> saved = {FamilyCurve(Family::Parabola, {1, 0, -4})};
+        std::vector<Curve> left = saved;
+        left.front().visible = !modified;
+        QCOMPARE(WriteGraphsFile(file, saved), std::nullopt);
+        QVERIFY(!LeaveOpenSession(left, {file, modified, 1, false}).isEmpty());
+        Restart();
+        Click("RestoreOfferButton");
+        QVERIFY(PlotState().curves == left);
+        QCOMPARE(form_->windowTitle(),
+                 QString(modified ? "урок.krivella* — Кривелла" : "урок.krivella — Кривелла"));
+        // Shown again, the curve is as the file has it.
+        List()->model()->setData(List()->model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+        QCOMPARE(form_->windowTitle(), QString("урок.krivella — Кривелла"));
     }
 
     // Said once, not at every change: here the sessions' folder cannot be made.

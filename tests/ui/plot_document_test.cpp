@@ -4,6 +4,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
+#include <map>
 
 #include "calc/errors.h"
 #include "files/graphs_file.h"
@@ -125,6 +127,70 @@ class PlotDocumentTest : public QObject {
         QCOMPARE(document.Curves().size(), std::size_t(1));
     }
 
+    // The mark shows exactly while the list differs from the one last opened or saved, whichever
+    // way it came back to it. The file holds a line and a sine wave; each step leaves the mark
+    // given for it.
+    void modifiedWhileTheListDiffers_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("marks");
+        QTest::newRow("hidden and shown again") << QStringList{"hide", "show"} << "10";
+        QTest::newRow("hidden and undone") << QStringList{"hide", "undo"} << "10";
+        QTest::newRow("hidden, undone, redone") << QStringList{"hide", "undo", "redo"} << "101";
+        QTest::newRow("turned and back") << QStringList{"turn", "back"} << "10";
+        QTest::newRow("one drag there and back")
+            << QStringList{"turn", "turn on", "back on"} << "110";
+        QTest::newRow("turned and undone") << QStringList{"turn", "undo"} << "10";
+        QTest::newRow("deleted and undone") << QStringList{"delete", "undo"} << "10";
+        QTest::newRow("cleared and undone") << QStringList{"clear", "undo"} << "10";
+        QTest::newRow("built and deleted") << QStringList{"build", "delete new"} << "10";
+        QTest::newRow("two rows, then each back")
+            << QStringList{"hide", "turn sine", "show", "back sine"} << "1110";
+        QTest::newRow("hidden, saved, shown") << QStringList{"hide", "save", "show"} << "101";
+        QTest::newRow("hidden, then opened again") << QStringList{"hide", "open"} << "10";
+    }
+    void modifiedWhileTheListDiffers() {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, marks);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("урок.krivella");
+        PlotDocument document;
+        document.BuildFamily(Family::Line, {"1", "0"}, '.', false, MakeRgb(255, 0, 0));
+        document.BuildFamily(Family::Sine, {"1"}, '.', false, MakeRgb(0, 0, 255));
+        QCOMPARE(document.SaveAs(path), std::nullopt);
+        QVERIFY(!document.Modified());
+        const auto turn = [&](int row, double k, bool goes_on) {
+            Curve curve = document.Curves()[std::size_t(row)];
+            curve.coefficients[0] = k;
+            document.ChangeCurve(row, curve, goes_on);
+        };
+        const std::map<QString, std::function<void()>> kSteps = {
+            {"hide", [&] { document.SetVisible(0, false); }},
+            {"show", [&] { document.SetVisible(0, true); }},
+            {"undo", [&] { QVERIFY(document.Undo()); }},
+            {"redo", [&] { QVERIFY(document.Redo()); }},
+            {"turn", [&] { turn(0, 5, false); }},
+            {"turn on", [&] { turn(0, 6, true); }},
+            {"back on", [&] { turn(0, 1, true); }},
+            {"back", [&] { turn(0, 1, false); }},
+            {"turn sine", [&] { turn(1, 3, false); }},
+            {"back sine", [&] { turn(1, 1, false); }},
+            {"delete", [&] { document.Delete(1); }},
+            {"clear", [&] { document.Clear(); }},
+            {"build",
+             [&] {
+                 document.BuildFamily(Family::Line, {"2", "1"}, '.', false, kWhite);
+             }},
+            {"delete new", [&] { document.Delete(2); }},
+            {"save", [&] { QCOMPARE(document.SaveAs(path), std::nullopt); }},
+            {"open", [&] { QCOMPARE(document.Open(path), std::nullopt); }},
+        };
+        QCOMPARE(steps.size(), marks.size());
+        for (qsizetype i = 0; i < steps.size(); ++i) {
+            kSteps.at(steps[i])();
+            QVERIFY2(document.Modified() == (marks[i] == '1'), qPrintable(steps[i]));
+        }
+    }
+
     // Written a moment after a change, while the document lives.
     void sessionKeptAfterAChange() {
         ForgetSessions();
@@ -155,6 +221,41 @@ class PlotDocumentTest : public QObject {
         QCOMPARE(restored.RestoreSession(), std::nullopt);
         QCOMPARE(restored.Curves().size(), std::size_t(1));
         QCOMPARE(restored.Curves().front().family, Family::Exponent);
+    }
+
+    // A session brought back keeps the file its curves came from and whether they differed from
+    // it; shown again, the hidden curve is what the file holds, unless the file is gone.
+    void restoredWithItsFileAndMark_data() {
+        QTest::addColumn<bool>("hidden");
+        QTest::addColumn<bool>("file_removed");
+        QTest::addColumn<bool>("marked_when_shown");
+        QTest::newRow("as saved") << false << false << false;
+        QTest::newRow("changed since") << true << false << false;
+        QTest::newRow("changed, file gone") << true << true << true;
+    }
+    void restoredWithItsFileAndMark() {
+        QFETCH(bool, hidden);
+        QFETCH(bool, file_removed);
+        QFETCH(bool, marked_when_shown);
+        ForgetSessions();
+        QTemporaryDir folder;
+        const QString path = folder.filePath("урок.krivella");
+        {
+            PlotDocument document;
+            document.BuildFamily(Family::Line, {"1", "0"}, '.', false, MakeRgb(255, 0, 0));
+            QCOMPARE(document.SaveAs(path), std::nullopt);
+            document.SetVisible(0, !hidden);
+            QCOMPARE(document.KeepSession(), std::nullopt);
+        }
+        if (file_removed) {
+            QVERIFY(QFile::remove(path));
+        }
+        PlotDocument restored;
+        QCOMPARE(restored.RestoreSession(), std::nullopt);
+        QCOMPARE(restored.FilePath(), path);
+        QCOMPARE(restored.Modified(), hidden);
+        restored.SetVisible(0, true);
+        QCOMPARE(restored.Modified(), marked_when_shown);
     }
 
     // The finer layer follows the list: a build is drawn on, a deletion retraces.

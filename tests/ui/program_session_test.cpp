@@ -1,5 +1,6 @@
 // The built program's session, on Qt's offscreen platform: kept after a change whatever ends the
-// program, and offered by the next start; two programs at once keep two sessions.
+// program, offered by the next start, and left open only by a program killed; two programs at
+// once keep two sessions.
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -45,8 +46,12 @@ class ProgramSessionTest : public QObject {
         auto program = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
+        // Nothing of the user's, also when the test is run by hand.
+        environment.insert("HOME", home_.path());
         environment.insert("XDG_DATA_HOME", home_.filePath("data"));
         environment.insert("XDG_CONFIG_HOME", home_.filePath("config"));
+        environment.insert("XDG_CACHE_HOME", home_.filePath("cache"));
+        environment.insert("XDG_RUNTIME_DIR", home_.path());
         program->setProcessEnvironment(environment);
         QStringList arguments;
         if (!curves.empty()) {
@@ -125,15 +130,27 @@ class ProgramSessionTest : public QObject {
         const QString session = SessionFiles(Folder()).front().filePath();
         QVERIFY(Read(session) == changed);
 
+        // Only a killed program leaves its session open, to be offered back at the next start,
+        // with the file its curves came from.
+        const std::optional<SessionKeeper::Left> left = SessionKeeper::LeftOpen(Folder());
+        QCOMPARE(left.has_value(), signal == SIGKILL);
+        if (left) {
+            QCOMPARE(left->path, session);
+            QCOMPARE(left->state.file, home_.filePath(QStringLiteral("%1.krivella").arg(files_)));
+            QVERIFY(!left->state.modified);
+            QCOMPARE(left->state.curves, int(changed.size()));
+        }
+
         // Started again, the program holds a session of its own and offers the one left.
         const std::unique_ptr<QProcess> again = Start();
         QVERIFY(again);
         QCOMPARE(SessionKeeper::Restorable(Folder()), session);
         QVERIFY(Read(SessionKeeper::Restorable(Folder())) == changed);
-        // Its empty plot leaves the session as it was.
+        // Its empty plot leaves the session as it was, offered as it was.
         QVERIFY(Ended(*again, SIGTERM));
         QCOMPARE(SessionKeeper::Restorable(Folder()), session);
         QCOMPARE(SessionFiles(Folder()).size(), qsizetype(1));
+        QCOMPARE(SessionKeeper::LeftOpen(Folder()).has_value(), signal == SIGKILL);
     }
 
     // Each program keeps its own session; the restore offers the one no program holds, and once

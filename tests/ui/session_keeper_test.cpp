@@ -10,11 +10,15 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <string>
 #include <vector>
 
 #include "files/graphs_file.h"
 #include "tests/support/family_curve.h"
 #include "ui/session_keeper.h"
+#include "ui/session_lock.h"
+#include "ui/session_state.h"
 
 namespace {
 
@@ -48,9 +52,21 @@ QString EarlierSession(const QDir& folder, const QString& name, int age) {
     return path;
 }
 
-// A lock as a killed program leaves it: one of this program's, its holder's process made one
-// that has ended.
-void LeaveLock(const QString& path) {
+// A process of another program, started with these arguments.
+pid_t Spawn(std::vector<std::string> arguments) {
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) {
+        pointers.push_back(argument.data());
+    }
+    pointers.push_back(nullptr);
+    pid_t process = 0;
+    return posix_spawn(&process, pointers[0], nullptr, nullptr, pointers.data(), environ) == 0
+               ? process
+               : 0;
+}
+
+// A lock of this program's that names the process given as its holder.
+void LeaveLock(const QString& path, pid_t holder) {
     QByteArray held;
     {
         QLockFile lock(path);
@@ -59,14 +75,21 @@ void LeaveLock(const QString& path) {
         QVERIFY(file.open(QIODevice::ReadOnly));
         held = file.readAll();
     }
-    char program[] = "/bin/true";
-    char* const arguments[] = {program, nullptr};
-    pid_t ended = 0;
-    QCOMPARE(posix_spawn(&ended, program, nullptr, nullptr, arguments, environ), 0);
-    QCOMPARE(waitpid(ended, nullptr, 0), ended);
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray::number(ended) + held.mid(held.indexOf('\n')));
+    file.write(QByteArray::number(holder) + held.mid(held.indexOf('\n')));
+}
+
+// A lock as a killed program leaves it: its holder's process has ended.
+void LeaveLock(const QString& path) {
+    const pid_t ended = Spawn({"/bin/true"});
+    QVERIFY(ended > 0);
+    QCOMPARE(waitpid(ended, nullptr, 0), ended);
+    LeaveLock(path, ended);
+}
+
+std::optional<SessionState> State(const QString& session) {
+    return ReadSessionState(session);
 }
 
 }  // namespace
@@ -167,6 +190,129 @@ class SessionKeeperTest : public QObject {
         const QString last = SessionFiles(folder.path()).front().filePath();
         QVERIFY(last != newer && last != older);
         QCOMPARE(SessionKeeper::Restorable(folder.path()), last);
+    }
+
+    // The state goes beside the curves, with each change and on its own, and says closed once the
+    // keeper has gone as the program ends in order.
+    void stateKeptBesideTheCurves() {
+        QTemporaryDir folder;
+        const QString file = folder.filePath("урок.krivella");
+        QString session;
+        {
+            SessionKeeper keeper(folder.path(), kShortDelay);
+            session = keeper.FilePath();
+            keeper.Describe(file, false);
+            keeper.Changed(Lines(3));
+            const SessionState written{file, false, 3, false};
+            QTRY_VERIFY_WITH_TIMEOUT(State(session) == written, kWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(Read(session) == Lines(3), kWaitMs);
+            keeper.Describe(file, true);
+            const SessionState marked{file, true, 3, false};
+            QTRY_VERIFY_WITH_TIMEOUT(State(session) == marked, kWaitMs);
+        }
+        QCOMPARE(State(session), (SessionState{file, true, 3, true}));
+        QVERIFY(Read(session) == Lines(3));
+    }
+
+    // Nothing is written for a plot never drawn on, closed or not.
+    void noStateWithoutCurves() {
+        QTemporaryDir folder;
+        QString session;
+        {
+            SessionKeeper keeper(folder.path(), kShortDelay);
+            session = keeper.FilePath();
+            keeper.Describe(folder.filePath("урок.krivella"), true);
+            QCOMPARE(keeper.KeepNow({}), std::nullopt);
+        }
+        QVERIFY(!QFile::exists(session));
+        QVERIFY(!State(session));
+    }
+
+    // Offered back: the newest session no running program holds, when its state says the program
+    // that kept it never ended in order; not one that earlier versions kept without a state.
+    void leftOpenOffered_data() {
+        QTest::addColumn<QString>("state");   // "", "open" or "closed"
+        QTest::addColumn<QString>("holder");  // "", "ended" or "running"
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("killed") << "open"
+                                << "ended" << true;
+        QTest::newRow("killed before any lock") << "open"
+                                                << "" << true;
+        QTest::newRow("still running") << "open"
+                                       << "running" << false;
+        QTest::newRow("closed in order") << "closed"
+                                         << "" << false;
+        QTest::newRow("an earlier version's") << ""
+                                              << "ended" << false;
+    }
+    void leftOpenOffered() {
+        QFETCH(QString, state);
+        QFETCH(QString, holder);
+        QFETCH(bool, offered);
+        QTemporaryDir temporary;
+        const QDir folder(temporary.path());
+        // Closed in order, the older one is offered in no case.
+        const QString older = EarlierSession(folder, "session-1-100.krivella", 20);
+        QCOMPARE(WriteSessionState(older, {{}, false, 1, true}), std::nullopt);
+        const QString newer = EarlierSession(folder, "session-2-200.krivella", 10);
+        if (!state.isEmpty()) {
+            const SessionState written{"/урок.krivella", true, 1, state == "closed"};
+            QCOMPARE(WriteSessionState(newer, written), std::nullopt);
+        }
+        QLockFile running(SessionLockPath(newer));
+        if (holder == "ended") {
+            LeaveLock(SessionLockPath(newer));
+        } else if (holder == "running") {
+            QVERIFY(running.tryLock(0));
+        }
+        const std::optional<SessionKeeper::Left> left = SessionKeeper::LeftOpen(folder.path());
+        QCOMPARE(left.has_value(), offered);
+        if (offered) {
+            QCOMPARE(left->path, newer);
+            QCOMPARE(left->state.file, QString("/урок.krivella"));
+            QVERIFY(left->state.modified);
+            // Answered, it is not offered again, and is still there to restore.
+            SessionKeeper::MarkClosed(newer);
+            QVERIFY(!SessionKeeper::LeftOpen(folder.path()));
+            QCOMPARE(SessionKeeper::Restorable(folder.path()), newer);
+        }
+    }
+
+    // A lock names its holder's process; one whose process id another program now runs is no
+    // holder, one of this program's own is.
+    void holderKnownByItsProcess() {
+        QTemporaryDir temporary;
+        const QDir folder(temporary.path());
+        const QString other = EarlierSession(folder, "session-1-100.krivella", 10);
+        const pid_t sleeping = Spawn({"/bin/sleep", "30"});
+        QVERIFY(sleeping > 0);
+        LeaveLock(SessionLockPath(other), sleeping);
+        const bool other_held = SessionHeld(other);
+        ::kill(sleeping, SIGKILL);
+        waitpid(sleeping, nullptr, 0);
+        QVERIFY(!other_held);
+        const QString own = EarlierSession(folder, "session-2-200.krivella", 5);
+        LeaveLock(SessionLockPath(own), getpid());
+        QVERIFY(SessionHeld(own));
+        QVERIFY(!SessionHeld(folder.filePath("session-3-300.krivella")));
+    }
+
+    // Looking for a session to restore writes nothing, not even a lock for a moment, which
+    // another program looking at the same time would take for a holder's.
+    void lookingWritesNothing() {
+        QTemporaryDir temporary;
+        const QDir folder(temporary.path());
+        const QString killed = EarlierSession(folder, "session-1-100.krivella", 10);
+        QCOMPARE(WriteSessionState(killed, {{}, false, 1, false}), std::nullopt);
+        LeaveLock(SessionLockPath(killed));
+        EarlierSession(folder, "session-2-200.krivella", 20);
+        const QDateTime before = QFileInfo(folder.path()).lastModified();
+        QTest::qWait(20);
+        QCOMPARE(SessionKeeper::Restorable(folder.path()), killed);
+        QVERIFY(SessionKeeper::LeftOpen(folder.path()));
+        QFileInfo after(folder.path());
+        after.refresh();
+        QCOMPARE(after.lastModified(), before);
     }
 
     // A program keeping its session for the first time removes sessions older than the newest

@@ -26,11 +26,13 @@ class WindowFixture : public QObject {
   protected:
     // With '.' unless the test asks for ',', whatever the machine's locale; without file dialogs
     // the toolkit's answer.
-    // The view's switches start off: settings go to Qt's test folders, and what an earlier test
-    // (or run) left there is forgotten.
+    // The view's switches start off and no session is offered back: settings and sessions go to
+    // Qt's test folders, and what an earlier test (or a run that was killed) left there is
+    // forgotten.
     void OpenWindow(char separator = '.', FileDialogs* files = nullptr) {
         QStandardPaths::setTestModeEnabled(true);
         QFile::remove(ViewOptionsFile());
+        ForgetSession();
         dialogs_ = std::make_unique<RecordingDialogs>();
         separator_ = separator;
         form_ = NewWindow();

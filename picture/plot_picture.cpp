@@ -166,8 +166,14 @@ ScreenTrace ScreenTraceAt(double ratio) {
     return {int(std::lround(kPlotSide * ratio)), std::max(1, int(std::lround(ratio)))};
 }
 
-DrawingLayer TraceCurves(const std::vector<Curve>& curves, int scale) {
+int PictureLineWidth(const PictureOverlays& overlays, int scale) {
+    const int width = std::clamp(int(std::lround(overlays.line_width)), 1, kMostLineWidth);
+    return width == 1 ? 1 : width * scale;
+}
+
+DrawingLayer TraceCurves(const std::vector<Curve>& curves, int scale, int stroke_width) {
     Plot plot = MakePlot(kPlotSide * scale);
+    plot.layer.SetStrokeWidth(stroke_width);
     plot.curves = curves;
     Retrace(plot);
     return std::move(plot.layer);
@@ -175,15 +181,17 @@ DrawingLayer TraceCurves(const std::vector<Curve>& curves, int scale) {
 
 namespace {
 
-// The layer over white with the axes line_width pixels wide, and the grid under them when asked
-// for, in a white border `margin` pixels wide: the layer's white is see-through.
-QImage OverAxes(const DrawingLayer& layer, int line_width, int margin, bool grid = false) {
+// The layer over white with the axes line_width pixels wide, from `before` pixels above and left
+// of the centre line, and the grid under them when asked for, in a white border `margin` pixels
+// wide: the layer's white is see-through.
+QImage OverAxes(const DrawingLayer& layer, int line_width, int before, int margin,
+                bool grid = false) {
     const int side = layer.Width();
     std::vector<bool> on_grid(std::size_t(side), false);
     for (int k = 0; grid && k < kGridLines; ++k) {
         on_grid[std::size_t(GridPixel(k, side))] = true;
     }
-    const int axis = side / 2;
+    const int axis = side / 2 - before;
     const int picture_side = side + 2 * margin;
     constexpr QRgb kPaper = qRgb(255, 255, 255);
     constexpr QRgb kInk = qRgb(0, 0, 0);
@@ -218,7 +226,7 @@ QImage OverAxes(const DrawingLayer& layer, int line_width, int margin, bool grid
 }  // namespace
 
 QImage PlotAxes(int side, int line_width) {
-    return OverAxes(DrawingLayer(side, side), line_width, 0);
+    return OverAxes(DrawingLayer(side, side), line_width, 0, 0);
 }
 
 int GridPixel(int k, int side) {
@@ -261,7 +269,10 @@ void PaintDots(QPainter& painter, const std::vector<OverlayDot>& dots) {
 QImage PlotImage(const std::vector<Curve>& curves, int scale, const EndLabels& labels,
                  const PictureOverlays& overlays) {
     const int margin = PictureMargin(labels);
-    QImage image = OverAxes(TraceCurves(curves, scale), 1, margin * scale, overlays.grid);
+    // The axes as wide as the curves, centred as the square pen centres a curve.
+    const int line_width = PictureLineWidth(overlays, scale);
+    QImage image = OverAxes(TraceCurves(curves, scale, line_width), line_width,
+                            (line_width - 1) / 2, margin * scale, overlays.grid);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(scale, scale);
@@ -292,14 +303,15 @@ void PaintPlotLines(QPainter& painter, const QRectF& target, const std::vector<C
             painter.drawLine(QPointF(0, at), QPointF(kPlotSide, at));
         }
     }
-    // One pixel of the window wide, through the middle of pixel column and row 200.
+    // Through the middle of pixel column and row 200.
     const double middle = kPlotSide / 2 + 0.5;
-    painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
+    const double width = overlays.line_width;
+    painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(QPointF(middle, 0), QPointF(middle, kPlotSide));
     painter.drawLine(QPointF(0, middle), QPointF(kPlotSide, middle));
     for (const ColouredPath& line : TraceLines(curves)) {
         painter.setPen(
-            QPen(QColor::fromRgb(line.colour), 1, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+            QPen(QColor::fromRgb(line.colour), width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
         painter.drawPath(line.path);
     }
     PaintDots(painter, overlays.dots);

@@ -56,25 +56,6 @@ std::vector<QRect> PanelBoxes(int scale, QPoint corner = {}) {
     return boxes;
 }
 
-// The deflated streams of the file unpacked, where Qt writes the page's drawing.
-QByteArray PdfContents(const QByteArray& pdf) {
-    QByteArray all;
-    for (qsizetype at = pdf.indexOf("stream\n"); at >= 0; at = pdf.indexOf("stream\n", at)) {
-        const qsizetype dictionary = pdf.lastIndexOf("<<", at);
-        at += 7;
-        const qsizetype end = pdf.indexOf("endstream", at);
-        if (end < 0) {
-            break;
-        }
-        if (pdf.mid(dictionary, at - dictionary).contains("/FlateDecode")) {
-            // qUncompress wants the unpacked size first; a guess grows as needed.
-            all += qUncompress(QByteArray("\x00\x01\x00\x00", 4) + pdf.mid(at, end - at));
-        }
-        at = end + 9;
-    }
-    return all;
-}
-
 // A graphs file the window opens: the one way onto the window for an expression curve.
 constexpr int kOpenedExpression = -1;
 

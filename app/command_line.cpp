@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
+#include "picture/plot_picture.h"
+
 namespace {
 
 constexpr int kMaxScale = 8;
@@ -28,8 +30,9 @@ QString UsageText() {
         "Использование:\n"
         "  krivella [ФАЙЛ]\n"
         "      окно; ФАЙЛ графиков (.krivella) открывается сразу\n"
-        "  krivella --export РИСУНОК [--scale N] [--grid] [--points] ФАЙЛ\n"
-        "      рисунок графиков из ФАЙЛА: .png, .svg или .pdf; N от 1 до 8, только для PNG;\n"
+        "  krivella --export РИСУНОК [--scale N] [--line-width N] [--grid] [--points] ФАЙЛ\n"
+        "      рисунок графиков из ФАЙЛА: .png, .svg или .pdf; масштаб от 1 до 8, только для\n"
+        "      PNG; толщина линий от 1 до 8 пикселей при масштабе 1 (1 — тонкие линии);\n"
         "      --grid рисует сетку, --points особые точки\n"
         "  krivella --eval ВЫРАЖЕНИЕ --x АРГУМЕНТ\n"
         "      значение выражения при x, равном АРГУМЕНТУ\n"
@@ -46,14 +49,15 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, {});
     const QCommandLineOption exporting(QStringLiteral("export"), {}, QStringLiteral("OUT"));
     const QCommandLineOption scale(QStringLiteral("scale"), {}, QStringLiteral("N"));
+    const QCommandLineOption line_width(QStringLiteral("line-width"), {}, QStringLiteral("N"));
     const QCommandLineOption eval(QStringLiteral("eval"), {}, QStringLiteral("EXPRESSION"));
     const QCommandLineOption steps(QStringLiteral("steps"), {}, QStringLiteral("EXPRESSION"));
     const QCommandLineOption x(QStringLiteral("x"), {}, QStringLiteral("ARGUMENT"));
     const QCommandLineOption study(QStringLiteral("study"), {}, QStringLiteral("FILE"));
     const QCommandLineOption grid(QStringLiteral("grid"));
     const QCommandLineOption points(QStringLiteral("points"));
-    for (const QCommandLineOption* option :
-         {&help, &version, &exporting, &scale, &eval, &steps, &x, &study, &grid, &points}) {
+    for (const QCommandLineOption* option : {&help, &version, &exporting, &scale, &line_width,
+                                             &eval, &steps, &x, &study, &grid, &points}) {
         parser.addOption(*option);
     }
     if (!parser.parse(arguments)) {
@@ -85,7 +89,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return WrongUse(QStringLiteral(
             "можно указать только один из ключей --export, --eval, --steps, --study"));
     }
-    for (const QCommandLineOption* picture_only : {&grid, &points}) {
+    for (const QCommandLineOption* picture_only : {&grid, &points, &line_width}) {
         if (parser.isSet(*picture_only) && !parser.isSet(exporting)) {
             return WrongUse(QStringLiteral("ключ --%1 нужен только с --export")
                                 .arg(picture_only->names().constFirst()));
@@ -114,6 +118,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             if (QFileInfo(command.output).suffix().toLower() != QLatin1String("png") &&
                 command.scale != 1) {
                 return WrongUse(QStringLiteral("масштаб задаётся только для PNG"));
+            }
+        }
+        if (parser.isSet(line_width)) {
+            bool number = false;
+            command.line_width = parser.value(line_width).toInt(&number);
+            if (!number || command.line_width < 1 || command.line_width > kMostLineWidth) {
+                return WrongUse(QStringLiteral("толщина линий «%1»: нужно целое число от 1 до 8")
+                                    .arg(parser.value(line_width)));
             }
         }
         command.file = files.constFirst();

@@ -88,6 +88,8 @@ constexpr PictureFilter kPictureFilters[] = {
     {"PNG 400 × 400 (*.png)", 1}, {"PNG 800 × 800 (*.png)", 2}, {"PNG 1600 × 1600 (*.png)", 4},
     {"SVG (*.svg)", 1},           {"PDF (*.pdf)", 1},
 };
+// Where the export's line width is remembered.
+constexpr char kLineWidthOption[] = "PictureLineWidth";
 // The picture on the clipboard: twice the window's size, sharp on a board or in a worksheet.
 constexpr int kClipboardScale = 2;
 
@@ -1038,11 +1040,13 @@ void TForm1::ExportClick() {
     const QString base = file.isEmpty() ? QDir::homePath() + Text("/График")
                                         : file.chopped(int(qstrlen(kGraphsExtension)));
     QString chosen;
-    const QString path = file_dialogs_->SaveNameAndFilter(
-        this, Text("Экспорт рисунка"), filters.join(";;"), base + ".png", chosen);
+    int line_width = std::clamp(ReadViewNumber(Text(kLineWidthOption), 1), 1, kMostLineWidth);
+    const QString path = file_dialogs_->PictureName(
+        this, Text("Экспорт рисунка"), filters.join(";;"), base + ".png", chosen, line_width);
     if (path.isEmpty()) {
         return;
     }
+    WriteViewNumber(Text(kLineWidthOption), line_width);
     int scale = 1;
     for (const PictureFilter& entry : kPictureFilters) {
         if (chosen == Text(entry.filter)) {
@@ -1052,9 +1056,11 @@ void TForm1::ExportClick() {
     if (QFileInfo(path).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) != 0) {
         scale = 1;  // only pixels have a size; a line is a line at any size
     }
+    PictureOverlays overlays = ShownOverlays();
+    overlays.line_width = line_width;
     if (const std::optional<QString> failure = ExportPlot(
             path, [this] { return Pages(); }, document_.Curves(), scale, WindowEndLabels(),
-            ShownOverlays())) {
+            overlays)) {
         CurrentDialogs().ShowError(failure->toStdString());
     }
 }

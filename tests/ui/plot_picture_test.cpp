@@ -323,6 +323,49 @@ class PlotPictureTest : public WindowFixture {
                  PlotImage(form_->PlotState().curves, scale, labels_));
     }
 
+    // The export asks for the line width too, starting from the one chosen last, also in a later
+    // run of the program; a cancelled export keeps it.
+    void windowExportUsesTheChosenLineWidth_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("scale");  // 0: not pixels
+        QTest::newRow("PNG 800") << "PNG 800 × 800 (*.png)"
+                                 << "a.png" << 2;
+        QTest::newRow("SVG") << "SVG (*.svg)"
+                             << "a.svg" << 0;
+    }
+    void windowExportUsesTheChosenLineWidth() {
+        QFETCH(QString, filter);
+        QFETCH(QString, name);
+        QFETCH(int, scale);
+        DrawSomeCurves();
+        QTemporaryDir folder;
+        files_.save_name = folder.filePath(name);
+        files_.filter = filter;
+        files_.chosen_line_width = 3;
+        Control<QAction>("ExportAction")->trigger();
+        QCOMPARE(files_.offered_line_width, 1);
+        QVERIFY(dialogs_->shown.empty());
+        const QByteArray bytes = FileBytes(files_.save_name);
+        if (scale > 0) {
+            QCOMPARE(QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_RGB32),
+                     PlotImage(form_->PlotState().curves, scale, labels_,
+                               {.dots = {}, .line_width = 3}));
+        } else {
+            QVERIFY(bytes.contains("stroke-width=\"3\""));
+        }
+
+        files_.chosen_line_width = 0;
+        files_.save_name.clear();  // cancelled
+        const std::unique_ptr<TForm1> later = NewWindow();
+        later->SetFileDialogs(&files_);
+        QAction* export_action = later->findChild<QAction*>("ExportAction");
+        export_action->trigger();
+        QCOMPARE(files_.offered_line_width, 3);
+        export_action->trigger();
+        QCOMPARE(files_.offered_line_width, 3);
+    }
+
     void windowExportFailureIsReported() {
         QTemporaryDir folder;
         QVERIFY(WriteBytes(folder.filePath("file"), "a file"));

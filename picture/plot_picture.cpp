@@ -295,8 +295,8 @@ void PaintPlotLines(QPainter& painter, const QRectF& target, const std::vector<C
     painter.setClipRect(QRectF(0, 0, kPlotSide, kPlotSide), Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing);
     if (overlays.grid) {
-        // One device pixel wide on any page or screen, through the middle of the window's pixels.
-        painter.setPen(QPen(QColor::fromRgb(kGridColour), 0));
+        // Through the middle of the window's pixels; one device pixel wide unless asked otherwise.
+        painter.setPen(QPen(QColor::fromRgb(kGridColour), overlays.grid_width));
         for (int k = 0; k < kGridLines; ++k) {
             const double at = GridPixel(k, kPlotSide) + 0.5;
             painter.drawLine(QPointF(at, 0), QPointF(at, kPlotSide));

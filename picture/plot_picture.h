@@ -57,6 +57,8 @@ struct PictureOverlays {
     // every scale, one device pixel of a PNG; a wider one is that many pixels at 100 % and N·s in
     // a PNG at scale s, for paper. A PNG takes it whole, from 1 to kMostLineWidth.
     double line_width = 1;
+    // The grid's width in the same pixels, for vector pictures; 0 is one device pixel.
+    double grid_width = 0;
 };
 inline constexpr int kMostLineWidth = 8;
 

@@ -66,13 +66,14 @@ void BM_PlotImage(benchmark::State& state) {
 }
 BENCHMARK(BM_PlotImage)->Arg(4)->Unit(benchmark::kMillisecond);
 
+// At a scale, with lines of a width in its pixels: 1, or 2 and 8 pixels at 100 % for paper.
 void BM_TraceCurves(benchmark::State& state) {
     const std::vector<Curve> curves = TwentyCurves();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(TraceCurves(curves, int(state.range(0))));
+        benchmark::DoNotOptimize(TraceCurves(curves, int(state.range(0)), int(state.range(1))));
     }
 }
-BENCHMARK(BM_TraceCurves)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TraceCurves)->Args({4, 1})->Args({4, 8})->Args({4, 32})->Unit(benchmark::kMillisecond);
 
 // The window shown with 20 lines on the plot; false, said to the benchmark, where it does not show.
 bool ShowWithCurves(TForm1& form, benchmark::State& state) {

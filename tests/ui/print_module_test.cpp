@@ -49,7 +49,9 @@ class PrintModuleTest : public QObject {
         QTimer::singleShot(0, [&] {
             QWidget* dialog = QApplication::activeModalWidget();
             offered_over = dialog ? dialog->parentWidget() : nullptr;
-            for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
+            const QList<QCheckBox*> found =
+                dialog ? dialog->findChildren<QCheckBox*>() : QList<QCheckBox*>{};
+            for (QCheckBox* box : found) {
                 if (box->text().startsWith("Выбор")) {
                     boxes << box->text() + (box->isChecked() ? " +" : " -");
                     tab = box->parentWidget()->windowTitle();

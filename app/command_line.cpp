@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
+#include "picture/plot_picture.h"
+
 namespace {
 
 constexpr int kMaxScale = 8;
@@ -28,8 +30,10 @@ QString UsageText() {
         "Использование:\n"
         "  krivella [ФАЙЛ]\n"
         "      окно; ФАЙЛ графиков (.krivella) открывается сразу\n"
-        "  krivella --export РИСУНОК [--scale N] [--grid] [--ticks] [--points] ФАЙЛ\n"
+        "  krivella --export РИСУНОК [--scale N] [--line-width Т] [--grid] [--ticks] [--points] "
+        "ФАЙЛ\n"
         "      рисунок графиков из ФАЙЛА: .png, .svg или .pdf; N от 1 до 8, только для PNG;\n"
+        "      толщина линий Т от 1 до 8 пикселей при масштабе 1 (1 — самые тонкие);\n"
         "      --grid рисует сетку, --ticks деления на осях, --points особые точки\n"
         "  krivella --eval ВЫРАЖЕНИЕ --x АРГУМЕНТ\n"
         "      значение выражения при x, равном АРГУМЕНТУ\n"
@@ -46,6 +50,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, {});
     const QCommandLineOption exporting(QStringLiteral("export"), {}, QStringLiteral("OUT"));
     const QCommandLineOption scale(QStringLiteral("scale"), {}, QStringLiteral("N"));
+    const QCommandLineOption line_width(QStringLiteral("line-width"), {}, QStringLiteral("N"));
     const QCommandLineOption eval(QStringLiteral("eval"), {}, QStringLiteral("EXPRESSION"));
     const QCommandLineOption steps(QStringLiteral("steps"), {}, QStringLiteral("EXPRESSION"));
     const QCommandLineOption x(QStringLiteral("x"), {}, QStringLiteral("ARGUMENT"));
@@ -53,8 +58,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption grid(QStringLiteral("grid"));
     const QCommandLineOption ticks(QStringLiteral("ticks"));
     const QCommandLineOption points(QStringLiteral("points"));
-    for (const QCommandLineOption* option :
-         {&help, &version, &exporting, &scale, &eval, &steps, &x, &study, &grid, &ticks, &points}) {
+    for (const QCommandLineOption* option : {&help, &version, &exporting, &scale, &line_width,
+                                             &eval, &steps, &x, &study, &grid, &ticks, &points}) {
         parser.addOption(*option);
     }
     if (!parser.parse(arguments)) {
@@ -86,7 +91,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return WrongUse(QStringLiteral(
             "можно указать только один из ключей --export, --eval, --steps, --study"));
     }
-    for (const QCommandLineOption* picture_only : {&grid, &ticks, &points}) {
+    for (const QCommandLineOption* picture_only : {&grid, &ticks, &points, &line_width}) {
         if (parser.isSet(*picture_only) && !parser.isSet(exporting)) {
             return WrongUse(QStringLiteral("ключ --%1 нужен только с --export")
                                 .arg(picture_only->names().constFirst()));
@@ -116,6 +121,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             if (QFileInfo(command.output).suffix().toLower() != QLatin1String("png") &&
                 command.scale != 1) {
                 return WrongUse(QStringLiteral("масштаб задаётся только для PNG"));
+            }
+        }
+        if (parser.isSet(line_width)) {
+            bool number = false;
+            command.line_width = parser.value(line_width).toInt(&number);
+            if (!number || command.line_width < 1 || command.line_width > kMostLineWidth) {
+                return WrongUse(QStringLiteral("толщина линий «%1»: нужно целое число от 1 до 8")
+                                    .arg(parser.value(line_width)));
             }
         }
         command.file = files.constFirst();

@@ -11,6 +11,7 @@ struct CommandLine {
     QString file;         // the graphs file to open, to export or to study
     QString output;       // --export
     int scale = 1;        // --scale
+    int line_width = 1;   // --line-width
     bool grid = false;    // --grid
     bool ticks = false;   // --ticks
     bool points = false;  // --points

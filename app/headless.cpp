@@ -71,7 +71,8 @@ int Export(const CommandLine& command) {
                                    .ticks = command.ticks,
                                    .dots = command.points
                                                ? SpecialDots(PlotPoints(reading.curves, separator))
-                                               : std::vector<OverlayDot>{}};
+                                               : std::vector<OverlayDot>{},
+                                   .line_width = double(command.line_width)};
     ProgramModule print_module(ProgramModule::Name::Print);
     if (const std::optional<QString> failure = ExportPlot(
             command.output, [&] { return print_module.Get<PageOutput>(); }, reading.curves,

@@ -68,13 +68,14 @@ void BM_PlotImage(benchmark::State& state) {
 }
 BENCHMARK(BM_PlotImage)->Arg(4)->Unit(benchmark::kMillisecond);
 
+// At a scale, with lines of a width in its pixels: 1, or 2 and 8 pixels at 100 % for paper.
 void BM_TraceCurves(benchmark::State& state) {
     const std::vector<Curve> curves = TwentyCurves();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(TraceCurves(curves, int(state.range(0))));
+        benchmark::DoNotOptimize(TraceCurves(curves, int(state.range(0)), int(state.range(1))));
     }
 }
-BENCHMARK(BM_TraceCurves)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TraceCurves)->Args({4, 1})->Args({4, 8})->Args({4, 32})->Unit(benchmark::kMillisecond);
 
 // The letters of the 200 dots the plot shows at most placed as the window and the pictures
 // place them, measured in the window's font, among twenty curves and nine lines.

@@ -1,5 +1,6 @@
-// Any sequence of moves, lines and rectangles with any coordinates touches only the pixels the
-// line rule gives, all on the layer.
+// Any sequence of moves, lines and rectangles with any coordinates, with a one-pixel pen or a
+// square one, touches only the pixels the line rule gives (around each, the square's), all on
+// the layer.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -60,11 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static std::vector<Rgb> before(std::size_t(DrawingLayer::kWidth) * DrawingLayer::kHeight);
     static std::vector<bool> expected(before.size());
     static std::vector<bool> row_touched(DrawingLayer::kHeight);
+    int stroke = 1;
+    layer.SetStrokeWidth(stroke);
     for (int op = 0; op < 16 && !in.Empty(); ++op) {
         const Rgb colour = MakeRgb(op, 1, 2);
         layer.SetPenColour(colour);
         layer.SetBrushColour(colour);
-        switch (in.Byte() % 3) {
+        switch (in.Byte() % 4) {
             case 0:
                 layer.MoveTo(in.Coordinate(), in.Coordinate());
                 break;
@@ -75,8 +78,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const std::int64_t y1 = in.Coordinate();
                 std::memcpy(before.data(), layer.Bits(), before.size() * sizeof(Rgb));
                 layer.LineTo(x1, y1);
-                const PixelSet line =
-                    ExpectedLinePixels(Limited(x0), Limited(y0), Limited(x1), Limited(y1));
+                // The square pen's pixels are those of the line moved by each of its offsets.
+                PixelSet line;
+                for (int down = -(stroke - 1) / 2; down <= stroke / 2; ++down) {
+                    for (int right = -(stroke - 1) / 2; right <= stroke / 2; ++right) {
+                        line.merge(ExpectedLinePixels(Limited(x0) + right, Limited(y0) + down,
+                                                      Limited(x1) + right, Limited(y1) + down));
+                    }
+                }
                 for (const auto& [column, row] : line) {
                     expected[std::size_t(row) * DrawingLayer::kWidth + column] = true;
                     row_touched[std::size_t(row)] = true;
@@ -104,6 +113,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 }
                 break;
             }
+            case 2:
+                stroke = 1 + in.Byte() % 4;
+                layer.SetStrokeWidth(stroke);
+                break;
             default:
                 layer.Rectangle(in.Coordinate(), in.Coordinate(), in.Coordinate(), in.Coordinate());
                 break;

@@ -168,8 +168,14 @@ ScreenTrace ScreenTraceAt(double ratio) {
     return {int(std::lround(kPlotSide * ratio)), std::max(1, int(std::lround(ratio)))};
 }
 
-DrawingLayer TraceCurves(const std::vector<Curve>& curves, int scale) {
+int PictureLineWidth(const PictureOverlays& overlays, int scale) {
+    const int width = std::clamp(int(std::lround(overlays.line_width)), 1, kMostLineWidth);
+    return width == 1 ? 1 : width * scale;
+}
+
+DrawingLayer TraceCurves(const std::vector<Curve>& curves, int scale, int stroke_width) {
     Plot plot = MakePlot(kPlotSide * scale);
+    plot.layer.SetStrokeWidth(stroke_width);
     plot.curves = curves;
     Retrace(plot);
     return std::move(plot.layer);
@@ -177,15 +183,17 @@ DrawingLayer TraceCurves(const std::vector<Curve>& curves, int scale) {
 
 namespace {
 
-// The layer over white with the axes line_width pixels wide, and the grid under them when asked
-// for, in a white border `margin` pixels wide: the layer's white is see-through.
-QImage OverAxes(const DrawingLayer& layer, int line_width, int margin, bool grid = false) {
+// The layer over white with the axes line_width pixels wide, from `before` pixels above and left
+// of the centre line, and the grid under them when asked for, in a white border `margin` pixels
+// wide: the layer's white is see-through.
+QImage OverAxes(const DrawingLayer& layer, int line_width, int before, int margin,
+                bool grid = false) {
     const int side = layer.Width();
     std::vector<bool> on_grid(std::size_t(side), false);
     for (int k = 0; grid && k < kGridLines; ++k) {
         on_grid[std::size_t(GridPixel(k, side))] = true;
     }
-    const int axis = side / 2;
+    const int axis = side / 2 - before;
     const int picture_side = side + 2 * margin;
     constexpr QRgb kPaper = qRgb(255, 255, 255);
     constexpr QRgb kInk = qRgb(0, 0, 0);
@@ -235,7 +243,7 @@ void InkOver(QImage& image, const DrawingLayer& layer, int margin) {
 }  // namespace
 
 QImage PlotAxes(int side, int line_width) {
-    return OverAxes(DrawingLayer(side, side), line_width, 0);
+    return OverAxes(DrawingLayer(side, side), line_width, 0, 0);
 }
 
 int GridPixel(int k, int side) {
@@ -310,13 +318,18 @@ void PaintDots(QPainter& painter, const std::vector<OverlayDot>& dots, const End
 QImage PlotImage(const std::vector<Curve>& curves, int scale, const EndLabels& labels,
                  const PictureOverlays& overlays) {
     const int margin = PictureMargin(labels);
-    const DrawingLayer layer = TraceCurves(curves, scale);
-    QImage image = OverAxes(layer, 1, margin * scale, overlays.grid);
+    // The axes as wide as the curves, centred as the square pen centres a curve.
+    const int line_width = PictureLineWidth(overlays, scale);
+    const int before = (line_width - 1) / 2;
+    const DrawingLayer layer = TraceCurves(curves, scale, line_width);
+    QImage image = OverAxes(layer, line_width, before, margin * scale, overlays.grid);
     if (overlays.ticks) {
         QPainter under(&image);
         under.setRenderHint(QPainter::TextAntialiasing);
-        under.translate(margin * scale, margin * scale);
-        PaintTicks(under, layer.Width(), 1);
+        // The ticks as wide as the axes and centred on them as they are.
+        under.translate(margin * scale - before, margin * scale - before);
+        PaintTicks(under, layer.Width(), line_width);
+        under.translate(before, before);
         under.scale(scale, scale);
         PaintAxisTexts(under, labels);
         under.end();
@@ -344,26 +357,38 @@ void PaintPlotLines(QPainter& painter, const QRectF& target, const std::vector<C
     painter.setClipRect(QRectF(0, 0, kPlotSide, kPlotSide), Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing);
     if (overlays.grid) {
-        // One device pixel wide on any page or screen, through the middle of the window's pixels.
-        painter.setPen(QPen(QColor::fromRgb(kGridColour), 0));
+        // Through the middle of the window's pixels; one device pixel wide unless asked otherwise.
+        painter.setPen(QPen(QColor::fromRgb(kGridColour), overlays.grid_width));
         for (int k = 0; k < kGridLines; ++k) {
             const double at = GridPixel(k, kPlotSide) + 0.5;
             painter.drawLine(QPointF(at, 0), QPointF(at, kPlotSide));
             painter.drawLine(QPointF(0, at), QPointF(kPlotSide, at));
         }
     }
-    // One pixel of the window wide, through the middle of pixel column and row 200.
+    // Through the middle of pixel column and row 200.
     const double middle = kPlotSide / 2 + 0.5;
-    painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
+    const double width = overlays.line_width;
+    painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(QPointF(middle, 0), QPointF(middle, kPlotSide));
     painter.drawLine(QPointF(0, middle), QPointF(kPlotSide, middle));
     if (overlays.ticks) {
-        PaintTicks(painter, kPlotSide, 1);
+        // As wide as the axes, each across its axis as far beyond the axis's edges as when thin.
+        const double grow = (width - 1) / 2;
+        for (const QRect& box : TickBoxes(kPlotSide, 1)) {
+            const QRectF tick = QRectF(box).adjusted(-grow, -grow, grow, grow);
+            if (box.width() == 1) {
+                painter.drawLine(QPointF(tick.center().x(), tick.top()),
+                                 QPointF(tick.center().x(), tick.bottom()));
+            } else {
+                painter.drawLine(QPointF(tick.left(), tick.center().y()),
+                                 QPointF(tick.right(), tick.center().y()));
+            }
+        }
         PaintAxisTexts(painter, labels);
     }
     for (const ColouredPath& line : TraceLines(curves)) {
         painter.setPen(
-            QPen(QColor::fromRgb(line.colour), 1, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+            QPen(QColor::fromRgb(line.colour), width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
         painter.drawPath(line.path);
     }
     PaintDots(painter, overlays.dots, labels, overlays.ticks);

@@ -48,12 +48,23 @@ struct OverlayDot {
     QString letter;
 };
 
-// What a picture shows besides the plot's own ink, as the window shows it.
+// What a picture shows besides the plot's own ink, as the window shows it, and how heavy its ink
+// is.
 struct PictureOverlays {
     bool grid = false;
     bool ticks = false;  // the axes' ticks, numbers and names
     std::vector<OverlayDot> dots;
+    // The curves' and the axes' width in the plot's pixels at 100 %. 1 is the finest line at
+    // every scale, one device pixel of a PNG; a wider one is that many pixels at 100 % and N·s in
+    // a PNG at scale s, for paper. A PNG takes it whole, from 1 to kMostLineWidth.
+    double line_width = 1;
+    // The grid's width in the same pixels, for vector pictures; 0 is one device pixel.
+    double grid_width = 0;
 };
+inline constexpr int kMostLineWidth = 8;
+
+// The lines of a PNG at that scale are this many pixels wide.
+int PictureLineWidth(const PictureOverlays& overlays, int scale);
 
 // The letters' font: the typeface given, bold, at the letters' size.
 QFont DotLetterFont(const QFont& typeface);
@@ -86,14 +97,15 @@ inline constexpr int kGridLines = 20;
 int GridPixel(int k, int side);
 
 // The visible curves traced one after the other on a layer of 400·scale pixels square, by the
-// same rule as on the window: finer, not enlarged.
-DrawingLayer TraceCurves(const std::vector<Curve>& curves, int scale);
+// same rule as on the window: finer, not enlarged; stroked with a square pen of stroke_width
+// pixels.
+DrawingLayer TraceCurves(const std::vector<Curve>& curves, int scale, int stroke_width = 1);
 
 // The picture as pixels, PictureSide()·scale square: the plot, 400·scale square, in a white
-// border PictureMargin()·scale wide; on it the grid when asked for, the two axes one pixel wide
-// through the centre, their ticks and numbers when asked for, the curves as traced at that scale,
-// the special points' dots when given, and over them the four axis end values, standing out of the
-// plot into the border as on the window.
+// border PictureMargin()·scale wide; on it the grid when asked for, the two axes through the
+// centre, their ticks and numbers when asked for, the curves as traced at that scale, the special
+// points' dots when given, and over them the four axis end values, standing out of the plot into
+// the border as on the window.
 QImage PlotImage(const std::vector<Curve>& curves, int scale, const EndLabels& labels,
                  const PictureOverlays& overlays = {});
 

@@ -30,20 +30,26 @@ struct StepRange {
     Int last;  // empty when last < first
 };
 
-// The distances t >= 0 for which start + sign * t lies in [0, size).
+// The distances t for which start + sign * t lies in [low, high].
 template <typename Int>
-StepRange<Int> StepsInside(Int start, int sign, int size) {
-    return sign > 0 ? StepRange<Int>{-start, size - 1 - start}
-                    : StepRange<Int>{start - (size - 1), start};
+StepRange<Int> StepsInside(Int start, int sign, int low, int high) {
+    return sign > 0 ? StepRange<Int>{low - start, high - start}
+                    : StepRange<Int>{start - high, start - low};
 }
+
+// Where a line's pixels may lie to reach the layer: on it for a one-pixel pen, up to the pen's
+// reach off each side for a square one.
+struct Reach {
+    int low_x, high_x, low_y, high_y;
+};
 
 // Step i (0 <= i < major) of a line sets the pixel major_start + major_sign * i along the major
 // axis and minor_start + minor_sign * floor((2 * i * minor + major) / (2 * major)) along the
 // other. Because that closed form is monotonic in i, the steps that land on the layer form one
-// range found by division, so the far end of a line costs nothing. Returns whether any pixel
-// was set.
-template <typename Int>
-bool RasteriseLine(Rgb* pixels, int width, int height, Int x0, Int y0, Int x1, Int y1, Rgb colour) {
+// range found by division, so the far end of a line costs nothing. Each pixel within `reach` goes
+// to put(x, y); returns whether there was any.
+template <typename Int, typename Put>
+bool RasteriseLine(const Reach& reach, Int x0, Int y0, Int x1, Int y1, const Put& put) {
     const Int dx = x1 - x0;
     const Int dy = y1 - y0;
     const bool x_major = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
@@ -59,10 +65,14 @@ bool RasteriseLine(Rgb* pixels, int width, int height, Int x0, Int y0, Int x1, I
         return false;
     }
 
-    const auto along = StepsInside<Int>(major_start, major_sign, x_major ? width : height);
+    const auto along = x_major
+                           ? StepsInside<Int>(major_start, major_sign, reach.low_x, reach.high_x)
+                           : StepsInside<Int>(major_start, major_sign, reach.low_y, reach.high_y);
     Int first = std::max<Int>(0, along.first);
     Int last = std::min<Int>(major - 1, along.last);
-    const auto across = StepsInside<Int>(minor_start, minor_sign, x_major ? height : width);
+    const auto across = x_major
+                            ? StepsInside<Int>(minor_start, minor_sign, reach.low_y, reach.high_y)
+                            : StepsInside<Int>(minor_start, minor_sign, reach.low_x, reach.high_x);
     if (minor == 0) {
         if (across.first > 0 || across.last < 0) {
             return false;
@@ -87,7 +97,7 @@ bool RasteriseLine(Rgb* pixels, int width, int height, Int x0, Int y0, Int x1, I
     for (Int i = first; i <= last; ++i) {
         const int x = x_major ? major_at : minor_at;
         const int y = x_major ? minor_at : major_at;
-        pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] = colour;
+        put(x, y);
         major_at += x_step + y_step;
         remainder += 2 * minor;
         if (remainder >= denominator) {
@@ -134,8 +144,9 @@ void DrawingLayer::LineTo(std::int64_t column, std::int64_t row) {
     // The copies of a wide line go across its run: down for one that runs more across.
     const WideInt dx = WideInt(x1) - x0;
     const WideInt dy = WideInt(y1) - y0;
-    const bool across = pen_width_ > 1 && (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
-    for (int copy = 1; copy < pen_width_; ++copy) {
+    const int copies = stroke_width_ > 1 ? 1 : pen_width_;
+    const bool across = copies > 1 && (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+    for (int copy = 1; copy < copies; ++copy) {
         const std::int64_t down = across ? copy : 0;
         const std::int64_t right = across ? 0 : copy;
         drawn |= Rasterise(x0 + right, y0 + down, x1 + right, y1 + down, colour);
@@ -150,8 +161,32 @@ bool DrawingLayer::Rasterise(std::int64_t x0, std::int64_t y0, std::int64_t x1, 
     const bool narrow =
         std::max({x0, y0, x1, y1}) < kNarrowLimit && std::min({x0, y0, x1, y1}) > -kNarrowLimit;
     Rgb* const pixels = Pixels();
-    return narrow ? RasteriseLine<std::int64_t>(pixels, width_, height_, x0, y0, x1, y1, colour)
-                  : RasteriseLine<WideInt>(pixels, width_, height_, x0, y0, x1, y1, colour);
+    const auto width = std::size_t(width_);
+    if (stroke_width_ <= 1) {
+        const Reach layer{0, width_ - 1, 0, height_ - 1};
+        const auto put = [=](int x, int y) {
+            pixels[std::size_t(y) * width + std::size_t(x)] = colour;
+        };
+        return narrow ? RasteriseLine<std::int64_t>(layer, x0, y0, x1, y1, put)
+                      : RasteriseLine<WideInt>(layer, x0, y0, x1, y1, put);
+    }
+    // The square's sides from the line's pixel; an even width's extra pixel is below and right.
+    const int before = (stroke_width_ - 1) / 2;
+    const int after = stroke_width_ / 2;
+    const Reach reach{-after, width_ - 1 + before, -after, height_ - 1 + before};
+    const int right_edge = width_ - 1;
+    const int bottom_edge = height_ - 1;
+    const auto stamp = [=](int x, int y) {
+        const auto left = std::size_t(std::max(x - before, 0));
+        const auto right = std::size_t(std::min(x + after, right_edge)) + 1;
+        const int last_row = std::min(y + after, bottom_edge);
+        for (int row = std::max(y - before, 0); row <= last_row; ++row) {
+            Rgb* const line = pixels + std::size_t(row) * width;
+            std::fill(line + left, line + right, colour);
+        }
+    };
+    return narrow ? RasteriseLine<std::int64_t>(reach, x0, y0, x1, y1, stamp)
+                  : RasteriseLine<WideInt>(reach, x0, y0, x1, y1, stamp);
 }
 
 void DrawingLayer::Rectangle(std::int64_t left, std::int64_t top, std::int64_t right,

@@ -40,6 +40,10 @@ class DrawingLayer {
     // as one pixel of the window covers width device pixels. Rectangles keep one-pixel outlines.
     void SetPenWidth(int width) { pen_width_ = width; }
     int PenWidth() const { return pen_width_; }
+    // Lines stroked with a square pen `width` pixels across, centred on each of the line's
+    // pixels (an even width's extra pixel below and right of it): pictures for paper, whose
+    // lines are as heavy whichever way they run. Takes the place of the pen width when above 1.
+    void SetStrokeWidth(int width) { stroke_width_ = width; }
 
     void MoveTo(std::int64_t column, std::int64_t row);
     // From the pen's pixel up to, not including, the target; the pen ends at the target.
@@ -75,6 +79,7 @@ class DrawingLayer {
     Rgb pen_ = MakeRgb(0, 0, 0);
     Rgb brush_ = kWhite;
     int pen_width_ = 1;
+    int stroke_width_ = 1;
     std::int64_t pen_column_ = 0;
     std::int64_t pen_row_ = 0;
     std::uint64_t generation_ = 0;

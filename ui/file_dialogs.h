@@ -21,6 +21,13 @@ class FileDialogs {
         selected_filter = filters.section(QStringLiteral(";;"), 0, 0);
         return SaveName(parent, caption, filters, suggested);
     }
+    // A picture's save, which also asks for the width of its lines, offered at `line_width` and
+    // left there unless the dialog says otherwise.
+    virtual QString PictureName(QWidget* parent, const QString& caption, const QString& filters,
+                                const QString& suggested, QString& selected_filter,
+                                int& /*line_width*/) {
+        return SaveNameAndFilter(parent, caption, filters, suggested, selected_filter);
+    }
 };
 
 class QtFileDialogs final : public FileDialogs {
@@ -30,4 +37,7 @@ class QtFileDialogs final : public FileDialogs {
                      const QString& suggested) override;
     QString SaveNameAndFilter(QWidget* parent, const QString& caption, const QString& filters,
                               const QString& suggested, QString& selected_filter) override;
+    QString PictureName(QWidget* parent, const QString& caption, const QString& filters,
+                        const QString& suggested, QString& selected_filter,
+                        int& line_width) override;
 };

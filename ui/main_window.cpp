@@ -38,6 +38,8 @@
 #include "plot/curve_fault.h"
 #include "plot/curve_formula.h"
 #include "plot/curve_knobs.h"
+#include "study/study.h"
+#include "study/trace_label.h"
 #include "ui/about_box.h"
 #include "ui/coefficient_strip.h"
 #include "ui/control_placement.h"
@@ -89,6 +91,18 @@ constexpr PictureFilter kPictureFilters[] = {
     {"PNG 400 × 400 (*.png)", 1}, {"PNG 800 × 800 (*.png)", 2}, {"PNG 1600 × 1600 (*.png)", 4},
     {"SVG (*.svg)", 1},           {"PDF (*.pdf)", 1},
 };
+// What "Печать…" can add under the plot, as the print dialog offers it, and where each is
+// remembered.
+struct PrintChoice {
+    const char* option;
+    const char* text;
+};
+constexpr PrintChoice kPrintChoices[] = {
+    {"PrintCurveList", "Список графиков под рисунком"},
+    {"PrintStudy", "Исследование выбранного графика"},
+};
+// Where the export's line width is remembered.
+constexpr char kLineWidthOption[] = "PictureLineWidth";
 // The picture on the clipboard: twice the window's size, sharp on a board or in a worksheet.
 constexpr int kClipboardScale = 2;
 
@@ -1080,11 +1094,13 @@ void TForm1::ExportClick() {
     const QString base = file.isEmpty() ? QDir::homePath() + Text("/График")
                                         : file.chopped(int(qstrlen(kGraphsExtension)));
     QString chosen;
-    const QString path = file_dialogs_->SaveNameAndFilter(
-        this, Text("Экспорт рисунка"), filters.join(";;"), base + ".png", chosen);
+    int line_width = std::clamp(ReadViewNumber(Text(kLineWidthOption), 1), 1, kMostLineWidth);
+    const QString path = file_dialogs_->PictureName(
+        this, Text("Экспорт рисунка"), filters.join(";;"), base + ".png", chosen, line_width);
     if (path.isEmpty()) {
         return;
     }
+    WriteViewNumber(Text(kLineWidthOption), line_width);
     int scale = 1;
     for (const PictureFilter& entry : kPictureFilters) {
         if (chosen == Text(entry.filter)) {
@@ -1094,9 +1110,11 @@ void TForm1::ExportClick() {
     if (QFileInfo(path).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) != 0) {
         scale = 1;  // only pixels have a size; a line is a line at any size
     }
+    PictureOverlays overlays = ShownOverlays();
+    overlays.line_width = line_width;
     if (const std::optional<QString> failure = ExportPlot(
             path, [this] { return Pages(); }, document_.Curves(), scale, WindowEndLabels(),
-            ShownOverlays())) {
+            overlays)) {
         CurrentDialogs().ShowError(failure->toStdString());
     }
 }
@@ -1107,9 +1125,38 @@ void TForm1::PrintClick() {
         CurrentDialogs().ShowError(kNoPrintModule);
         return;
     }
-    pages->Print(this, Text(kWindowCaption), [this](QPainter& painter, const QRectF& page) {
-        PaintPrintedPlot(painter, page, document_.Curves(), ShownOverlays());
-    });
+    std::vector<PageOutput::Choice> choices;
+    for (const PrintChoice& choice : kPrintChoices) {
+        choices.push_back({Text(choice.text), ReadViewOption(Text(choice.option))});
+    }
+    const bool printed =
+        pages->Print(this, Text(kWindowCaption), Text("Лист"), choices,
+                     [&](QPainter& painter, const QRectF& page) {
+                         PaintPrintedPlot(painter, page, document_.Curves(), ShownOverlays(),
+                                          PrintedExtrasFor(choices[0].on, choices[1].on));
+                     });
+    if (printed) {
+        for (std::size_t i = 0; i < choices.size(); ++i) {
+            WriteViewOption(Text(kPrintChoices[i].option), choices[i].on);
+        }
+    }
+}
+
+PrintedExtras TForm1::PrintedExtrasFor(bool curve_list, bool study) const {
+    PrintedExtras extras{
+        .curve_list = curve_list, .study = std::nullopt, .separator = calculator_.DecimalSeparator};
+    const int row = curve_view_->currentIndex().row();
+    const std::vector<Curve>& curves = document_.Curves();
+    if (study && row >= 0 && std::size_t(row) < curves.size()) {
+        extras.study = StudyCurve(curves[std::size_t(row)], calculator_.DecimalSeparator);
+        // The letters of the points the printed plot marks, as the study dialog lists them.
+        const PlotPoints* points = trace_.Points();
+        if (!dots_.empty() && points && std::size_t(row) < points->curves().size()) {
+            const std::vector<StudyLine> lettered = PlotPointLines(*points, std::size_t(row));
+            extras.study->lines.insert(extras.study->lines.end(), lettered.begin(), lettered.end());
+        }
+    }
+    return extras;
 }
 
 const PageOutput* TForm1::Pages() {

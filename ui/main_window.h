@@ -17,6 +17,7 @@
 #include "ui/curve_trace.h"
 #include "ui/plot_axes_view.h"
 #include "ui/plot_document.h"
+#include "ui/plot_printing.h"
 #include "ui/program_module.h"
 #include "ui/widgets/layer_view.h"
 
@@ -215,6 +216,8 @@ class TForm1 final : public QMainWindow {
     void ShowTitle();
     QAction* Action(const char* name) const;
     const PageOutput* Pages();
+    // What the page shows under the plot: the curve list, the selected curve's study.
+    PrintedExtras PrintedExtrasFor(bool curve_list, bool study) const;
 
     // First, so that the controls that show its plot go before it.
     PlotDocument document_;

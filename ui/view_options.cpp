@@ -28,3 +28,14 @@ void WriteViewOption(const QString& name, bool on) {
     QSettings settings = Settings();
     settings.setValue(Key(name), on);
 }
+
+int ReadViewNumber(const QString& name, int fallback) {
+    bool number = false;
+    const int value = Settings().value(Key(name)).toInt(&number);
+    return number ? value : fallback;
+}
+
+void WriteViewNumber(const QString& name, int value) {
+    QSettings settings = Settings();
+    settings.setValue(Key(name), value);
+}

@@ -14,5 +14,6 @@ class QtPageOutput final : public QObject, public PageOutput {
   public:
     void WriteSvg(QIODevice& device, int side, const QString& title,
                   const Painting& paint) const override;
-    bool Print(QWidget* parent, const QString& document, const Painting& paint) const override;
+    bool Print(QWidget* parent, const QString& document, const QString& choices_title,
+               std::vector<Choice>& choices, const Painting& paint) const override;
 };

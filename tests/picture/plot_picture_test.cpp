@@ -580,6 +580,115 @@ class PlotPictureTest : public QObject {
         QCOMPARE(on_numbers(true), 0);
     }
 
+    // How heavy a line is across it, in device pixels: the ink of `colour` over white summed along
+    // a run of pixels crossing it, from `from` one `step` at a time; a pixel half covered, as
+    // a vector line's edge may be, counts half.
+    static double InkAcross(const QImage& picture, QRgb colour, QPoint from, QPoint step, int run) {
+        double ink = 0;
+        for (int i = 0; i < run; ++i) {
+            const QColor seen = picture.pixelColor(from + i * step);
+            // On white, a pixel's missing share of a channel the colour lacks is its coverage.
+            const int lacking = qRed(colour) == 0 ? seen.red() : seen.green();
+            const bool near_colour =
+                qRed(colour) == 0 ? seen.blue() <= seen.red() + 8 : seen.red() >= seen.green();
+            ink += near_colour ? (255 - lacking) / 255.0 : 0;
+        }
+        return ink;
+    }
+
+    // The curves and the axes of every picture as wide as asked: the finest line at width 1, one
+    // device pixel of a PNG at any scale as pictures have always been; N pixels at 100 % and N·s
+    // at scale s.
+    void linesAreAsWideAsAsked_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("scale");  // of the PNG, or of the vector file's rendering
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("pixels");  // across a line
+        QTest::newRow("PNG, width 1") << "a.png" << 1 << 1 << 1;
+        QTest::newRow("PNG at 4, width 1") << "a.png" << 4 << 1 << 1;
+        QTest::newRow("PNG, width 3") << "a.png" << 1 << 3 << 3;
+        QTest::newRow("PNG at 2, width 2") << "a.png" << 2 << 2 << 4;
+        QTest::newRow("PNG at 4, width 8") << "a.png" << 4 << 8 << 32;
+        QTest::newRow("SVG, width 1") << "a.svg" << 1 << 1 << 1;
+        QTest::newRow("SVG, width 4") << "a.svg" << 1 << 4 << 4;
+        QTest::newRow("SVG drawn at 3, width 2") << "a.svg" << 3 << 2 << 6;
+    }
+    void linesAreAsWideAsAsked() {
+        QFETCH(QString, name);
+        QFETCH(int, scale);
+        QFETCH(int, width);
+        QFETCH(int, pixels);
+        // A flat red line at y = 2 and, across the axes, nothing else.
+        const std::vector<Curve> curves = {MakeCurve(Family::Line, {0, 2, 0}, kRed)};
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        const PictureOverlays overlays{.dots = {}, .line_width = double(width)};
+        const bool png = name.endsWith("png");
+        QCOMPARE(ExportPlot(path, pages_, curves, png ? scale : 1, labels_, overlays),
+                 std::nullopt);
+        const int side = PictureSide(labels_) * scale;
+        QImage picture(side, side, QImage::Format_RGB32);
+        if (png) {
+            picture = QImage(path).convertToFormat(QImage::Format_RGB32);
+        } else {
+            picture.fill(Qt::white);
+            QSvgRenderer renderer(path);
+            QPainter painter(&picture);
+            renderer.render(&painter);
+        }
+        QCOMPARE(picture.size(), QSize(side, side));
+        const int margin = PictureMargin(labels_) * scale;
+        // At x = -5 down across the curve and the x axis; at y = 5 across the y axis.
+        const int column = margin + 100 * scale;
+        const int curve_row = margin + 160 * scale;
+        const int axis = margin + 200 * scale;
+        const int reach = pixels + 3;
+        const double tolerance = png ? 0 : 0.4;
+        const double curve =
+            InkAcross(picture, qRgb(255, 0, 0), {column, curve_row - reach}, {0, 1}, 2 * reach);
+        QVERIFY2(std::abs(curve - pixels) <= tolerance, qPrintable(QString::number(curve)));
+        const double x_axis =
+            InkAcross(picture, qRgb(0, 0, 0), {column, axis - reach}, {0, 1}, 2 * reach);
+        QVERIFY2(std::abs(x_axis - pixels) <= tolerance, qPrintable(QString::number(x_axis)));
+        const double y_axis = InkAcross(picture, qRgb(0, 0, 0),
+                                        {axis - reach, margin + 100 * scale}, {1, 0}, 2 * reach);
+        QVERIFY2(std::abs(y_axis - pixels) <= tolerance, qPrintable(QString::number(y_axis)));
+        if (png) {
+            // Whole pixels, centred on the line's own row.
+            QCOMPARE(picture.pixel(column, curve_row), qRgb(255, 0, 0));
+            QCOMPARE(picture.pixel(column, curve_row - (pixels - 1) / 2), qRgb(255, 0, 0));
+            QCOMPARE(picture.pixel(column, curve_row + pixels / 2), qRgb(255, 0, 0));
+            QCOMPARE(picture.pixel(axis - (pixels - 1) / 2, margin + 100 * scale), qRgb(0, 0, 0));
+            QCOMPARE(picture.pixel(axis + pixels / 2, margin + 100 * scale), qRgb(0, 0, 0));
+        }
+    }
+
+    // A PDF's curves and axes are stroked as wide as asked, in the picture's pixels at 100 %.
+    void pdfLinesAreAsWideAsAsked_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("width 1") << 1;
+        QTest::newRow("width 3") << 3;
+        QTest::newRow("width 8") << 8;
+    }
+    void pdfLinesAreAsWideAsAsked() {
+        QFETCH(int, width);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("рисунок.pdf");
+        QCOMPARE(ExportPlot(path, pages_, {MakeCurve(Family::Line, {0, 2, 0}, kRed)}, 1, labels_,
+                            {.dots = {}, .line_width = double(width)}),
+                 std::nullopt);
+        const QString contents = QString::fromLatin1(PdfContents(FileBytes(path)));
+        // The pen set in red for the curve, and in black before the y axis's path from the top.
+        static const QRegularExpression curve(QStringLiteral("\\n1 0 0 SCN\\n(\\S+) w "));
+        static const QRegularExpression axes(
+            QStringLiteral("\\n0 0 0 SCN\\n(\\S+) w [^\\n]*\\n200\\.5\\d* 0 m\\n"));
+        const QRegularExpressionMatch curve_pen = curve.match(contents);
+        const QRegularExpressionMatch axes_pen = axes.match(contents);
+        QVERIFY2(curve_pen.hasMatch() && axes_pen.hasMatch(), qPrintable(contents.left(1500)));
+        QCOMPARE(curve_pen.captured(1).toDouble(), double(width));
+        QCOMPARE(axes_pen.captured(1).toDouble(), double(width));
+    }
+
     // In vector files the grid is there too, in its colour, and only when asked for.
     void svgShowsTheGridWhenAsked() {
         for (const bool asked : {false, true}) {

@@ -94,6 +94,45 @@ INSTANTIATE_TEST_SUITE_P(
                std::to_string(std::get<1>(info.param));
     });
 
+// A square pen sets every pixel within its square of one of the rule's pixels: the same as the
+// line shifted by each offset the square covers, each copy clipped as a line is.
+class StrokedLineTest : public testing::TestWithParam<std::tuple<LineCase, int>> {};
+
+TEST_P(StrokedLineTest, SetsTheSquareAroundEveryPixelOfTheLine) {
+    const auto& [line, width] = GetParam();
+    DrawingLayer layer;
+    layer.SetPenColour(kRed);
+    layer.SetPenWidth(5);  // the square pen takes its place
+    layer.SetStrokeWidth(width);
+    layer.MoveTo(line.x0, line.y0);
+    layer.LineTo(line.x1, line.y1);
+    PixelSet expected;
+    for (int down = -(width - 1) / 2; down <= width / 2; ++down) {
+        for (int right = -(width - 1) / 2; right <= width / 2; ++right) {
+            expected.merge(ExpectedLinePixels(line.x0 + right, line.y0 + down, line.x1 + right,
+                                              line.y1 + down));
+        }
+    }
+    EXPECT_EQ(PixelsOf(layer, kRed), expected);
+    EXPECT_EQ(layer.PenColumn(), line.x1);
+    EXPECT_EQ(layer.PenRow(), line.y1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StrokedLines, StrokedLineTest,
+    testing::Combine(testing::Values(LineCase{"Horizontal", 0, 5, 10, 5},
+                                     LineCase{"Steep", 250, 399, 180, -3},
+                                     LineCase{"Diagonal", 0, 400, 400, 0},
+                                     LineCase{"JustOffTheTop", -20, -2, 300, -1},
+                                     LineCase{"JustOffTheRight", 401, 10, 402, 390},
+                                     LineCase{"BillionsAway", 200, 200, 3000000000, -7000000001},
+                                     LineCase{"FarDown", 0, -kFar, 400, kFar}),
+                     testing::Values(2, 3, 8)),
+    [](const testing::TestParamInfo<std::tuple<LineCase, int>>& info) {
+        return std::string(std::get<0>(info.param).name) + "Width" +
+               std::to_string(std::get<1>(info.param));
+    });
+
 // What the wide pen is for: an even line, every column of a line across the layer holding
 // exactly `width` pixels one under another, wherever it runs.
 TEST(WideLineRandomTest, HoldsWidthPixelsInEveryColumn) {

@@ -58,3 +58,22 @@ inline int PdfPageCount(const QByteArray& pdf) {
     }
     return pages;
 }
+
+// The deflated streams of the file unpacked, where Qt writes the page's drawing.
+inline QByteArray PdfContents(const QByteArray& pdf) {
+    QByteArray all;
+    for (qsizetype at = pdf.indexOf("stream\n"); at >= 0; at = pdf.indexOf("stream\n", at)) {
+        const qsizetype dictionary = pdf.lastIndexOf("<<", at);
+        at += 7;
+        const qsizetype end = pdf.indexOf("endstream", at);
+        if (end < 0) {
+            break;
+        }
+        if (pdf.mid(dictionary, at - dictionary).contains("/FlateDecode")) {
+            // qUncompress wants the unpacked size first; a guess grows as needed.
+            all += qUncompress(QByteArray("\x00\x01\x00\x00", 4) + pdf.mid(at, end - at));
+        }
+        at = end + 9;
+    }
+    return all;
+}

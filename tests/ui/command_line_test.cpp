@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "picture/plot_picture.h"
+#include "tests/support/picture_inspection.h"
 
 namespace {
 
@@ -197,6 +198,14 @@ const Run kRuns[] = {
      .arguments = {"--export", "рисунок.pdf", "графики.krivella"},
      .exit_code = 0,
      .files = {{"рисунок.pdf", Left::Pdf}}},
+    {.name = "export with wide lines",
+     .arguments = {"--export", "рисунок.png", "--line-width", "3", "графики.krivella"},
+     .exit_code = 0,
+     .files = {{"рисунок.png", Left::Png, kPictureSide}}},
+    {.name = "export svg with wide lines",
+     .arguments = {"--export", "рисунок.svg", "--line-width", "8", "графики.krivella"},
+     .exit_code = 0,
+     .files = {{"рисунок.svg", Left::Svg}}},
     {.name = "export over an earlier picture",
      .arguments = {"--export", "old.png", "--scale", "2", "графики.krivella"},
      .exit_code = 0,
@@ -276,6 +285,30 @@ const Run kRuns[] = {
      .exit_code = 2,
      .err = "масштаб «9»: нужно целое число от 1 до 8",
      .files = {{"рисунок.png", Left::Nothing}}},
+    {.name = "line width 0",
+     .arguments = {"--export", "рисунок.png", "--line-width", "0", "графики.krivella"},
+     .exit_code = 2,
+     .err = "толщина линий «0»: нужно целое число от 1 до 8",
+     .files = {{"рисунок.png", Left::Nothing}}},
+    {.name = "line width 9",
+     .arguments = {"--export", "рисунок.pdf", "--line-width", "9", "графики.krivella"},
+     .exit_code = 2,
+     .err = "толщина линий «9»: нужно целое число от 1 до 8",
+     .files = {{"рисунок.pdf", Left::Nothing}}},
+    {.name = "line width not a number",
+     .arguments = {"--export", "рисунок.png", "--line-width", "x", "графики.krivella"},
+     .exit_code = 2,
+     .err = "толщина линий «x»: нужно целое число от 1 до 8",
+     .files = {{"рисунок.png", Left::Nothing}}},
+    {.name = "line width without its value",
+     .arguments = {"--export", "рисунок.png", "графики.krivella", "--line-width"},
+     .exit_code = 2,
+     .err = "у ключа «--line-width» нет значения",
+     .files = {{"рисунок.png", Left::Nothing}}},
+    {.name = "line width without export",
+     .arguments = {"--eval", "x", "--x", "1", "--line-width", "2"},
+     .exit_code = 2,
+     .err = "ключ --line-width нужен только с --export"},
     {.name = "grid without export",
      .arguments = {"--eval", "x", "--x", "1", "--grid"},
      .exit_code = 2,
@@ -381,16 +414,6 @@ Output RunProgram(const QStringList& arguments, const QString& folder,
             QString::fromUtf8(process.readAllStandardError())};
 }
 
-bool WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool WriteInputs(const QTemporaryDir& folder) {
     return std::all_of(std::begin(kInputs), std::end(kInputs), [&](const Input& input) {
         return WriteBytes(folder.filePath(input.name), input.bytes);
@@ -414,8 +437,8 @@ class CommandLineTest : public QObject {
         QCOMPARE(help.exit_code, 0);
         usage_ = help.out;
         QVERIFY2(usage_.startsWith(Text("Использование:\n")), qPrintable(usage_));
-        for (const char* mode : {"--export", "--scale", "--grid", "--ticks", "--points", "--eval",
-                                 "--steps", "--x", "--study", "--version"}) {
+        for (const char* mode : {"--export", "--scale", "--line-width", "--grid", "--ticks",
+                                 "--points", "--eval", "--steps", "--x", "--study", "--version"}) {
             QVERIFY2(usage_.contains(mode), mode);
         }
     }
@@ -521,6 +544,58 @@ class CommandLineTest : public QObject {
                 QCOMPARE(picture.pixel(at + QPoint(6, 6)) == colour, asked);
             }
             QCOMPARE(picture.pixel(QPoint(30, 90) + QPoint(6, 6)), qRgb(255, 255, 255));
+        }
+    }
+
+    // --line-width 1 draws the very picture that no line width does; a wider one makes the axes
+    // (and the curves) that many pixels wide at scale 1, and N·s at scale s. At x = -7 the x axis
+    // is well away from the file's curves.
+    void exportLineWidth_data() {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("axis");  // pixels down across the x axis of a PNG
+        QTest::newRow("png, 1") << "рисунок.png" << 1 << 1 << 1;
+        QTest::newRow("png at 2, 1") << "рисунок.png" << 2 << 1 << 1;
+        QTest::newRow("svg, 1") << "рисунок.svg" << 1 << 1 << 0;
+        QTest::newRow("pdf, 1") << "рисунок.pdf" << 1 << 1 << 0;
+        QTest::newRow("png, 4") << "рисунок.png" << 1 << 4 << 4;
+        QTest::newRow("png at 2, 3") << "рисунок.png" << 2 << 3 << 6;
+    }
+    void exportLineWidth() {
+        QFETCH(QString, picture);
+        QFETCH(int, scale);
+        QFETCH(int, width);
+        QFETCH(int, axis);
+        QTemporaryDir folder;
+        QVERIFY(WriteInputs(folder));
+        const QString path = folder.filePath(picture);
+        QStringList arguments{"--export", path};
+        if (scale > 1) {
+            arguments << "--scale" << QString::number(scale);
+        }
+        QList<QByteArray> written;
+        for (const QStringList& more : {QStringList{}, {"--line-width", QString::number(width)}}) {
+            QFile::remove(path);
+            const Output output =
+                RunProgram(arguments + more + QStringList{kGraphs}, folder.path(), Environment({}));
+            QCOMPARE(output.err, QString());
+            QCOMPARE(output.exit_code, 0);
+            // A PDF's drawing, without the time it was made.
+            written << (picture.endsWith("pdf") ? PdfContents(FileBytes(path)) : FileBytes(path));
+        }
+        QVERIFY(!written[1].isEmpty());
+        if (width == 1) {
+            QVERIFY(written[0] == written[1]);
+        }
+        if (axis > 0) {
+            const QImage image = QImage::fromData(written[1], "PNG");
+            int black = 0;
+            const int column = (6 + 60) * scale;
+            for (int row = (6 + 190) * scale; row < (6 + 210) * scale; ++row) {
+                black += image.pixel(column, row) == qRgb(0, 0, 0);
+            }
+            QCOMPARE(black, axis);
         }
     }
 

@@ -14,11 +14,15 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
+#include <set>
 #include <vector>
 
 #include "files/graphs_file.h"
 #include "picture/plot_picture.h"
 #include "study/plot_points.h"
+#include "study/study.h"
+#include "study/trace_label.h"
 #include "tests/support/crowded_curves.h"
 #include "tests/support/picture_inspection.h"
 #include "tests/support/scripted_file_dialogs.h"
@@ -59,24 +63,56 @@ std::vector<QRect> PanelBoxes(int scale, QPoint corner = {}) {
     return boxes;
 }
 
-// The deflated streams of the file unpacked, where Qt writes the page's drawing.
-QByteArray PdfContents(const QByteArray& pdf) {
-    QByteArray all;
-    for (qsizetype at = pdf.indexOf("stream\n"); at >= 0; at = pdf.indexOf("stream\n", at)) {
-        const qsizetype dictionary = pdf.lastIndexOf("<<", at);
-        at += 7;
-        const qsizetype end = pdf.indexOf("endstream", at);
-        if (end < 0) {
-            break;
-        }
-        if (pdf.mid(dictionary, at - dictionary).contains("/FlateDecode")) {
-            // qUncompress wants the unpacked size first; a guess grows as needed.
-            all += qUncompress(QByteArray("\x00\x01\x00\x00", 4) + pdf.mid(at, end - at));
-        }
-        at = end + 9;
+// The box around the pixels near a colour, within `area` (the whole picture when empty): a line
+// drawn smooth has few pixels of its exact colour.
+QRect Where(const QImage& picture, QRgb colour, QRect area = {}) {
+    if (area.isEmpty()) {
+        area = picture.rect();
     }
-    return all;
+    area &= picture.rect();
+    QRect found;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (std::max({std::abs(qRed(pixel) - qRed(colour)),
+                          std::abs(qGreen(pixel) - qGreen(colour)),
+                          std::abs(qBlue(pixel) - qBlue(colour))}) <= 60) {
+                found |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return found;
 }
+
+// The printing module's stand-in: it records what the window offers and asks for, answers the
+// choices as set beforehand, and prints on a page of 600 x 800 pixels.
+struct RecordingPrinter final : PageOutput {
+    void WriteSvg(QIODevice&, int, const QString&, const Painting&) const override {}
+    bool Print(QWidget* over, const QString& name, const QString& title,
+               std::vector<Choice>& choices, const Painting& paint) const override {
+        parent = over;
+        document = name;
+        choices_title = title;
+        offered.clear();
+        for (std::size_t i = 0; i < choices.size(); ++i) {
+            offered << choices[i].text + (choices[i].on ? " +" : " -");
+            if (i < answer.size()) {
+                choices[i].on = answer[i];
+            }
+        }
+        page = QImage(600, 800, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        paint(painter, QRectF(0, 0, 600, 800));
+        return true;
+    }
+    std::vector<bool> answer;  // the choices as the user leaves them; as offered when empty
+    mutable QWidget* parent = nullptr;
+    mutable QString document;
+    mutable QString choices_title;
+    mutable QStringList offered;  // each choice's text, then " +" when ticked or " -"
+    mutable QImage page;
+};
 
 // A graphs file the window opens: the one way onto the window for an expression curve.
 constexpr int kOpenedExpression = -1;
@@ -265,39 +301,85 @@ class PlotPictureTest : public WindowFixture {
         QVERIFY(contents.count(QRegularExpression(QStringLiteral("\\sl\\n"))) > 50);
     }
 
+    // Printed lines are about 0.4 mm wide on paper whatever the printer's dots: across the flat
+    // curve y = 2 at x = -5.
+    void printedLinesReadOnPaper_data() {
+        QTest::addColumn<int>("dpi");
+        QTest::newRow("300 dpi") << 300;
+        QTest::newRow("600 dpi") << 600;
+    }
+    void printedLinesReadOnPaper() {
+        QFETCH(int, dpi);
+        QImage page(1000, 1300, QImage::Format_RGB32);
+        page.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+        page.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+        page.fill(Qt::white);
+        const std::vector<Curve> curves = {MakeCurve(Family::Line, {0, 2, 0}, kRed)};
+        {
+            QPainter painter(&page);
+            PaintPrintedPlot(painter, QRectF(page.rect()), curves);
+        }
+        const QRectF plot = LayOutSheet(QRectF(page.rect()), page, curves, {}).plot;
+        const double per_pixel = plot.width() / PictureSide(labels_);
+        const int margin = PictureMargin(labels_);
+        const int column = int(plot.left() + (margin + 100.5) * per_pixel);
+        const int row = int(plot.top() + (margin + 160.5) * per_pixel);
+        double ink = 0;
+        for (int y = row - 20; y <= row + 20; ++y) {
+            const QRgb pixel = page.pixel(column, y);
+            ink += qRed(pixel) > qGreen(pixel) ? (255 - qGreen(pixel)) / 255.0 : 0;
+        }
+        const double expected = 0.4 / 25.4 * dpi;
+        QVERIFY2(std::abs(ink - expected) <= 0.6,
+                 qPrintable(QString("%1 dots, not %2").arg(ink).arg(expected)));
+    }
+
+    // Many curves make columns; what does not fit under a plot of half the page is left out, and
+    // the last line says how much.
+    void printedSheetKeepsToThePage() {
+        std::vector<Curve> curves;
+        for (int k = 0; k < 60; ++k) {
+            curves.push_back(MakeCurve(Family::Line, {double(k), 1, 0}, kBlue));
+        }
+        const PrintedExtras extras{
+            .curve_list = true, .study = StudyCurve(curves[5], '.'), .separator = '.'};
+        QImage page(600, 600, QImage::Format_RGB32);
+        const PrintedSheet whole = LayOutSheet(QRectF(0, 0, 600, 100000), page, curves, extras);
+        const PrintedSheet sheet = LayOutSheet(QRectF(page.rect()), page, curves, extras);
+        QVERIFY(sheet.plot.width() >= 300);
+        QCOMPARE(sheet.plot.top(), 0.0);
+        std::set<double> rows;
+        for (const SheetText& text : sheet.texts) {
+            QVERIFY2(QRectF(page.rect()).contains(text.box), qPrintable(text.text));
+            if (!text.swatch.isEmpty()) {
+                rows.insert(text.box.top());
+            }
+        }
+        QVERIFY(rows.size() > 1 && rows.size() < 30);
+        const qsizetype kept = qsizetype(sheet.texts.size()) - 1;
+        QVERIFY(kept > 0 && kept < qsizetype(whole.texts.size()));
+        QCOMPARE(sheet.texts.back().text,
+                 QString("Не поместилось на лист строк: %1.").arg(whole.texts.size() - kept));
+        for (qsizetype i = 0; i < kept; ++i) {
+            QCOMPARE(sheet.texts[i].text, whole.texts[i].text);
+        }
+    }
+
     // The window prints through the printing module, the document named as the window, with the
     // plot square in the middle of the page; without the module it says so and prints nothing.
     void printingGoesThroughTheModule() {
-        struct RecordingPrinter final : PageOutput {
-            void WriteSvg(QIODevice&, int, const QString&, const Painting&) const override {}
-            bool Print(QWidget* over, const QString& name, const Painting& paint) const override {
-                parent = over;
-                document = name;
-                page = QImage(600, 800, QImage::Format_RGB32);
-                page.fill(Qt::white);
-                QPainter painter(&page);
-                paint(painter, QRectF(0, 0, 600, 800));
-                return true;
-            }
-            mutable QWidget* parent = nullptr;
-            mutable QString document;
-            mutable QImage page;
-        } printer;
+        RecordingPrinter printer;
         DrawSomeCurves();
         form_->SetPageOutput(&printer);
         Control<QAction>("PrintAction")->trigger();
         QCOMPARE(printer.parent, form_.get());
         QCOMPARE(printer.document, QString("Кривелла"));
         QVERIFY(dialogs_->errors.empty());
-        QRect red;  // where the red parabola is on the page
-        for (int y = 0; y < printer.page.height(); ++y) {
-            for (int x = 0; x < printer.page.width(); ++x) {
-                const QRgb pixel = printer.page.pixel(x, y);
-                if (qRed(pixel) > 200 && qGreen(pixel) < 100 && qBlue(pixel) < 100) {
-                    red |= QRect(x, y, 1, 1);
-                }
-            }
-        }
+        // What it can add under the plot, off at first.
+        QCOMPARE(printer.choices_title, QString("Лист"));
+        QCOMPARE(printer.offered, QStringList({"Список графиков под рисунком -",
+                                               "Исследование выбранного графика -"}));
+        const QRect red = Where(printer.page, kRed);
         QVERIFY(!red.isEmpty());
         QVERIFY(QRect(0, 100, 600, 600).contains(red));
 
@@ -306,6 +388,89 @@ class PlotPictureTest : public WindowFixture {
         QCOMPARE(dialogs_->errors,
                  std::vector<std::string>{
                      "Не удалось напечатать график: не загружается модуль печати."});
+    }
+
+    // Asked for, the page has the list of the shown curves under the plot and the study of the
+    // selected one, with its special points' letters while the plot shows them; the choices
+    // are offered again as they were printed, also in a later run.
+    void printingAddsTheListAndTheStudy_data() {
+        QTest::addColumn<bool>("curve_list");
+        QTest::addColumn<bool>("study");
+        QTest::addColumn<bool>("points");
+        QTest::newRow("list") << true << false << false;
+        QTest::newRow("study") << false << true << false;
+        QTest::newRow("both, with the points") << true << true << true;
+    }
+    void printingAddsTheListAndTheStudy() {
+        QFETCH(bool, curve_list);
+        QFETCH(bool, study);
+        QFETCH(bool, points);
+        DrawSomeCurves();
+        Press({1, {"-1", "0", "4"}, kGreen});
+        auto* list = Control<QListView>("CurveList");
+        QVERIFY(
+            list->model()->setData(list->model()->index(1, 0), Qt::Unchecked, Qt::CheckStateRole));
+        list->setCurrentIndex(list->model()->index(2, 0));
+        if (points) {
+            Control<QAction>("PointsAction")->trigger();
+            // Found on a thread of their own, then shown.
+            QTRY_VERIFY(!Where(Control("Image1")->grab().toImage(), kDotColour).isEmpty());
+        }
+        RecordingPrinter printer;
+        printer.answer = {curve_list, study};
+        form_->SetPageOutput(&printer);
+        Control<QAction>("PrintAction")->trigger();
+        QVERIFY(dialogs_->errors.empty());
+
+        // The page the window should have printed, made here from its parts.
+        const std::vector<Curve>& curves = form_->PlotState().curves;
+        const PlotPoints found(curves, '.');
+        PrintedExtras extras{.curve_list = curve_list, .study = std::nullopt, .separator = '.'};
+        if (study) {
+            extras.study = StudyCurve(curves[2], '.');
+            if (points) {
+                const std::vector<StudyLine> lettered = PlotPointLines(found, 2);
+                QVERIFY(!lettered.empty());
+                extras.study->lines.insert(extras.study->lines.end(), lettered.begin(),
+                                           lettered.end());
+            }
+        }
+        const PictureOverlays overlays{
+            .grid = false, .dots = points ? SpecialDots(found) : std::vector<OverlayDot>{}};
+        QImage expected(printer.page.size(), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        {
+            QPainter painter(&expected);
+            PaintPrintedPlot(painter, QRectF(expected.rect()), curves, overlays, extras);
+        }
+        QVERIFY(printer.page == expected);
+
+        // The shown curves in their colours, under the plot, the study after them.
+        const PrintedSheet sheet = LayOutSheet(QRectF(expected.rect()), expected, curves, extras);
+        QStringList texts;
+        for (const SheetText& text : sheet.texts) {
+            QVERIFY2(QRectF(expected.rect()).contains(text.box), qPrintable(text.text));
+            QVERIFY2(text.box.top() > sheet.plot.bottom(), qPrintable(text.text));
+            QVERIFY2(!Where(expected, text.colour.rgb(), text.box.toAlignedRect()).isEmpty(),
+                     qPrintable(text.text));
+            texts << text.text;
+        }
+        if (curve_list) {
+            QCOMPARE(texts.mid(0, 2), QStringList({"y=x+2", "y=-x²+4"}));
+            QCOMPARE(sheet.texts[0].colour, QColor::fromRgb(kRed));
+            QCOMPARE(sheet.texts[1].colour, QColor::fromRgb(kGreen));
+            QVERIFY(!sheet.texts[0].swatch.isEmpty());
+        }
+        QCOMPARE(texts.contains("Исследование функции y=-x²+4"), study);
+        QCOMPARE(!texts.filter(QRegularExpression("^Экстремумы: максимум y = 4")).isEmpty(), study);
+
+        printer.answer = {};
+        const std::unique_ptr<TForm1> later = NewWindow();
+        later->SetPageOutput(&printer);
+        later->findChild<QAction*>("PrintAction")->trigger();
+        QCOMPARE(printer.offered,
+                 QStringList({QString("Список графиков под рисунком ") + (curve_list ? "+" : "-"),
+                              QString("Исследование выбранного графика ") + (study ? "+" : "-")}));
     }
 
     void windowExportUsesTheChosenSize_data() {
@@ -343,6 +508,49 @@ class PlotPictureTest : public WindowFixture {
         QCOMPARE(image.size(), QSize(PictureSide(labels_) * scale, PictureSide(labels_) * scale));
         QCOMPARE(image.convertToFormat(QImage::Format_RGB32),
                  PlotImage(form_->PlotState().curves, scale, labels_));
+    }
+
+    // The export asks for the line width too, starting from the one chosen last, also in a later
+    // run of the program; a cancelled export keeps it.
+    void windowExportUsesTheChosenLineWidth_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("scale");  // 0: not pixels
+        QTest::newRow("PNG 800") << "PNG 800 × 800 (*.png)"
+                                 << "a.png" << 2;
+        QTest::newRow("SVG") << "SVG (*.svg)"
+                             << "a.svg" << 0;
+    }
+    void windowExportUsesTheChosenLineWidth() {
+        QFETCH(QString, filter);
+        QFETCH(QString, name);
+        QFETCH(int, scale);
+        DrawSomeCurves();
+        QTemporaryDir folder;
+        files_.save_name = folder.filePath(name);
+        files_.filter = filter;
+        files_.chosen_line_width = 3;
+        Control<QAction>("ExportAction")->trigger();
+        QCOMPARE(files_.offered_line_width, 1);
+        QVERIFY(dialogs_->shown.empty());
+        const QByteArray bytes = FileBytes(files_.save_name);
+        if (scale > 0) {
+            QCOMPARE(QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_RGB32),
+                     PlotImage(form_->PlotState().curves, scale, labels_,
+                               {.dots = {}, .line_width = 3}));
+        } else {
+            QVERIFY(bytes.contains("stroke-width=\"3\""));
+        }
+
+        files_.chosen_line_width = 0;
+        files_.save_name.clear();  // cancelled
+        const std::unique_ptr<TForm1> later = NewWindow();
+        later->SetFileDialogs(&files_);
+        QAction* export_action = later->findChild<QAction*>("ExportAction");
+        export_action->trigger();
+        QCOMPARE(files_.offered_line_width, 3);
+        export_action->trigger();
+        QCOMPARE(files_.offered_line_width, 3);
     }
 
     void windowExportFailureIsReported() {

@@ -2,6 +2,7 @@
 // that is not made when its dialog is cancelled.
 #include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
@@ -35,22 +36,39 @@ class PrintModuleTest : public QObject {
         QVERIFY(bytes.contains("#ff0000"));
     }
 
+    // The choices are check boxes on a tab of the dialog, ticked as offered; a cancelled print
+    // paints nothing and leaves them as they were.
     void cancelledPrintPaintsNothing() {
         const PageOutput* pages = module_.Get<PageOutput>();
         QVERIFY(pages);
         QWidget window;
         window.show();
         QWidget* offered_over = nullptr;
+        QStringList boxes;
+        QString tab;
         QTimer::singleShot(0, [&] {
             QWidget* dialog = QApplication::activeModalWidget();
             offered_over = dialog ? dialog->parentWidget() : nullptr;
+            const QList<QCheckBox*> found =
+                dialog ? dialog->findChildren<QCheckBox*>() : QList<QCheckBox*>{};
+            for (QCheckBox* box : found) {
+                if (box->text().startsWith("Выбор")) {
+                    boxes << box->text() + (box->isChecked() ? " +" : " -");
+                    tab = box->parentWidget()->windowTitle();
+                    box->toggle();
+                }
+            }
             QMetaObject::invokeMethod(dialog, "reject");
         });
         bool painted = false;
-        QVERIFY(!pages->Print(&window, QStringLiteral("Кривелла"),
+        std::vector<PageOutput::Choice> choices = {{"Выбор один", false}, {"Выбор два", true}};
+        QVERIFY(!pages->Print(&window, QStringLiteral("Кривелла"), QStringLiteral("Лист"), choices,
                               [&](QPainter&, const QRectF&) { painted = true; }));
         QCOMPARE(offered_over, &window);
         QVERIFY(!painted);
+        QCOMPARE(boxes, QStringList({"Выбор один -", "Выбор два +"}));
+        QCOMPARE(tab, QString("Лист"));
+        QVERIFY(!choices[0].on && choices[1].on);
     }
 };
 

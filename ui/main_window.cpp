@@ -320,23 +320,24 @@ TForm1::FamilyControls TForm1::BuildFamilyPage(QWidget* page, const FamilyPageSp
     for (const ShapeSpec& shape : entry.shapes) {
         Place(new Shape(Qt::white, page), shape.name, shape.box);
     }
-    for (const LabelSpec& label : entry.formula) {
-        QLabel* piece = MakeLabel(page, label);
-        if (&label == &entry.formula.front()) {
-            piece->setAccessibleName(Text(entry.spoken_formula));
-        } else {
-            HideFromReaders(piece);
-        }
-    }
+    const std::vector<QLabel*> formula = MakeLabels(page, entry.formula);
+    formula.front()->setAccessibleName(Text(entry.spoken_formula));
+    std::for_each(std::next(formula.begin()), formula.end(), HideFromReaders);
     const QString page_caption = Text(kPages.at(std::size_t(entry.page)).caption);
     FamilyControls controls{entry.family, {}, nullptr, nullptr, nullptr};
+    std::vector<LabelSpec> captions;
     for (const RowSpec& row : entry.rows) {
-        MakeLabel(page,
-                  {row.label,
-                   {column.row_label.x, row.top, column.row_label.width, column.row_label.height},
-                   row.caption,
-                   kFormulaFont,
-                   Ground::kWhite});
+        captions.push_back(
+            {row.label,
+             {column.row_label.x, row.top, column.row_label.width, column.row_label.height},
+             row.caption,
+             kFormulaFont,
+             Ground::kWhite});
+    }
+    const QFont caption_font = SharedFont(captions);
+    for (std::size_t i = 0; i < entry.rows.size(); ++i) {
+        const RowSpec& row = entry.rows[i];
+        MakeLabel(page, captions[i], caption_font);
         QLineEdit* field = MakeEdit(
             page, row.edit,
             {column.row_edit.x, row.top, column.row_edit.width, column.row_edit.height}, row.text);

@@ -1,7 +1,7 @@
+#include <malloc.h>
 #include <QAccessible>
 #include <QApplication>
 #include <cstdlib>
-#include <malloc.h>
 
 #include "app/command_line.h"
 #include "app/ending_signals.h"
@@ -17,6 +17,7 @@
 #include "ui/plot_background.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_translations.h"
+#include "ui/window_scale.h"
 
 namespace {
 
@@ -76,6 +77,8 @@ int main(int argc, char* argv[]) {
               "run it under Xvfb instead: xvfb-run -a make run\n");
         return 1;
     }
+    // Qt reads the scale factor when the application object is made.
+    ApplyWindowScale(argv[0]);
     ReadFontConfiguration();
     QApplication application(argc, argv);
     PrepareFonts();

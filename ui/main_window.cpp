@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QAccessible>
+#include <QActionGroup>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
@@ -68,6 +69,7 @@
 #include "ui/widgets/panel.h"
 #include "ui/widgets/shape.h"
 #include "ui/window_end_labels.h"
+#include "ui/window_scale.h"
 #include "vector_output/page_output.h"
 
 namespace {
@@ -159,6 +161,7 @@ TForm1::TForm1(QWidget* parent)
     BuildCurveList(client_);
     BuildMenu();
     BuildCommands();
+    BuildWindowScaleMenu();
 
     adjustSize();
     setFixedSize(size());
@@ -408,6 +411,34 @@ void TForm1::BuildMenu() {
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(f10, &QShortcut::activated, this,
             [this] { menuBar()->setActiveAction(menuBar()->actions().front()); });
+}
+
+void TForm1::BuildWindowScaleMenu() {
+    const WindowScaleMenuLayout& layout = kWindowScaleMenu;
+    window_scale_ = ReadWindowScale();
+    auto* view = menuBar()->findChild<QMenu*>(Text(layout.menu));
+    view->addSeparator();
+    QMenu* scales = view->addMenu(Text(layout.caption));
+    scales->setObjectName(Text(layout.name));
+    auto* choice = new QActionGroup(scales);  // one at a time
+    for (const ScaleItemSpec& item : layout.items) {
+        QAction* action = choice->addAction(Text(item.caption));
+        action->setObjectName(Text(item.name));
+        action->setCheckable(true);
+        action->setChecked(item.percent == window_scale_);
+        scales->addAction(action);
+        Wire(action, &QAction::triggered,
+             [this, percent = item.percent] { WindowScaleClick(percent); });
+    }
+}
+
+void TForm1::WindowScaleClick(int percent) {
+    const int before = ReadWindowScale();
+    WriteWindowScale(percent);
+    // Said once for each change; going back to the window's own scale changes nothing.
+    if (percent != before && percent != window_scale_) {
+        CurrentDialogs().ShowMessage(kWindowScaleMenu.note);
+    }
 }
 
 void TForm1::BuildCommands() {

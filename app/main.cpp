@@ -1,7 +1,7 @@
-#include <malloc.h>
 #include <QAccessible>
 #include <QApplication>
 #include <cstdlib>
+#include <malloc.h>
 
 #include "app/command_line.h"
 #include "app/ending_signals.h"

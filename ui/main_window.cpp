@@ -187,7 +187,11 @@ TAboutBox& TForm1::AboutBox() {
 
 void TForm1::ShowCentred() {
     const QRect desktop = screen()->availableGeometry();
-    move(desktop.center() - rect().center());
+    QPoint at = desktop.center() - rect().center();
+    // A window bigger than the screen, at a big window scale, keeps its title bar on it.
+    at.setX(std::max(at.x(), desktop.left()));
+    at.setY(std::max(at.y(), desktop.top()));
+    move(at);
     show();
     // Without a window manager (Xvfb) nothing else would make the window active.
     activateWindow();

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <cmath>
 #include <optional>
@@ -149,6 +150,14 @@ class WindowScaleTest : public WindowFixture {
         QCOMPARE(form_->devicePixelRatioF(), ratio);
         const int side = int(std::lround(kFormLayout.plot_area.width * ratio));
         QCOMPARE(Grab("Image1").size(), QSize(side, side));
+    }
+
+    // A window bigger than the screen keeps its top left corner, and so its title bar, on it.
+    void placedOnTheScreen() {
+        form_->ShowCentred();
+        const QRect screen = form_->screen()->availableGeometry();
+        QVERIFY(form_->frameGeometry().left() >= screen.left());
+        QVERIFY(form_->frameGeometry().top() >= screen.top());
     }
 };
 

@@ -1,7 +1,7 @@
 // Every label's text whole inside its box, measured from the pixels: the label as the window shows
 // it against the same text drawn with room to spare. A fall-back face taller than the face the
 // layout was made for would lose its glyphs' tails (the hyperbola's "у" read "v"). The test runs
-// once at each of the window scales 1, 1.5 and 2, set by QT_SCALE_FACTOR.
+// once at each of the window scales 1, 1.25, 1.5 and 2, set by QT_SCALE_FACTOR.
 #include <QLabel>
 #include <QTest>
 #include <set>
@@ -48,10 +48,9 @@ QString Cut(QLabel& label, bool boxed) {
     room.resize(label.size() * 3);
     const QImage whole = room.grab().toImage().convertToFormat(QImage::Format_ARGB32);
     const QRgb ground = whole.pixel(whole.width() - 1, whole.height() - 1);
-    // Device pixels that are wholly within the label's box.
-    const qreal ratio = shown.devicePixelRatio();
-    const int width = int(label.width() * ratio);
-    const int height = int(label.height() * ratio);
+    // The label's box in device pixels, a pixel that it covers in part among them.
+    const int width = shown.width();
+    const int height = shown.height();
     for (int y = 0; y < whole.height(); ++y) {
         for (int x = 0; x < whole.width(); ++x) {
             const bool inside = x < width && y < height;

@@ -17,6 +17,7 @@
 #include "ui/plot_background.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_translations.h"
+#include "ui/window_scale.h"
 
 namespace {
 
@@ -76,6 +77,8 @@ int main(int argc, char* argv[]) {
               "run it under Xvfb instead: xvfb-run -a make run\n");
         return 1;
     }
+    // Qt reads the scale factor when the application object is made.
+    ApplyWindowScale(argv[0]);
     ReadFontConfiguration();
     QApplication application(argc, argv);
     PrepareFonts();

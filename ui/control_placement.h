@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QString>
+#include <vector>
 
 #include "ui/main_window_layout.h"
 #include "ui/widgets/fit_to_text.h"
@@ -40,3 +41,9 @@ Widget* Find(const QWidget* parent, const char* name) {
 }
 
 QLabel* MakeLabel(QWidget* parent, const LabelSpec& entry);
+// Labels that stand side by side, in the order given. Those with boxes of their own share the
+// smallest of the pixel heights that keep each one's text whole: SharedFont.
+std::vector<QLabel*> MakeLabels(QWidget* parent, const std::vector<LabelSpec>& entries);
+QFont SharedFont(const std::vector<LabelSpec>& entries);
+// A label in a font that it shares with others.
+QLabel* MakeLabel(QWidget* parent, const LabelSpec& entry, const QFont& font);

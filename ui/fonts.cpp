@@ -3,7 +3,9 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHash>
+#include <cmath>
 #include <future>
 #include <mutex>
 #include <vector>
@@ -69,6 +71,20 @@ QFont MakeFont(const FontSpec& entry) {
     font.setPixelSize(entry.pixel_size);
     font.setBold(entry.bold);
     font.setItalic(false);
+    return font;
+}
+
+QFont MakeFontWithin(const FontSpec& entry, QSize size, const QString& text) {
+    QFont font = MakeFont(entry);
+    const auto within = [&] {
+        const QFontMetricsF metrics(font);
+        // A label draws its text's baseline one ascent below the box's top, in whole pixels.
+        const QRectF clear(0, -std::round(metrics.ascent()), size.width() - 1, size.height() - 1);
+        return clear.contains(metrics.tightBoundingRect(text));
+    };
+    while (font.pixelSize() > 1 && !within()) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
     return font;
 }
 

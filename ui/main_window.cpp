@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QAccessible>
+#include <QActionGroup>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
@@ -71,6 +72,7 @@
 #include "ui/widgets/panel.h"
 #include "ui/widgets/shape.h"
 #include "ui/window_end_labels.h"
+#include "ui/window_scale.h"
 #include "vector_output/page_output.h"
 
 namespace {
@@ -175,6 +177,7 @@ TForm1::TForm1(QWidget* parent)
     BuildSessionOffer(client_);
     BuildMenu();
     BuildCommands();
+    BuildWindowScaleMenu();
 
     adjustSize();
     setFixedSize(size());
@@ -200,7 +203,11 @@ TAboutBox& TForm1::AboutBox() {
 
 void TForm1::ShowCentred() {
     const QRect desktop = screen()->availableGeometry();
-    move(desktop.center() - rect().center());
+    QPoint at = desktop.center() - rect().center();
+    // A window bigger than the screen, at a big window scale, keeps its title bar on it.
+    at.setX(std::max(at.x(), desktop.left()));
+    at.setY(std::max(at.y(), desktop.top()));
+    move(at);
     show();
     // Without a window manager (Xvfb) nothing else would make the window active.
     activateWindow();
@@ -336,23 +343,24 @@ TForm1::FamilyControls TForm1::BuildFamilyPage(QWidget* page, const FamilyPageSp
     for (const ShapeSpec& shape : entry.shapes) {
         Place(new Shape(Qt::white, page), shape.name, shape.box);
     }
-    for (const LabelSpec& label : entry.formula) {
-        QLabel* piece = MakeLabel(page, label);
-        if (&label == &entry.formula.front()) {
-            piece->setAccessibleName(Text(entry.spoken_formula));
-        } else {
-            HideFromReaders(piece);
-        }
-    }
+    const std::vector<QLabel*> formula = MakeLabels(page, entry.formula);
+    formula.front()->setAccessibleName(Text(entry.spoken_formula));
+    std::for_each(std::next(formula.begin()), formula.end(), HideFromReaders);
     const QString page_caption = Text(kPages.at(std::size_t(entry.page)).caption);
     FamilyControls controls{entry.family, {}, nullptr, nullptr, nullptr};
+    std::vector<LabelSpec> captions;
     for (const RowSpec& row : entry.rows) {
-        MakeLabel(page,
-                  {row.label,
-                   {column.row_label.x, row.top, column.row_label.width, column.row_label.height},
-                   row.caption,
-                   kFormulaFont,
-                   Ground::kWhite});
+        captions.push_back(
+            {row.label,
+             {column.row_label.x, row.top, column.row_label.width, column.row_label.height},
+             row.caption,
+             kFormulaFont,
+             Ground::kWhite});
+    }
+    const QFont caption_font = SharedFont(captions);
+    for (std::size_t i = 0; i < entry.rows.size(); ++i) {
+        const RowSpec& row = entry.rows[i];
+        MakeLabel(page, captions[i], caption_font);
         QLineEdit* field = MakeEdit(
             page, row.edit,
             {column.row_edit.x, row.top, column.row_edit.width, column.row_edit.height}, row.text);
@@ -423,6 +431,34 @@ void TForm1::BuildMenu() {
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(f10, &QShortcut::activated, this,
             [this] { menuBar()->setActiveAction(menuBar()->actions().front()); });
+}
+
+void TForm1::BuildWindowScaleMenu() {
+    const WindowScaleMenuLayout& layout = kWindowScaleMenu;
+    window_scale_ = ReadWindowScale();
+    auto* view = menuBar()->findChild<QMenu*>(Text(layout.menu));
+    view->addSeparator();
+    QMenu* scales = view->addMenu(Text(layout.caption));
+    scales->setObjectName(Text(layout.name));
+    auto* choice = new QActionGroup(scales);  // one at a time
+    for (const ScaleItemSpec& item : layout.items) {
+        QAction* action = choice->addAction(Text(item.caption));
+        action->setObjectName(Text(item.name));
+        action->setCheckable(true);
+        action->setChecked(item.percent == window_scale_);
+        scales->addAction(action);
+        Wire(action, &QAction::triggered,
+             [this, percent = item.percent] { WindowScaleClick(percent); });
+    }
+}
+
+void TForm1::WindowScaleClick(int percent) {
+    const int before = ReadWindowScale();
+    WriteWindowScale(percent);
+    // Said once for each change; going back to the window's own scale changes nothing.
+    if (percent != before && percent != window_scale_) {
+        CurrentDialogs().ShowMessage(kWindowScaleMenu.note);
+    }
 }
 
 void TForm1::BuildCommands() {

@@ -109,6 +109,8 @@ class TForm1 final : public QMainWindow {
     void ExpressionBuildClick();
     void StepsClick();
     void ValueTableClick();
+    // "Вид" → "Масштаб окна": remembered for the next start, which the note says.
+    void WindowScaleClick(int percent);
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -179,6 +181,7 @@ class TForm1 final : public QMainWindow {
     void BuildCalculationPage(QWidget* page);
     void BuildMenu();
     void BuildCommands();
+    void BuildWindowScaleMenu();
     void BuildCurveList(QWidget* client);
     void BuildSessionOffer(QWidget* client);
     void BuildExpressionTools(QWidget* client);
@@ -246,7 +249,8 @@ class TForm1 final : public QMainWindow {
     QWidget* border_ = nullptr;               // the window colour around the client area
     QWidget* client_ = nullptr;
     std::vector<FamilyControls> families_;
-    QIcon build_icon_;  // of every build button
+    QIcon build_icon_;        // of every build button
+    int window_scale_ = 100;  // in per cent, as the window was started
     TAboutBox* about_box_ = nullptr;
     PlotAxesView* background_ = nullptr;
     std::vector<OverlayDot> dots_;

@@ -221,6 +221,20 @@ const std::vector<CommandSpec> kCommands = {
     {"ViewMenu", "Вид", "SoundAction", "Звуковой график", {"Ctrl+Shift+A"}, nullptr},
 };
 
+const WindowScaleMenuLayout kWindowScaleMenu = {
+    .menu = "ViewMenu",
+    .name = "WindowScaleMenu",
+    .caption = "Масштаб окна",
+    .items =
+        {
+            {"WindowScale100Action", "100 %", 100},
+            {"WindowScale125Action", "125 %", 125},
+            {"WindowScale150Action", "150 %", 150},
+            {"WindowScale200Action", "200 %", 200},
+        },
+    .note = "Масштаб окна изменится при следующем запуске программы.",
+};
+
 const CurveListLayout kCurveList = {
     .list = {416, 280, 368, 202},
     .delete_button = {694, 487, 90, 23},

@@ -174,6 +174,21 @@ struct CommandSpec {
     bool checkable = false;
 };
 extern const std::vector<CommandSpec> kCommands;
+// "Вид" → "Масштаб окна", after the menu's other items: the window's scales, one of them chosen,
+// which takes effect at the next start.
+struct ScaleItemSpec {
+    const char* name;
+    const char* caption;
+    int percent;
+};
+struct WindowScaleMenuLayout {
+    const char* menu;  // in kCommands
+    const char* name;
+    const char* caption;
+    std::vector<ScaleItemSpec> items;
+    const char* note;  // shown when a scale other than the window's own is chosen
+};
+extern const WindowScaleMenuLayout kWindowScaleMenu;
 // A build button's caption while its page changes the curve it was opened on.
 inline constexpr const char* kEditCaption = "Изменить";
 // "Выход" answers it too.

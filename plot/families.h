@@ -28,6 +28,10 @@ Plot MakePlot(int side = DrawingLayer::kWidth, int line_width = 1);
 // Why a build was refused before it began, for the message dialog; empty when it went on.
 using BuildRefusal = std::optional<std::string>;
 
+// Why a family's page refuses these coefficients before drawing (the logarithm's k ≤ 0, which
+// would draw nothing); empty when the curve may be drawn.
+BuildRefusal CoefficientsRefusal(Family family, const Coefficients& coefficients);
+
 // The build operation of a family: the logarithm's positivity check (refused with its message),
 // the empty-field silent stop, conversion of every text (with the decimal separator they are
 // typed with), the optional clear, centring, the pen colour and the drawing. Once the texts have

@@ -139,8 +139,35 @@ void PlotDocument::ChangeCurve(int row, const Curve& curve, bool goes_on) {
     Retrace(plot_);
 }
 
-void PlotDocument::AfterHistoryStep() {
+void PlotDocument::PutInPlace(std::vector<Curve> curves, const QString& path) {
     changing_row_ = -1;
+    const bool changed = curves != plot_.curves;
+    if (changed || path != file_path_) {
+        history_.Record(plot_.curves, path != file_path_ ? std::optional(file_path_.toStdString())
+                                                         : std::nullopt);
+    }
+    plot_.curves = std::move(curves);
+    file_path_ = path;
+    modified_ = false;
+    // Also when the retrace fails part way, as for every other change.
+    const auto finish = qScopeGuard([&] {
+        if (changed) {
+            emit CurvesChanged();
+        }
+        emit FileChanged();
+    });
+    if (changed) {
+        Retrace(plot_);
+    }
+}
+
+void PlotDocument::New() {
+    PutInPlace({}, QString());
+}
+
+void PlotDocument::AfterHistoryStep(const std::string& path) {
+    changing_row_ = -1;
+    file_path_ = QString::fromStdString(path);
     Retrace(plot_);
     modified_ = true;
     emit CurvesChanged();
@@ -148,18 +175,20 @@ void PlotDocument::AfterHistoryStep() {
 }
 
 bool PlotDocument::Undo() {
-    if (!history_.Undo(plot_.curves)) {
+    std::string path = file_path_.toStdString();
+    if (!history_.Undo(plot_.curves, path)) {
         return false;
     }
-    AfterHistoryStep();
+    AfterHistoryStep(path);
     return true;
 }
 
 bool PlotDocument::Redo() {
-    if (!history_.Redo(plot_.curves)) {
+    std::string path = file_path_.toStdString();
+    if (!history_.Redo(plot_.curves, path)) {
         return false;
     }
-    AfterHistoryStep();
+    AfterHistoryStep(path);
     return true;
 }
 
@@ -168,8 +197,7 @@ std::optional<QString> PlotDocument::Open(const QString& path) {
     if (!reading.message.isEmpty()) {
         return reading.message;
     }
-    Replace(std::move(reading.curves));
-    SetFilePath(path);
+    PutInPlace(std::move(reading.curves), path);
     return std::nullopt;
 }
 

@@ -54,6 +54,9 @@ class PlotDocument final : public QObject {
     // Puts the curve in the row's place. A change that goes on the one before it (the steps of
     // one drag of a slider) joins that one's undo step; CurveChanged, not CurvesChanged, says so.
     void ChangeCurve(int row, const Curve& curve, bool goes_on);
+    // An empty list of no file, as "Создать" makes it; undone, the list and its file come back.
+    void New();
+    // Undoing or redoing an opened file or a new plot brings the file's name back too.
     bool Undo();
     bool Redo();
 
@@ -85,7 +88,9 @@ class PlotDocument final : public QObject {
     // build failed after its curve was made.
     void ReplaceWithBuilt(int row, const std::function<void(Plot& scratch)>& build);
     void Replace(std::vector<Curve> curves);
-    void AfterHistoryStep();
+    // The list of another file, or of none, in place of this one, as one undo step.
+    void PutInPlace(std::vector<Curve> curves, const QString& path);
+    void AfterHistoryStep(const std::string& path);
     void SetFilePath(const QString& path);
 
     Plot plot_;

@@ -67,9 +67,9 @@ void RemoveRecentFile(const QString& path) {
 
 RecentFilesMenu::RecentFilesMenu(QMenu* parent) : QMenu(QStringLiteral("Последние файлы"), parent) {
     setObjectName(QStringLiteral("RecentFilesMenu"));
-    // Before the submenu can be opened, as it is off while empty.
+    // Before the submenu can be opened, as it is off while empty; not at the start, which reads
+    // no more files than it must.
     connect(parent, &QMenu::aboutToShow, this, &RecentFilesMenu::Fill);
-    Fill();
 }
 
 void RecentFilesMenu::Fill() {

@@ -165,7 +165,7 @@ class RecentFilesTest : public WindowFixture {
         Control<QAction>("ClearRecentFilesAction")->trigger();
         QVERIFY(Entries().isEmpty());
         QVERIFY(!MenuEnabled());
-        QCOMPARE(NewWindow()->findChild<QMenu*>("RecentFilesMenu")->actions().size(), 0);
+        QVERIFY(Entries(*NewWindow()).isEmpty());
     }
 
     // The home folder is written "~", as menus of desktop programs write it.

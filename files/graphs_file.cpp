@@ -64,8 +64,9 @@ QByteArray JsonText(const QJsonValue& value) {
     return array.mid(1, array.size() - 2);
 }
 
-// A UTF-8 text as a JSON string. Written here, as Qt drops a U+FEFF that opens a string as if it
-// were a byte order mark: escaped, every one reads back.
+// A UTF-8 text as a JSON string, every U+FEFF escaped. Qt reads a string without escapes through
+// QString::fromUtf8, which drops a U+FEFF at its start as a byte order mark; escaped, it stays.
+// Not through QString for the same reason.
 QByteArray StringText(std::string_view utf8) {
     QByteArray json = "\"";
     for (std::size_t i = 0; i < utf8.size(); ++i) {

@@ -82,10 +82,8 @@ void RecentFilesMenu::Fill() {
     }
     if (!paths.isEmpty()) {
         addSeparator();
-        QAction* clear = addAction(QStringLiteral("Очистить список"), this, [this] {
-            Keep({});
-            Fill();
-        });
+        // The menu closes then, and is filled again when it next opens.
+        QAction* clear = addAction(QStringLiteral("Очистить список"), this, [] { Keep({}); });
         clear->setObjectName(QStringLiteral("ClearRecentFilesAction"));
     }
     menuAction()->setEnabled(!paths.isEmpty());
@@ -94,7 +92,6 @@ void RecentFilesMenu::Fill() {
 void RecentFilesMenu::Choose(const QString& path) {
     if (!QFileInfo(path).isFile()) {
         RemoveRecentFile(path);
-        Fill();
         const QFileInfo file(path);
         CurrentDialogs().ShowError(
             QStringLiteral("Файл «%1» не найден в папке «%2»; он убран из списка последних файлов.")

@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 
 #include "calc/expression_separator.h"
 #include "calc/number_text.h"
 #include "calc/parameters.h"
+#include "plot/families.h"
 
 namespace {
 
@@ -60,6 +62,28 @@ QString Quoted(const QString& text) {
 QByteArray JsonText(const QJsonValue& value) {
     const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
     return array.mid(1, array.size() - 2);
+}
+
+// A UTF-8 text as a JSON string, every U+FEFF escaped. Qt reads a string without escapes through
+// QString::fromUtf8, which drops a U+FEFF at its start as a byte order mark; escaped, it stays.
+// Not through QString for the same reason.
+QByteArray StringText(std::string_view utf8) {
+    QByteArray json = "\"";
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const unsigned char c = utf8[i];
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += char(c);
+        } else if (c < 0x20) {
+            json += "\\u00" + QByteArray::number(c, 16).rightJustified(2, '0');
+        } else if (utf8.substr(i, 3) == "\xEF\xBB\xBF") {
+            json += "\\ufeff";
+            i += 2;
+        } else {
+            json += char(c);
+        }
+    }
+    return json + '"';
 }
 
 QString ColourText(Rgb rgb) {
@@ -173,6 +197,12 @@ std::optional<QString> ParseCurve(const QJsonValue& value, Curve& curve) {
             return QStringLiteral("коэффициент %1 — не конечное число").arg(Quoted(key));
         }
         curve.coefficients[i] = number.toDouble();
+    }
+    // A curve its page would not draw is refused as the page refuses it.
+    if (const BuildRefusal refusal = CoefficientsRefusal(curve.family, curve.coefficients)) {
+        QString message = QString::fromStdString(*refusal);
+        message[0] = message[0].toLower();  // it follows the curve's number
+        return message;
     }
     if (curve.family == Family::Expression) {
         const QJsonValue text = object.value(QLatin1String("text"));
@@ -314,8 +344,8 @@ QByteArray FormatGraphs(const std::vector<Curve>& curves) {
             text += ", \"" + QByteArray(keys.keys[k]) + "\": " + JsonText(curve.coefficients[k]);
         }
         if (curve.family == Family::Expression) {
-            text += ", \"text\": " + JsonText(QString::fromStdString(WithDecimalSeparator(
-                                         curve.expression, kKeptDecimalSeparator)));
+            text += ", \"text\": " +
+                    StringText(WithDecimalSeparator(curve.expression, kKeptDecimalSeparator));
             text += ParametersText(curve);
         }
         text += ", \"colour\": \"" + ColourText(curve.colour).toLatin1() + '"';

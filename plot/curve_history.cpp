@@ -2,43 +2,55 @@
 
 #include <utility>
 
-void CurveHistory::Record(std::vector<Curve> before) {
-    for (const auto& list : redo_) {
-        kept_ -= list.size();
+void CurveHistory::Record(std::vector<Curve> before, std::optional<std::string> file_before) {
+    for (const Step& step : redo_) {
+        kept_ -= step.curves.size();
     }
     redo_.clear();
     kept_ += before.size();
-    undo_.push_back(std::move(before));
+    undo_.push_back({std::move(before), std::move(file_before)});
     Trim();
 }
 
-bool CurveHistory::Undo(std::vector<Curve>& curves) {
-    if (undo_.empty()) {
+bool CurveHistory::Take(std::deque<Step>& from, std::deque<Step>& to, std::vector<Curve>& curves,
+                        std::string& file) {
+    if (from.empty()) {
         return false;
     }
-    kept_ += curves.size();
-    redo_.push_back(std::move(curves));
-    curves = std::move(undo_.back());
-    undo_.pop_back();
-    kept_ -= curves.size();
+    Step step = std::move(from.back());
+    from.pop_back();
+    Step current{std::move(curves), std::nullopt};
+    if (step.file) {
+        current.file = std::exchange(file, std::move(*step.file));
+    }
+    kept_ += current.curves.size();
+    kept_ -= step.curves.size();
+    curves = std::move(step.curves);
+    to.push_back(std::move(current));
     return true;
 }
 
+bool CurveHistory::Undo(std::vector<Curve>& curves, std::string& file) {
+    return Take(undo_, redo_, curves, file);
+}
+
+bool CurveHistory::Redo(std::vector<Curve>& curves, std::string& file) {
+    return Take(redo_, undo_, curves, file);
+}
+
+bool CurveHistory::Undo(std::vector<Curve>& curves) {
+    std::string none;
+    return Undo(curves, none);
+}
+
 bool CurveHistory::Redo(std::vector<Curve>& curves) {
-    if (redo_.empty()) {
-        return false;
-    }
-    kept_ += curves.size();
-    undo_.push_back(std::move(curves));
-    curves = std::move(redo_.back());
-    redo_.pop_back();
-    kept_ -= curves.size();
-    return true;
+    std::string none;
+    return Redo(curves, none);
 }
 
 void CurveHistory::Trim() {
     while (undo_.size() > kDepth || (undo_.size() > 1 && kept_ > kCurveBudget)) {
-        kept_ -= undo_.front().size();
+        kept_ -= undo_.front().curves.size();
         undo_.pop_front();
     }
 }

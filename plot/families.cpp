@@ -93,6 +93,13 @@ Extended FamilyValue(const Curve& curve, double x) {
     return f == nullptr ? LineAt(curve.coefficients, x) : f(curve.coefficients, x);
 }
 
+BuildRefusal CoefficientsRefusal(Family family, const Coefficients& coefficients) {
+    if (family == Family::Logarithm && !(coefficients[0] > 0)) {
+        return kLogarithmMessage;
+    }
+    return std::nullopt;
+}
+
 BuildRefusal BuildFamily(Plot& plot, Family family,
                          const std::vector<std::string>& coefficient_texts, char separator,
                          bool clear_before, Rgb colour) {
@@ -101,8 +108,11 @@ BuildRefusal BuildFamily(Plot& plot, Family family,
         throw std::invalid_argument("wrong family or number of coefficient texts");
     }
     // The stored double is checked, so a k that rounds to 0 gets the message too.
-    if (family == Family::Logarithm && !(TextToNumber(coefficient_texts[0], separator) > 0)) {
-        return kLogarithmMessage;
+    if (family == Family::Logarithm) {
+        if (BuildRefusal refusal = CoefficientsRefusal(
+                family, {TextToNumber(coefficient_texts[0], separator), 0, 0})) {
+            return refusal;
+        }
     }
     if (std::any_of(coefficient_texts.begin(), coefficient_texts.end(),
                     [](const std::string& text) { return text.empty(); })) {

@@ -30,6 +30,10 @@ using BuildRefusal = std::optional<std::string>;
 // A logarithm's build refused for a k that is not above 0.
 inline constexpr char kLogarithmMessage[] = "Коэффициент k должен быть положительным";
 
+// Why a family's page refuses these coefficients before drawing (the logarithm's k ≤ 0, which
+// would draw nothing); empty when the curve may be drawn.
+BuildRefusal CoefficientsRefusal(Family family, const Coefficients& coefficients);
+
 // The build operation of a family: the logarithm's positivity check (refused with its message),
 // the empty-field silent stop, conversion of every text (with the decimal separator they are
 // typed with), the optional clear, centring, the pen colour and the drawing. Once the texts have

@@ -55,6 +55,7 @@
 #include "ui/plot_printing.h"
 #include "ui/points_finder.h"
 #include "ui/reading_note_label.h"
+#include "ui/recent_files.h"
 #include "ui/session_offer.h"
 #include "ui/special_dots.h"
 #include "ui/steps_dialog.h"
@@ -488,7 +489,13 @@ void TForm1::BuildCommands() {
         menu->insertAction(before, action);
     }
     Action("N2")->setShortcut(QKeySequence(Text(kQuitShortcut)));
+    Wire(Action("NewAction"), &QAction::triggered, [this] { NewClick(); });
     Wire(Action("OpenAction"), &QAction::triggered, [this] { OpenClick(); });
+    auto* file_menu = findChild<QMenu*>("N1");
+    auto* recent_files = new RecentFilesMenu(file_menu);
+    file_menu->insertMenu(Action("SaveAction"), recent_files);
+    Wire(recent_files, &RecentFilesMenu::Chosen,
+         [this](const QString& path) { OpenGraphsFile(path); });
     Wire(Action("SaveAction"), &QAction::triggered, [this] { SaveClick(); });
     Wire(Action("SaveAsAction"), &QAction::triggered, [this] { SaveAsClick(); });
     Wire(Action("RestoreSessionAction"), &QAction::triggered, [this] { RestoreSessionClick(); });
@@ -1029,9 +1036,14 @@ bool TForm1::OpenGraphsFile(const QString& path) {
         CurrentDialogs().ShowError(failure->toStdString());
         return false;
     }
+    AddRecentFile(path);
     Image1->Refresh();
     ReportCurveFault();
     return true;
+}
+
+void TForm1::NewClick() {
+    document_.New();
 }
 
 void TForm1::OpenClick() {
@@ -1064,14 +1076,17 @@ void TForm1::SaveAsClick() {
 void TForm1::SaveTo(const QString& path) {
     if (const std::optional<QString> failure = document_.SaveAs(path)) {
         CurrentDialogs().ShowError(failure->toStdString());
+        return;
     }
+    AddRecentFile(path);
 }
 
 // The file's name, marked while the plot differs from it, as desktop programs do.
 void TForm1::ShowTitle() {
     const QString& path = document_.FilePath();
     if (path.isEmpty()) {
-        return;  // the caption stays the window's own
+        setWindowTitle(Text(kWindowCaption));  // a new plot's, as at the start
+        return;
     }
     setWindowTitle(QFileInfo(path).fileName() + (document_.Modified() ? Text("*") : QString()) +
                    Text(" — ") + Text(kWindowCaption));

@@ -88,6 +88,7 @@ class TForm1 final : public QMainWindow {
     void BuildClick(int page);
 
     // The commands beyond the original window: graphs files, undo, the curve list.
+    void NewClick();
     void OpenClick();
     void SaveClick();
     void SaveAsClick();

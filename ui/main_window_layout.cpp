@@ -204,6 +204,7 @@ const std::vector<MenuSpec> kMenus = {
 };
 
 const std::vector<CommandSpec> kCommands = {
+    {"N1", "Файл", "NewAction", "Создать", {"Ctrl+N"}, "N2"},
     {"N1", "Файл", "OpenAction", "Открыть…", {"Ctrl+O"}, "N2"},
     {"N1", "Файл", "SaveAction", "Сохранить", {"Ctrl+S"}, "N2"},
     {"N1", "Файл", "SaveAsAction", "Сохранить как…", {"Ctrl+Shift+S"}, "N2"},

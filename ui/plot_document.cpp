@@ -141,8 +141,53 @@ void PlotDocument::ChangeCurve(int row, const Curve& curve, bool goes_on) {
     Retrace(plot_);
 }
 
-void PlotDocument::AfterHistoryStep() {
+void PlotDocument::PutInPlace(std::vector<Curve> curves, const QString& path) {
     changing_row_ = -1;
+    const bool changed = curves != plot_.curves;
+    if (changed || path != file_path_) {
+        history_.Record(plot_.curves, path != file_path_ ? std::optional(file_path_.toStdString())
+                                                         : std::nullopt);
+    }
+    plot_.curves = std::move(curves);
+    SwitchFile(path);
+    saved_.Save(plot_.curves);
+    // Also when the retrace fails part way, as for every other change.
+    const auto finish = qScopeGuard([&] {
+        if (changed) {
+            emit CurvesChanged();
+        }
+        emit FileChanged();
+    });
+    if (changed) {
+        Retrace(plot_);
+    }
+}
+
+void PlotDocument::New() {
+    PutInPlace({}, QString());
+}
+
+void PlotDocument::SwitchFile(const QString& path) {
+    if (path == file_path_) {
+        return;
+    }
+    baselines_.insert_or_assign(file_path_, std::move(saved_));
+    const auto known = baselines_.find(path);
+    if (known != baselines_.end()) {
+        saved_ = std::move(known->second);
+        baselines_.erase(known);
+    } else {
+        saved_ = SavedCurves();
+        if (!path.isEmpty()) {
+            saved_.Forget();
+        }
+    }
+    file_path_ = path;
+}
+
+void PlotDocument::AfterHistoryStep(const std::string& path) {
+    changing_row_ = -1;
+    SwitchFile(QString::fromStdString(path));
     Retrace(plot_);
     saved_.Compare(plot_.curves);
     emit CurvesChanged();
@@ -150,18 +195,20 @@ void PlotDocument::AfterHistoryStep() {
 }
 
 bool PlotDocument::Undo() {
-    if (!history_.Undo(plot_.curves)) {
+    std::string path = file_path_.toStdString();
+    if (!history_.Undo(plot_.curves, path)) {
         return false;
     }
-    AfterHistoryStep();
+    AfterHistoryStep(path);
     return true;
 }
 
 bool PlotDocument::Redo() {
-    if (!history_.Redo(plot_.curves)) {
+    std::string path = file_path_.toStdString();
+    if (!history_.Redo(plot_.curves, path)) {
         return false;
     }
-    AfterHistoryStep();
+    AfterHistoryStep(path);
     return true;
 }
 
@@ -170,8 +217,7 @@ std::optional<QString> PlotDocument::Open(const QString& path) {
     if (!reading.message.isEmpty()) {
         return reading.message;
     }
-    Replace(std::move(reading.curves));
-    SetFilePath(path);
+    PutInPlace(std::move(reading.curves), path);
     return std::nullopt;
 }
 

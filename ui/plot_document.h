@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <map>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -56,6 +57,9 @@ class PlotDocument final : public QObject {
     // Puts the curve in the row's place. A change that goes on the one before it (the steps of
     // one drag of a slider) joins that one's undo step; CurveChanged, not CurvesChanged, says so.
     void ChangeCurve(int row, const Curve& curve, bool goes_on);
+    // An empty list of no file, as "Создать" makes it; undone, the list and its file come back.
+    void New();
+    // Undoing or redoing an opened file or a new plot brings the file's name back too.
     bool Undo();
     bool Redo();
 
@@ -93,13 +97,19 @@ class PlotDocument final : public QObject {
     // build failed after its curve was made.
     void ReplaceWithBuilt(int row, const std::function<void(Plot& scratch)>& build);
     void Replace(std::vector<Curve> curves);
-    void AfterHistoryStep();
+    // The list of another file, or of none, in place of this one, as one undo step.
+    void PutInPlace(std::vector<Curve> curves, const QString& path);
+    void AfterHistoryStep(const std::string& path);
+    // The list is of another file, or of none, now: its own last opened or saved list is what the
+    // mark weighs the curves against, as it was when an undo or a redo brings that file back.
+    void SwitchFile(const QString& path);
     void SetFilePath(const QString& path);
 
     Plot plot_;
     CurveHistory history_;
     QString file_path_;
     SavedCurves saved_;
+    std::map<QString, SavedCurves> baselines_;  // of the other files the history can bring back
     int changing_row_ = -1;  // the row whose change in place the next one may go on
     std::unique_ptr<Plot> fine_plot_;
     std::uint64_t fine_generation_ = 0;  // of the list's layer when the fine one followed it

@@ -86,6 +86,10 @@ class RandomCurves {
             for (int i = 0; i < CoefficientCount(curve.family); ++i) {
                 curve.coefficients[std::size_t(i)] = Number();
             }
+            // A file with a logarithm whose k is not positive is refused.
+            while (curve.family == Family::Logarithm && !(curve.coefficients[0] > 0)) {
+                curve.coefficients[0] = Number();
+            }
             if (curve.family == Family::Expression) {
                 curve.expression = Text();
                 // A file holds the values of the letters the text uses, and only those.
@@ -145,12 +149,13 @@ class RandomCurves {
     }
 
     // No letter but x, the parameters and an exponent's E stands in a file's text: "\\b" is an
-    // escape if the backslash goes unescaped, "√½" and "𝟐" are two and four bytes of UTF-8.
+    // escape if the backslash goes unescaped, "√½" and "𝟐" are two and four bytes of UTF-8, and
+    // U+FEFF is what a reader may take for a byte order mark, above all at the text's start.
     std::string Text() {
         static const char* const kPieces[] = {
-            "x",  "^",  "2",  "/",  "(",  ")",    "\"",   "\\",   "'", "\\\"", "\\b",
-            "√½", "−²", "\t", "\n", "\r", "\x01", "\x1f", "\x7f", "€", "𝟐",    " ",
-            "{",  "}",  ",",  ":",  "//", ".",    "a",    "b",    "c", "k",    "1E3"};
+            "x",  "^",  "2",  "/",  "(",    ")",    "\"",   "\\", "'",   "\\\"",        "\\b", "√½",
+            "−²", "\t", "\n", "\r", "\x01", "\x1f", "\x7f", "€",  "𝟐",   " ",           "{",   "}",
+            ",",  ":",  "//", ".",  "a",    "b",    "c",    "k",  "1E3", "\xEF\xBB\xBF"};
         std::string text;
         for (std::uint64_t n = Below(10); n > 0; --n) {
             const std::uint64_t i = Below(std::size(kPieces) + 1);
@@ -379,6 +384,11 @@ const BadFile kBadFiles[] = {
      WithCurve(R"({"family": "expression", "text": "a*x", "parameters": [2], )"
                R"("colour": "#000000"})"),
      QStringLiteral("график 2: параметры (parameters) — не объект JSON")},
+    // Its page refuses them, as it would draw nothing.
+    {"LogarithmNegative", WithCurve(R"({"family": "logarithm", "k": -1, "colour": "#000000"})"),
+     QStringLiteral("график 2: коэффициент k должен быть положительным")},
+    {"LogarithmZero", WithCurve(R"({"family": "logarithm", "k": -0, "colour": "#000000"})"),
+     QStringLiteral("график 2: коэффициент k должен быть положительным")},
     {"TooManyCurves", ManyCurves(kGraphsFileMaxCurves + 1),
      QStringLiteral("графиков больше 100 000")},
     {"TooLarge", Padded(kGraphsFileMaxBytes + 1), QStringLiteral("файл больше 16 МБ")},
@@ -487,6 +497,68 @@ TEST_P(GoodFileTest, Read) {
 
 INSTANTIATE_TEST_SUITE_P(, GoodFileTest, testing::ValuesIn(kGoodFiles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Whatever reads is written so that it reads back the same: saving and opening a file again loses
+// nothing. U+FEFF is what readers take for a byte order mark.
+struct ReadBack {
+    const char* name;
+    QByteArray contents;
+};
+
+void PrintTo(const ReadBack& file, std::ostream* out) {
+    *out << file.name;
+}
+
+class ReadBackTest : public testing::TestWithParam<ReadBack> {};
+
+const ReadBack kReadBacks[] = {
+    // As fuzzing found it: the mark, then an escape.
+    {"MarkThenEscape",
+     QByteArray::fromBase64(
+         "eyJmb3JtYXQiOiAia3JpdmVsbGEiLCJ2ZXJzaW9uIjogMSwiY3VydmVzIjpbeyJmYW1pbHkiOiJleHByZXNzaW9u"
+         "IiwidGV4dCI6ICLvu79cYyIsImNvbG91ciI6IiNlMDgwMDAifV19")},
+    {"EscapedMark",
+     WithCurves(R"({"family": "expression", "text": "\ufeffx", "colour": "#e08000"})")},
+    {"TwoMarks", WithCurves(R"({"family": "expression", "text": "\ufeff\uFEFFx", )"
+                            R"("colour": "#e08000"})")},
+    {"MarkAlone", WithCurves("{\"family\": \"expression\", \"text\": \"\xEF\xBB\xBF\", "
+                             "\"colour\": \"#e08000\"}")},
+    {"MarkBeforeText", WithCurves("{\"family\": \"expression\", \"text\": \"\xEF\xBB\xBFx+1\", "
+                                  "\"colour\": \"#e08000\"}")},
+    {"MarkAfterText", WithCurves("{\"family\": \"expression\", \"text\": \"x\xEF\xBB\xBF\", "
+                                 "\"colour\": \"#e08000\"}")},
+    {"MarkWithNulCommaAndBackslash",
+     WithCurves(R"({"family": "expression", "text": "\ufeff\u0000,\\x", "colour": "#e08000"})")},
+    {"MarkAsParameterLetter",
+     WithCurves(R"({"family": "expression", "text": "\ufeffa*x", "parameters": {"a": 2}, )"
+                R"("colour": "#e08000"})")},
+};
+
+TEST_P(ReadBackTest, WrittenReadsBackTheSame) {
+    const GraphsReading reading = ParseGraphs(GetParam().contents);
+    ASSERT_EQ(reading.message, QString());
+    const QByteArray written = FormatGraphs(reading.curves);
+    const GraphsReading again = ParseGraphs(written);
+    EXPECT_EQ(again.message, QString());
+    EXPECT_EQ(Bits(again.curves), Bits(reading.curves)) << written.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReadBackTest, testing::ValuesIn(kReadBacks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The files this program writes keep every U+FEFF of a text, at its start too.
+TEST(GraphsFileTest, MarksInATextComeBack) {
+    const std::vector<Curve> curves = {
+        Make(Family::Expression, {}, kRed, true, "\xEF\xBB\xBFx"),
+        Make(Family::Expression, {}, kRed, true, "\xEF\xBB\xBF\xEF\xBB\xBF"),
+        Make(Family::Expression, {}, kRed, true,
+             "x\xEF\xBB\xBF+\xEF\xBB\xBF"
+             "1")};
+    const QByteArray written = FormatGraphs(curves);
+    const GraphsReading reading = ParseGraphs(written);
+    ASSERT_EQ(reading.message, QString());
+    EXPECT_EQ(Bits(reading.curves), Bits(curves)) << written.toStdString();
+}
 
 TEST(GraphsFileTest, AsManyCurvesAsAllowed) {
     const GraphsReading reading = ParseGraphs(ManyCurves(kGraphsFileMaxCurves));

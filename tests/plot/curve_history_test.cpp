@@ -42,6 +42,41 @@ TEST(CurveHistoryTest, UndoesAndRedoesWholeLists) {
     EXPECT_TRUE(curves.back().visible);
 }
 
+// A file opened and a new plot change the file too; the steps between leave it as it is, also
+// the one after a save, which is no step.
+TEST(CurveHistoryTest, StepsThatChangedTheFileBringItBack) {
+    CurveHistory history;
+    std::vector<Curve> curves = {Line(1)};
+    std::string file;
+    history.Record(curves, file);  // a file opened
+    curves = {Line(2)};
+    file = "a.krivella";
+    history.Record(curves);  // a build
+    curves.push_back(Line(3));
+    file = "b.krivella";           // saved under another name
+    history.Record(curves, file);  // a new plot
+    curves.clear();
+    file.clear();
+
+    ASSERT_TRUE(history.Undo(curves, file));
+    EXPECT_EQ(curves, (std::vector<Curve>{Line(2), Line(3)}));
+    EXPECT_EQ(file, "b.krivella");
+    ASSERT_TRUE(history.Undo(curves, file));
+    EXPECT_EQ(curves, (std::vector<Curve>{Line(2)}));
+    EXPECT_EQ(file, "b.krivella");
+    ASSERT_TRUE(history.Undo(curves, file));
+    EXPECT_EQ(curves, (std::vector<Curve>{Line(1)}));
+    EXPECT_EQ(file, "");
+    ASSERT_TRUE(history.Redo(curves, file));
+    EXPECT_EQ(file, "b.krivella");
+    ASSERT_TRUE(history.Redo(curves, file));
+    ASSERT_TRUE(history.Redo(curves, file));
+    EXPECT_TRUE(curves.empty());
+    EXPECT_EQ(file, "");
+    ASSERT_TRUE(history.Undo(curves, file));
+    EXPECT_EQ(file, "b.krivella");
+}
+
 TEST(CurveHistoryTest, KeepsAHundredStepsAndDropsTheOldest) {
     CurveHistory history;
     std::vector<Curve> curves;

@@ -101,6 +101,9 @@ const Input kInputs[] = {
     // A letter that stands for nothing refuses the whole file.
     {QStringLiteral("буква.krivella"),
      OneCurve("{\"family\": \"expression\", \"text\": \"0.5y\", \"colour\": \"#ff0000\"}")},
+    // A logarithm its page refuses, which would draw nothing, refuses the file too.
+    {QStringLiteral("логарифм.krivella"),
+     OneCurve("{\"family\": \"logarithm\", \"k\": -1, \"colour\": \"#ff0000\"}")},
     {kParameters, OneCurve(kParametersCurve)},
     {kWrittenOut, OneCurve(kWrittenOutCurve)},
 };
@@ -242,6 +245,11 @@ const Run kRuns[] = {
      .exit_code = 1,
      .err = "Файл «буква.krivella»: график 1: неизвестная буква «y» в выражении (text): кроме x, "
             "можно только a, b, c, k.\n",
+     .files = {{"рисунок.png", Left::Nothing}}},
+    {.name = "export of a logarithm its page refuses",
+     .arguments = {"--export", "рисунок.png", "логарифм.krivella"},
+     .exit_code = 1,
+     .err = "Файл «логарифм.krivella»: график 1: коэффициент k должен быть положительным.\n",
      .files = {{"рисунок.png", Left::Nothing}}},
     {.name = "export of parameters",
      .arguments = {"--export", "рисунок.png", "параметры.krivella"},

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStyle>
@@ -408,6 +409,99 @@ class CurveListWindowTest : public WindowFixture {
         QVERIFY(QString::fromStdString(dialogs_->errors[0]).contains("график 2"));
         QVERIFY(PlotState().curves == before);
         QCOMPARE(form_->windowTitle(), QString("Кривелла"));
+    }
+
+    // A logarithm its page would refuse is refused whole, from a file as from the last session,
+    // with the page's message after the curve's number; the plot stays as it was.
+    void logarithmItsPageRefusesIsRefused_data() {
+        QTest::addColumn<bool>("from_session");
+        QTest::addColumn<QByteArray>("k");
+        QTest::newRow("negative in a file") << false << QByteArray("-1");
+        QTest::newRow("zero in a file") << false << QByteArray("0");
+        QTest::newRow("negative in the last session") << true << QByteArray("-1");
+    }
+    void logarithmItsPageRefusesIsRefused() {
+        QFETCH(bool, from_session);
+        QFETCH(QByteArray, k);
+        QTemporaryDir folder;
+        const QString path = from_session
+                                 ? SessionKeeper::DefaultFolder() + "/session-earlier.krivella"
+                                 : folder.filePath("логарифм.krivella");
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QVERIFY(WriteBytes(
+            path, GraphsText(
+                      {"{\"family\": \"logarithm\", \"k\": 1, \"colour\": \"#ff0000\"}",
+                       "{\"family\": \"logarithm\", \"k\": " + k + ", \"colour\": \"#ff0000\"}"})));
+        if (from_session) {
+            form_ = NewWindow();
+            form_->SetFileDialogs(&files_);
+            form_->show();
+            QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        }
+        Build(3, {"1"});
+        const std::vector<Curve> before = PlotState().curves;
+        files_.open_name = path;
+        Trigger(from_session ? "RestoreSessionAction" : "OpenAction");
+        QCOMPARE(Shown(), QStringList{"error: Файл «" + QFileInfo(path).fileName() +
+                                      "»: график 2: коэффициент k должен быть положительным."});
+        QVERIFY(PlotState().curves == before);
+        QCOMPARE(form_->windowTitle(), QString("Кривелла"));
+    }
+
+    // "Создать" (Ctrl+N) leaves an empty plot of no file; undone, the curves and their file come
+    // back, and "Сохранить" writes to that file again without asking.
+    void newPlotLeavesTheFileAndIsUndone() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("урок.krivella");
+        QCOMPARE(Control<QAction>("NewAction")->shortcut(), QKeySequence("Ctrl+N"));
+        Trigger("NewAction");  // already empty and of no file: nothing to undo
+        QVERIFY(!Control<QAction>("UndoAction")->isEnabled());
+        Build(0, {"1", "0"});
+        files_.save_name = path;
+        Trigger("SaveAsAction");
+        Build(3, {"2"});
+        const std::vector<Curve> drawn = PlotState().curves;
+
+        Trigger("NewAction");
+        QVERIFY(PlotState().curves.empty());
+        QVERIFY(Rows().isEmpty());
+        QCOMPARE(form_->windowTitle(), QString("Кривелла"));
+        QVERIFY(dialogs_->shown.empty());
+        const int questions = files_.save_questions;
+        files_.save_name.clear();  // a question answered with a cancel
+        Trigger("SaveAction");
+        QCOMPARE(files_.save_questions, questions + 1);
+
+        Trigger("UndoAction");
+        QVERIFY(PlotState().curves == drawn);
+        QVERIFY(form_->windowTitle().startsWith("урок.krivella"));
+        Trigger("SaveAction");
+        QCOMPARE(files_.save_questions, questions + 1);
+        Trigger("RedoAction");
+        QVERIFY(PlotState().curves.empty());
+        QCOMPARE(form_->windowTitle(), QString("Кривелла"));
+        Trigger("UndoAction");
+        Trigger("UndoAction");  // the last build, in the same file
+        QCOMPARE(Rows(), QStringList{"y=x"});
+        QVERIFY(form_->windowTitle().startsWith("урок.krivella"));
+        // An opened file is undone with its name.
+        files_.open_name = path;
+        Trigger("NewAction");
+        Trigger("OpenAction");
+        Trigger("UndoAction");
+        QVERIFY(PlotState().curves.empty());
+        QCOMPARE(form_->windowTitle(), QString("Кривелла"));
+    }
+
+    // "Создать" goes first and "Последние файлы" after "Открыть…"; the rest keep their order.
+    void fileMenuInItsOrder() {
+        QStringList items;
+        for (const QAction* action : Control<QMenu>("N1")->actions()) {
+            items << (action->isSeparator() ? QString("—") : action->text());
+        }
+        QCOMPARE(items, (QStringList{"Создать", "Открыть…", "Последние файлы", "Сохранить",
+                                     "Сохранить как…", "—", "Экспорт рисунка…", "Печать…", "—",
+                                     "Восстановить графики прошлого сеанса", "Выход"}));
     }
 
     void sessionKeptOnLeavingAndRestored() {

@@ -147,6 +147,11 @@ class PlotDocumentTest : public QObject {
             << QStringList{"hide", "turn sine", "show", "back sine"} << "1110";
         QTest::newRow("hidden, saved, shown") << QStringList{"hide", "save", "show"} << "101";
         QTest::newRow("hidden, then opened again") << QStringList{"hide", "open"} << "10";
+        // Undoing a new plot brings the file back, weighed against its own list.
+        QTest::newRow("new and undone") << QStringList{"new", "undo"} << "00";
+        QTest::newRow("hidden, new, undone") << QStringList{"hide", "new", "undo"} << "101";
+        QTest::newRow("new, built, undone twice")
+            << QStringList{"new", "build", "undo", "undo", "redo"} << "01000";
     }
     void modifiedWhileTheListDiffers() {
         QFETCH(QStringList, steps);
@@ -183,6 +188,7 @@ class PlotDocumentTest : public QObject {
             {"delete new", [&] { document.Delete(2); }},
             {"save", [&] { QCOMPARE(document.SaveAs(path), std::nullopt); }},
             {"open", [&] { QCOMPARE(document.Open(path), std::nullopt); }},
+            {"new", [&] { document.New(); }},
         };
         QCOMPARE(steps.size(), marks.size());
         for (qsizetype i = 0; i < steps.size(); ++i) {

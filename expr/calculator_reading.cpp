@@ -277,7 +277,7 @@ void Reading::AddFault(FaultKind fault, std::string message, int read_before) {
     Node node;
     node.kind = NodeKind::Fault;
     node.fault = fault;
-    node.message = std::move(message);
+    tree_.fault_operand = std::move(message);
     node.first = read_before;
     tree_.Add(std::move(node));
 }

@@ -14,10 +14,22 @@ namespace {
 // Trees of curves typed by hand fit; longer ones take their values from the heap.
 constexpr std::size_t kValuesOnStack = 128;
 
-// An operation's result as the tree keeps it.
-double Kept(const FunctionTree& tree, Extended result) {
-    const double stored = StoreDouble(result);
-    return tree.rounding == Rounding::WrittenDigits ? WrittenValue(stored) : stored;
+// A number as the tree keeps it: an operation's result stored, a letter put in.
+template <Rounding rounding>
+double Kept(double value) {
+    return rounding == Rounding::WrittenDigits ? WrittenValue(value) : value;
+}
+
+// An operation's result stored as a double. This is StoreDouble's rule (calc/extended.h) worked
+// out here, where it is inlined: it is a tenth of a curve's time. The checked helpers never give
+// a NaN, so only the double range is left to check.
+template <Rounding rounding>
+double Result(Extended value) {
+    const auto stored = static_cast<double>(value);
+    if (std::isinf(stored)) {
+        throw EOverflow();
+    }
+    return Kept<rounding>(stored);
 }
 
 // A value as an operation reads it: an infinity stands for a number text beyond the double range.
@@ -53,7 +65,7 @@ Extended Apply(char symbol, Extended left, Extended right) {
         case FaultKind::Operand:
             break;
     }
-    throw EConvertError(node.message);
+    throw EConvertError(tree.fault_operand);
 }
 
 bool CanFault(NodeKind kind) {
@@ -70,31 +82,20 @@ bool AlwaysOverflows(const FunctionTree& tree, int index) {
     return node->kind == NodeKind::Number && std::isinf(node->value);
 }
 
-}  // namespace
-
-Extended Evaluate(const FunctionTree& tree, Extended x, const ParameterValues& parameters) {
-    const std::size_t count = tree.nodes.size();
-    if (count == 0) {
-        throw EConvertError(tree.text);
-    }
-    const auto argument = static_cast<double>(x);
+// The nodes in turn, the rounding chosen once for all of them.
+template <Rounding rounding>
+Extended Run(const FunctionTree& tree, double argument, const ParameterValues& parameters,
+             double* values) {
     // The letters as the calculator puts them in: as their number texts.
-    const bool written = tree.rounding == Rounding::WrittenDigits;
     std::array<double, kParameterCount + 1> letters{};
     if (tree.uses_argument) {
-        letters[kArgumentLetter] = written ? WrittenValue(argument) : argument;
+        letters[kArgumentLetter] = Kept<rounding>(argument);
     }
     for (const char letter : tree.parameters) {
         const std::size_t index = *ParameterIndex(letter);
-        letters[index] = written ? WrittenValue(parameters[index]) : parameters[index];
+        letters[index] = Kept<rounding>(parameters[index]);
     }
-    std::array<double, kValuesOnStack> on_stack;
-    std::vector<double> on_heap;
-    double* values = on_stack.data();
-    if (count > kValuesOnStack) {
-        on_heap.resize(count);
-        values = on_heap.data();
-    }
+    const std::size_t count = tree.nodes.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Node& node = tree.nodes[i];
         switch (node.kind) {
@@ -109,14 +110,15 @@ Extended Evaluate(const FunctionTree& tree, Extended x, const ParameterValues& p
                 break;
             case NodeKind::Operation: {
                 const double left = Read(values[node.first]);
-                values[i] = Kept(tree, Apply(node.symbol, left, Read(values[node.second])));
+                values[i] = Result<rounding>(Apply(node.symbol, left, Read(values[node.second])));
                 break;
             }
             case NodeKind::Root:
-                values[i] = Kept(tree, CheckedSqrt(Read(values[node.first])));
+                values[i] = Result<rounding>(CheckedSqrt(Read(values[node.first])));
                 break;
             case NodeKind::Function:
-                values[i] = Kept(tree, ApplyNamedFunction(node.function, Read(values[node.first])));
+                values[i] =
+                    Result<rounding>(ApplyNamedFunction(node.function, Read(values[node.first])));
                 break;
             case NodeKind::Fault:
                 if (node.first != kNoNode) {
@@ -130,6 +132,26 @@ Extended Evaluate(const FunctionTree& tree, Extended x, const ParameterValues& p
         }
     }
     return Read(values[count - 1]);
+}
+
+}  // namespace
+
+Extended Evaluate(const FunctionTree& tree, Extended x, const ParameterValues& parameters) {
+    const std::size_t count = tree.nodes.size();
+    if (count == 0) {
+        throw EConvertError(tree.text);
+    }
+    const auto argument = static_cast<double>(x);
+    std::array<double, kValuesOnStack> on_stack;
+    std::vector<double> on_heap;
+    double* values = on_stack.data();
+    if (count > kValuesOnStack) {
+        on_heap.resize(count);
+        values = on_heap.data();
+    }
+    return tree.rounding == Rounding::WrittenDigits
+               ? Run<Rounding::WrittenDigits>(tree, argument, parameters, values)
+               : Run<Rounding::Double>(tree, argument, parameters, values);
 }
 
 std::optional<double> ValueAt(const FunctionTree& tree, double x,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@
 // stored in the order a value is worked out, the last being the function's value: evaluating
 // them in turn meets the faults in the order the reading defines.
 
-enum class NodeKind {
+enum class NodeKind : std::uint8_t {
     Number,     // value
     Letter,     // letter: x or a parameter
     Negate,     // of first
@@ -24,10 +25,10 @@ enum class NodeKind {
 };
 
 // What a Fault node throws.
-enum class FaultKind {
+enum class FaultKind : std::uint8_t {
     Brackets,   // BracketError for the text with the numbers put in
     WholeText,  // EConvertError for the text with the numbers put in
-    Operand,    // EConvertError for the node's message
+    Operand,    // EConvertError for the tree's fault_operand
 };
 
 // Where a Letter node takes its value: a parameter's index (calc/parameters.h), or x.
@@ -38,14 +39,13 @@ inline constexpr int kNoNode = -1;
 struct Node {
     NodeKind kind = NodeKind::Number;
     char symbol = 0;
+    NamedFunction function = NamedFunction::Sin;
+    FaultKind fault = FaultKind::Operand;
     int first = kNoNode;
     int second = kNoNode;
     // An infinity stands for a number beyond the double range: reading it overflows.
     double value = 0;
     std::size_t letter = kArgumentLetter;
-    NamedFunction function = NamedFunction::Sin;
-    FaultKind fault = FaultKind::Operand;
-    std::string message;
 };
 
 // How an operation's result is kept before it is used.
@@ -63,6 +63,8 @@ struct FunctionTree {
     // Each once, in the order of kParameterLetters.
     std::vector<char> parameters;
     bool uses_argument = false;
+    // The operand text an Operand fault names: a tree has at most one fault, its last node.
+    std::string fault_operand;
     Rounding rounding = Rounding::WrittenDigits;
 
     // Appends the node and gives its index.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -7,7 +8,7 @@
 
 // The functions of one argument that a school text writes by name: "sin(x)", "ln(x)". The
 // calculator's reading has none of them; a tree may hold them for readings that do.
-enum class NamedFunction { Sin, Cos, Tg, Ctg, Ln, Log, Sqrt, Abs, Exp };
+enum class NamedFunction : std::uint8_t { Sin, Cos, Tg, Ctg, Ln, Log, Sqrt, Abs, Exp };
 
 // The name as a pupil writes it: "tg", "log" (the decimal logarithm).
 std::string_view FunctionName(NamedFunction function);

@@ -1,42 +1,45 @@
 #include "expr/written_value.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "calc/errors.h"
 #include "calc/extended.h"
 #include "calc/number_text.h"
 
+// The text holds the value's 15 significant digits D with a power of ten: the value is about
+// D * 10^-k with D in [10^14, 10^15). D is the 18 digits the text is made from, rounded ties to
+// even, then rounded up from a 16th digit of 5: so D is the whole part of value * 10^k, plus one
+// where its fraction is 0.4995 or more. Reading the text divides or multiplies D, which the
+// extended format holds exactly, by a power of ten that it holds exactly too, so its one rounding
+// gives the same extended value however the text writes D; then it is stored as a double.
+
 namespace {
 
-// 10^k is exact in the extended format up to here (5^27 < 2^64), so that scaling by it rounds once.
-constexpr int kExactPowers = 27;
-// Fifteen digits before the point: [10^14, 10^15).
-constexpr Extended kLowest = 1e14L;
-constexpr Extended kBeyond = 1e15L;
-// The written digits round to 18 digits first, ties to even, then up from a 16th digit of 5: a
-// fraction of 0.4995 or more of the 15th digit's unit goes up. The scaled value is off by at most
-// half an extended unit at 10^15 (2^-14), far inside this margin; closer to the threshold the text
-// itself is written and read.
-constexpr Extended kThreshold = 0.4995L;
-constexpr Extended kMargin = 1e-3L;
+__extension__ typedef unsigned __int128 WideUnsigned;
 
-struct PowersOfTen {
-    Extended values[kExactPowers + 1];
-    constexpr PowersOfTen() : values() {
-        Extended power = 1;
+// 10^k is exact in the extended format, and 5^k in 64 bits, up to here.
+constexpr int kExactPowers = 27;
+constexpr std::uint64_t kLowest = 100000000000000;
+constexpr std::uint64_t kBeyond = 1000000000000000;
+
+struct Powers {
+    std::uint64_t five[kExactPowers + 1];
+    Extended ten[kExactPowers + 1];
+    constexpr Powers() : five(), ten() {
+        std::uint64_t five_power = 1;
+        Extended ten_power = 1;
         for (int k = 0; k <= kExactPowers; ++k) {
-            values[k] = power;
-            power *= 10;
+            five[k] = five_power;
+            ten[k] = ten_power;
+            five_power *= 5;
+            ten_power *= 10;
         }
     }
 };
-constexpr PowersOfTen kPowers;
-
-// value * 10^k, rounded once.
-Extended Scaled(Extended value, int k) {
-    return k >= 0 ? value * kPowers.values[k] : value / kPowers.values[-k];
-}
+constexpr Powers kPowers;
 
 double ThroughText(double value) {
     try {
@@ -46,6 +49,80 @@ double ThroughText(double value) {
     }
 }
 
+// D read back: D * 10^-k, rounded once to extended, then stored as a double.
+double ReadBack(Extended digits, int k) {
+    return static_cast<double>(k >= 0 ? digits / kPowers.ten[k] : digits * kPowers.ten[-k]);
+}
+
+// 10^j as doubles for j from -13 to 15: inexact below 1, but a comparison off by their last bit
+// only makes the guess of k wrong, which the range of the whole part then tells.
+constexpr int kLowestDecade = -13;
+constexpr double kDecades[] = {1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4,
+                               1e-3,  1e-2,  1e-1,  1e0,   1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
+                               1e7,   1e8,   1e9,   1e10,  1e11, 1e12, 1e13, 1e14, 1e15};
+
+// Below 10^15 magnitude * 10^k is the exact product mantissa * 5^k * 2^-shift, with k >= 0,
+// whose whole part and fraction integers give exactly. False where the guess of k was wrong.
+bool ReadBackBelowTenToFifteen(double magnitude, int binary, double& read) {
+    // The decimal exponent from the binary one (78913 / 2^18 is log10 2 to the bits needed) is
+    // low by one at most; one comparison, without a branch, makes it right.
+    int decimal = (binary * 78913) >> 18;
+    if (decimal + 1 < kLowestDecade) {
+        return false;
+    }
+    decimal += magnitude >= kDecades[decimal + 1 - kLowestDecade] ? 1 : 0;
+    const int k = 14 - decimal;
+    if (k < 0 || k > kExactPowers) {
+        return false;
+    }
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const std::uint64_t mantissa = (bits & ((std::uint64_t(1) << 52) - 1)) | std::uint64_t(1) << 52;
+    const WideUnsigned product = WideUnsigned(mantissa) * kPowers.five[k];
+    const int shift = 52 - binary - k;  // positive: the mantissa alone is above 10^15
+    const WideUnsigned whole = product >> shift;
+    if (whole < kLowest || whole >= kBeyond) {
+        return false;
+    }
+    const WideUnsigned fraction = product - (whole << shift);
+    const bool up = fraction * 10000 >= WideUnsigned(4995) << shift;
+    read = ReadBack(Extended(std::uint64_t(whole) + (up ? 1 : 0)), k);
+    return true;
+}
+
+// From 10^15 on, k < 0, one too many at worst from the binary exponent as above, and the scaled
+// value is a quotient, worked out in extended: off by at most
+// half a unit at 10^15 (2^-14), so a fraction further than the margin from the threshold is on
+// its right side. False nearer, and where k is beyond the exact powers.
+constexpr Extended kThreshold = 0.4995L;
+constexpr Extended kMargin = 1e-3L;
+// Added to a value below 2^62 and taken off again, it leaves the nearest whole number.
+constexpr Extended kWholeShift = 0x1.8p63L;
+
+bool ReadBackFromTenToFifteen(double magnitude, int k, double& read) {
+    if (k < -kExactPowers) {
+        return false;
+    }
+    Extended scaled = magnitude / kPowers.ten[-k];
+    if (scaled >= Extended(kBeyond)) {
+        --k;  // the first guess was one too many
+        if (k < -kExactPowers) {
+            return false;
+        }
+        scaled = magnitude / kPowers.ten[-k];
+    }
+    if (scaled < Extended(kLowest)) {
+        return false;
+    }
+    const Extended nearest = (scaled + kWholeShift) - kWholeShift;
+    // A negative fraction is that of the whole number below, above one half.
+    const Extended fraction = scaled - nearest;
+    if (std::fabs(fraction - kThreshold) < kMargin) {
+        return false;
+    }
+    read = ReadBack(fraction >= kThreshold ? nearest + 1 : nearest, k);
+    return true;
+}
+
 }  // namespace
 
 double WrittenValue(double value) {
@@ -53,41 +130,19 @@ double WrittenValue(double value) {
     if (magnitude == 0) {
         return 0;  // written "0" whatever its sign
     }
-    // Between 10^-13 and 10^42 both the scale and its inverse are exact powers of ten.
-    if (!(magnitude >= 1e-13 && magnitude < 1e42)) {
-        return ThroughText(value);
-    }
-    // The decimal exponent from the binary one, off by at most one either way.
-    int k = 14 - int(std::floor(std::ilogb(magnitude) * 0.30102999566398120));
-    Extended scaled = 0;
-    for (int tries = 0; tries < 3; ++tries) {
-        if (k < -kExactPowers || k > kExactPowers) {
-            return ThroughText(value);
-        }
-        scaled = Scaled(magnitude, k);
-        if (scaled >= kBeyond) {
-            --k;
-        } else if (scaled < kLowest) {
-            ++k;
-        } else {
-            break;
+    double read = 0;
+    if (magnitude >= 1e-13 && magnitude < 1e42) {
+        // These magnitudes are normal: the exponent field is the binary exponent.
+        const int binary = int(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
+        const bool quick = magnitude < 1e15 ? ReadBackBelowTenToFifteen(magnitude, binary, read)
+                                            : ReadBackFromTenToFifteen(
+                                                  magnitude, 14 - ((binary * 78913) >> 18), read);
+        if (quick) {
+            if (std::isinf(read)) {
+                return std::copysign(std::numeric_limits<double>::infinity(), value);
+            }
+            return std::copysign(read, value);
         }
     }
-    if (!(scaled >= kLowest && scaled < kBeyond)) {
-        return ThroughText(value);
-    }
-    const Extended whole = std::floor(scaled);
-    const Extended fraction = scaled - whole;
-    if (std::fabs(fraction - kThreshold) < kMargin) {
-        return ThroughText(value);
-    }
-    const Extended digits = fraction >= kThreshold ? whole + 1 : whole;
-    // The text's digits and power of ten are both exact, so reading it rounds once: the same
-    // rational number rounded once gives the same extended value, whichever way it is written.
-    const Extended read = Scaled(digits, -k);
-    const auto stored = static_cast<double>(read);
-    if (std::isinf(stored)) {
-        return std::copysign(std::numeric_limits<double>::infinity(), value);
-    }
-    return value < 0 ? -stored : stored;
+    return ThroughText(value);
 }

@@ -54,6 +54,19 @@ double ReadBack(Extended digits, int k) {
     return static_cast<double>(k >= 0 ? digits / kPowers.ten[k] : digits * kPowers.ten[-k]);
 }
 
+// The fraction 0.4995 at each shift: the least whole number of units 2^-shift at or above it.
+// 4995 * 2^shift stays within 128 bits below kMostShift - 14.
+constexpr int kMostShift = 128;
+struct Thresholds {
+    WideUnsigned at[kMostShift - 14];
+    constexpr Thresholds() : at() {
+        for (int shift = 0; shift < kMostShift - 14; ++shift) {
+            at[shift] = ((WideUnsigned(4995) << shift) + 9999) / 10000;
+        }
+    }
+};
+constexpr Thresholds kThresholds;
+
 // 10^j as doubles for j from -13 to 15: inexact below 1, but a comparison off by their last bit
 // only makes the guess of k wrong, which the range of the whole part then tells.
 constexpr int kLowestDecade = -13;
@@ -79,13 +92,17 @@ bool ReadBackBelowTenToFifteen(double magnitude, int binary, double& read) {
     const std::uint64_t mantissa = (bits & ((std::uint64_t(1) << 52) - 1)) | std::uint64_t(1) << 52;
     const WideUnsigned product = WideUnsigned(mantissa) * kPowers.five[k];
     const int shift = 52 - binary - k;  // positive: the mantissa alone is above 10^15
+    if (shift >= kMostShift - 14) {
+        return false;
+    }
     const WideUnsigned whole = product >> shift;
     if (whole < kLowest || whole >= kBeyond) {
         return false;
     }
-    const WideUnsigned fraction = product - (whole << shift);
-    const bool up = fraction * 10000 >= WideUnsigned(4995) << shift;
-    read = ReadBack(Extended(std::uint64_t(whole) + (up ? 1 : 0)), k);
+    const WideUnsigned fraction = product & ((WideUnsigned(1) << shift) - 1);
+    const bool up = fraction >= kThresholds.at[shift];
+    // Below 10^15 the digits fit a signed 64-bit integer, which the unit reads in one step.
+    read = ReadBack(Extended(std::int64_t(whole) + (up ? 1 : 0)), k);
     return true;
 }
 

@@ -54,6 +54,58 @@ double ReadBack(Extended digits, int k) {
     return static_cast<double>(k >= 0 ? digits / kPowers.ten[k] : digits * kPowers.ten[-k]);
 }
 
+// 10^k as a double, exact up to 10^22, and split in two halves of 26 bits for exact products.
+struct SplitPower {
+    double value = 0;
+    double high = 0;
+    double low = 0;
+};
+constexpr int kExactDoublePowers = 22;
+constexpr double kSplitter = 134217729;  // 2^27 + 1
+struct SplitPowers {
+    SplitPower at[kExactDoublePowers + 1];
+    constexpr SplitPowers() : at() {
+        double power = 1;
+        for (int k = 0; k <= kExactDoublePowers; ++k) {
+            const double scaled = kSplitter * power;
+            const double high = scaled - (scaled - power);
+            at[k] = {power, high, power - high};
+            power *= 10;
+        }
+    }
+};
+constexpr SplitPowers kSplitPowers;
+
+// D * 10^-k for k >= 0, as ReadBack gives it, mostly without the extended division, which a
+// curve waits for at every operation. The double division is correctly rounded; it differs from
+// the extended quotient stored as a double only where that quotient lies on the midpoint between
+// two doubles. The remainder D - q * 10^k, exact from the split product, tells where the exact
+// quotient lies: further from a midpoint than the extended rounding (2^-10 of the half unit,
+// here 2^-9 to spare), both round alike.
+double ReadBackDigits(std::int64_t digits, int k) {
+    if (k > kExactDoublePowers) {
+        return ReadBack(Extended(digits), k);
+    }
+    const SplitPower& ten = kSplitPowers.at[k];
+    const auto whole = double(digits);
+    const double quotient = whole / ten.value;
+    const double scaled = kSplitter * quotient;
+    const double high = scaled - (scaled - quotient);
+    const double low = quotient - high;
+    const double product = quotient * ten.value;
+    const double error =
+        ((high * ten.high - product) + high * ten.low + low * ten.high) + low * ten.low;
+    const double remainder = (whole - product) - error;
+    const auto bits = std::bit_cast<std::uint64_t>(quotient);
+    // Half the unit, times 10^k; below a power of two the unit is smaller, and so is left alone.
+    const double half_unit = std::bit_cast<double>(bits >> 52 << 52) * 0x1p-53 * ten.value;
+    if ((bits & ((std::uint64_t(1) << 52) - 1)) == 0 ||
+        std::fabs(std::fabs(remainder) - half_unit) <= half_unit * 0x1p-9) {
+        return ReadBack(Extended(digits), k);
+    }
+    return quotient;
+}
+
 // The fraction 0.4995 at each shift: the least whole number of units 2^-shift at or above it.
 // 4995 * 2^shift stays within 128 bits below kMostShift - 14.
 constexpr int kMostShift = 128;
@@ -101,8 +153,7 @@ bool ReadBackBelowTenToFifteen(double magnitude, int binary, double& read) {
     }
     const WideUnsigned fraction = product & ((WideUnsigned(1) << shift) - 1);
     const bool up = fraction >= kThresholds.at[shift];
-    // Below 10^15 the digits fit a signed 64-bit integer, which the unit reads in one step.
-    read = ReadBack(Extended(std::int64_t(whole) + (up ? 1 : 0)), k);
+    read = ReadBackDigits(std::int64_t(whole) + (up ? 1 : 0), k);
     return true;
 }
 

@@ -393,6 +393,24 @@ void Reading::WorkOut(Items text) {
     ReadOperand(text, {0, text.size()}, kNoNode);
 }
 
+// Blanks typed after the end ("x^2 ") belong to the last operand, where the rewriter's scans read
+// them into the number and its name; anywhere else a blank leaves the rewriter's reading to it.
+std::string WithoutTrailingBlanks(const std::string& text) {
+    const std::size_t end = text.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+void KeepTrailingBlanks(const std::string& text, Text& read) {
+    const std::size_t end = text.find_last_not_of(' ');
+    const std::size_t blanks = text.size() - (end == std::string::npos ? 0 : end + 1);
+    if (blanks > 0 && !read.items.empty() && read.items.back().IsOperand()) {
+        Atom& last = read.atoms[std::size_t(read.items.back().atom)];
+        if (last.kind == Atom::Kind::Typed) {
+            last.text.append(blanks, ' ');
+        }
+    }
+}
+
 bool HasArgumentLetter(const std::string& text) {
     return text.find_first_of("xX") != std::string::npos;
 }
@@ -413,7 +431,11 @@ FunctionTree ReadCalculatorText(const std::string& text, char separator) {
     }
     const std::string prepared =
         BracketSignedPowers(InsertImpliedProducts(text, kLetters), kLetters);
-    const std::optional<Text> read = BracketsPair(text) ? ReadItems(prepared) : std::nullopt;
+    std::optional<Text> read =
+        BracketsPair(text) ? ReadItems(WithoutTrailingBlanks(prepared)) : std::nullopt;
+    if (read) {
+        KeepTrailingBlanks(prepared, *read);
+    }
     if (!read) {
         Node whole;
         if (BracketsPair(text)) {

@@ -14,6 +14,6 @@
 // and parameters, value and fault alike: an operand the rewriter cannot read is a Fault node
 // where the rewriter would meet it, brackets that do not pair a Fault node alone. A text whose
 // pieces would run together once numbers are put in ("2E(x)", "(2)E3"), or that holds a blank
-// or any other character the calculator has no meaning for, is one Rewritten node: no reading of
-// its own would give the same values.
+// (other than after its end) or any other character the calculator has no meaning for, is one
+// Rewritten node: no reading of its own would give the same values.
 FunctionTree ReadCalculatorText(const std::string& text, char separator);

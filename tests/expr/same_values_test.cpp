@@ -126,6 +126,9 @@ class TextMaker {
             static const char* const faults[] = {"+", " ", "y", "E", "(", ")", "-", "e2"};
             text.insert(std::size_t(Roll(int(text.size()) + 1)), faults[Roll(8)]);
         }
+        if (depth == 0 && Roll(20) == 0) {
+            text += Roll(2) ? " " : "  ";
+        }
         return text;
     }
 

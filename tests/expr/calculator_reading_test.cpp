@@ -83,6 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"x^@x", 2, "EConvertError", "'' is not a valid floating point value"},
         FaultCase{"x*1.5", 2, "EConvertError", "'1.5' is not a valid floating point value"},
         FaultCase{"x*-1.5", 2, "EConvertError", "'-1.5' is not a valid floating point value"},
+        // Blanks after the end belong to the last number.
+        FaultCase{"x*1.5  ", 2, "EConvertError", "'1.5  ' is not a valid floating point value"},
         FaultCase{"x*()", 2.5, "EConvertError", "'2,5*()' is not a valid floating point value"},
         FaultCase{"(x", -9.95, "BracketError", "'(-9,95' is not a valid floating point value"},
         FaultCase{"@x", -1, "EInvalidOp", "Invalid floating point operation"},

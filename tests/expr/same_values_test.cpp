@@ -154,9 +154,9 @@ std::vector<double> Points() {
 const std::vector<ParameterValues> kParameterSets = {
     kDefaultParameterValues, {-2.5, 0.1 + 0.2, 3, -1}, {1e-7, 1e20, -0.0001, 0}};
 
-// Compares at every point; gives the first few differences.
-std::vector<std::string> Differences(const Text& text, const std::vector<double>& points,
-                                     std::vector<std::string> differences = {}) {
+// Compares at every point, adding the first few differences.
+void AddDifferences(const Text& text, const std::vector<double>& points,
+                    std::vector<std::string>& differences) {
     const FunctionTree tree = ReadCalculatorText(text.text, text.separator);
     for (const ParameterValues& parameters : kParameterSets) {
         for (const double x : points) {
@@ -172,7 +172,6 @@ std::vector<std::string> Differences(const Text& text, const std::vector<double>
             }
         }
     }
-    return differences;
 }
 
 void ExpectNoDifferences(const std::vector<std::string>& differences) {
@@ -190,7 +189,7 @@ TEST(SameValues, OnTheFuzzCorpus) {
             at = points;
             at.push_back(input.x);
         }
-        differences = Differences(input.text, at, differences);
+        AddDifferences(input.text, at, differences);
     }
     ExpectNoDifferences(differences);
 }
@@ -200,7 +199,7 @@ TEST(SameValues, OnTheTestTables) {
     std::vector<std::string> differences;
     for (const std::string& text : TableStrings()) {
         for (const char separator : {',', '.'}) {
-            differences = Differences({text, separator}, points, differences);
+            AddDifferences({text, separator}, points, differences);
         }
     }
     ExpectNoDifferences(differences);
@@ -211,7 +210,7 @@ TEST(SameValues, OnTextsOfTheGrammar) {
     TextMaker maker(20270104);
     std::vector<std::string> differences;
     for (int i = 0; i < 3000; ++i) {
-        differences = Differences({maker.Make(), i % 2 ? ',' : '.'}, points, differences);
+        AddDifferences({maker.Make(), i % 2 ? ',' : '.'}, points, differences);
     }
     ExpectNoDifferences(differences);
 }

@@ -144,7 +144,7 @@ std::vector<double> Points() {
     double x = -10;
     for (int column = 0; column < 400; ++column) {
         x = double(x + 1 / 20.0L);
-        if (column % 7 == 0) {
+        if (column % 11 == 0) {
             points.push_back(x);
         }
     }

@@ -145,9 +145,11 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const Box& box, const cha
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
+TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent),
-      calculator_(DecimalSeparatorOf(QLocale::system())),
+      dialogs_(dialogs),
+      separator_(DecimalSeparatorOf(QLocale::system())),
+      calculator_(separator_.Value()),
       qt_file_dialogs_(std::make_unique<QtFileDialogs>()) {
     file_dialogs_ = qt_file_dialogs_.get();
     setAcceptDrops(true);
@@ -189,7 +191,9 @@ TForm1::TForm1(QWidget* parent)
     range_fields_.front()->setFocus();
     range_fields_.front()->selectAll();
 
-    RunCaught([this] { FormCreate(); });
+    // After the list and the study, which are told first.
+    connect(&separator_, &DecimalSeparatorSource::Changed, this, &TForm1::SeparatorChanged);
+    RunCaught(dialogs_, [this] { FormCreate(); });
     DescribePlot();
 }
 
@@ -458,7 +462,7 @@ void TForm1::WindowScaleClick(int percent) {
     WriteWindowScale(percent);
     // Said once for each change; going back to the window's own scale changes nothing.
     if (percent != before && percent != window_scale_) {
-        CurrentDialogs().ShowMessage(kWindowScaleMenu.note);
+        dialogs_.ShowMessage(kWindowScaleMenu.note);
     }
 }
 
@@ -492,7 +496,7 @@ void TForm1::BuildCommands() {
     Wire(Action("NewAction"), &QAction::triggered, [this] { NewClick(); });
     Wire(Action("OpenAction"), &QAction::triggered, [this] { OpenClick(); });
     auto* file_menu = findChild<QMenu*>("N1");
-    auto* recent_files = new RecentFilesMenu(file_menu);
+    auto* recent_files = new RecentFilesMenu(file_menu, dialogs_);
     file_menu->insertMenu(Action("SaveAction"), recent_files);
     Wire(recent_files, &RecentFilesMenu::Chosen,
          [this](const QString& path) { OpenGraphsFile(path); });
@@ -536,10 +540,10 @@ void TForm1::BuildCommands() {
     look_for_session();
     points_finder_ = new PointsFinder(this);
     connect(points_finder_, &PointsFinder::Found, this,
-            [this](auto points) { RunCaught([&] { PointsFound(std::move(points)); }); });
-    study_commands_ = new StudyCommands(document_.Curves(), calculator_.DecimalSeparator,
-                                        curve_view_, Action("StudyAction"), study_button_, this);
-    sound_ = new GraphSound(document_.Curves(), curve_view_, Action("SoundAction"), this);
+            [this](auto points) { RunCaught(dialogs_, [&] { PointsFound(std::move(points)); }); });
+    study_commands_ = new StudyCommands(document_.Curves(), separator_, dialogs_, curve_view_,
+                                        Action("StudyAction"), study_button_, this);
+    sound_ = new GraphSound(document_.Curves(), curve_view_, Action("SoundAction"), dialogs_, this);
     // A curve is heard whenever it can be studied: while one is selected.
     Action("SoundAction")->setEnabled(Action("StudyAction")->isEnabled());
     connect(Action("StudyAction"), &QAction::enabledChanged, Action("SoundAction"),
@@ -548,7 +552,7 @@ void TForm1::BuildCommands() {
     connect(&document_, &PlotDocument::CurveChanged, this, &TForm1::CurveChanged);
     connect(&document_, &PlotDocument::FileChanged, this, &TForm1::ShowTitle);
     connect(&document_, &PlotDocument::SessionNotKept, this,
-            [](const QString& message) { CurrentDialogs().ShowError(message.toStdString()); });
+            [this](const QString& message) { dialogs_.ShowError(message.toStdString()); });
     // The desktop's session ends: the curves are kept at once, before it ends the program.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
             [this] { document_.KeepSession(); });
@@ -556,8 +560,8 @@ void TForm1::BuildCommands() {
 }
 
 void TForm1::BuildCurveList(QWidget* client) {
-    curve_model_ = new CurveListModel(document_.Curves(), document_.State().frame,
-                                      calculator_.DecimalSeparator, this);
+    curve_model_ =
+        new CurveListModel(document_.Curves(), document_.State().frame, separator_, this);
     curve_view_ = Place(new QListView(client), "CurveList", kCurveList.list);
     curve_view_->setModel(curve_model_);
     curve_view_->setUniformItemSizes(true);
@@ -578,7 +582,7 @@ void TForm1::BuildCurveList(QWidget* client) {
          [this](const QModelIndex& index) { CurveDoubleClick(index.row()); });
     Wire(curve_model_, &CurveListModel::VisibilityRequested,
          [this](int row, bool visible) { CurveVisibilityClick(row, visible); });
-    strip_ = new CoefficientStrip(client);
+    strip_ = new CoefficientStrip(dialogs_, client);
     strip_->resize(kCurveList.list.width, 0);
     strip_->hide();
     Wire(strip_, &CoefficientStrip::Turned, [this](const Knob& knob, double value, bool goes_on) {
@@ -714,7 +718,7 @@ void TForm1::ShowStrip() {
     const int row = curve_view_->currentIndex().row();
     const std::vector<Curve>& curves = document_.Curves();
     const Curve* curve = row >= 0 && row < int(curves.size()) ? &curves[std::size_t(row)] : nullptr;
-    strip_->ShowCurve(curve, calculator_.DecimalSeparator);
+    strip_->ShowCurve(curve, separator_.Value());
     strip_->setVisible(curve_view_->isVisibleTo(client_) && strip_->Rows() > 0);
 }
 
@@ -746,8 +750,8 @@ void TForm1::CurveChanged(int row) {
 }
 
 void TForm1::ShowReadingNote() {
-    const QString note = QString::fromStdString(
-        ReadingNote(Edit11->text().toStdString(), calculator_.DecimalSeparator));
+    const QString note =
+        QString::fromStdString(ReadingNote(Edit11->text().toStdString(), separator_.Value()));
     if (note != reading_note_->text()) {
         reading_note_->setText(note);
         PlaceBelowPages();
@@ -785,15 +789,14 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::SetDecimalSeparator(char separator) {
+    separator_.Set(separator);
+}
+
+void TForm1::SeparatorChanged(char separator) {
     calculator_.DecimalSeparator = separator;
-    if (curve_view_) {
-        curve_view_->viewport()->update();  // the formulas in the new separator
-    }
-    if (study_commands_) {
-        FindPoints();  // the trace's label and the study's points in the new separator
-        study_commands_->StudyAgain();
-        DescribePlot();
-    }
+    FindPoints();  // the trace's label and the study's points in the new separator
+    study_commands_->StudyAgain();
+    DescribePlot();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -801,13 +804,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         const auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::LeftButton) {
             const QPoint at = press->position().toPoint();
-            RunCaught([&] { Image1MouseDown(at.x(), at.y()); });
+            RunCaught(dialogs_, [&] { Image1MouseDown(at.x(), at.y()); });
         }
     }
     if (watched == Image1 && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         bool used = false;
-        RunCaught([&] { used = Image1KeyDown(key->key(), key->modifiers()); });
+        RunCaught(dialogs_, [&] { used = Image1KeyDown(key->key(), key->modifiers()); });
         if (used) {
             return true;
         }
@@ -841,14 +844,14 @@ void TForm1::FormCreate() {
     document_.SetUpFrame(
         {range_fields_[0]->text().toStdString(), range_fields_[1]->text().toStdString(),
          range_fields_[2]->text().toStdString(), range_fields_[3]->text().toStdString()},
-        calculator_.DecimalSeparator);
+        separator_.Value());
 }
 
 void TForm1::Image1MouseMove(int x, int y) {
     const PlotPoint point = PointerPosition(document_.State().frame, x, y);
-    Label32->setText(QString::fromStdString(NumberToText(point.x, calculator_.DecimalSeparator)));
+    Label32->setText(QString::fromStdString(NumberToText(point.x, separator_.Value())));
     Label32->adjustSize();
-    Label33->setText(QString::fromStdString(NumberToText(point.y, calculator_.DecimalSeparator)));
+    Label33->setText(QString::fromStdString(NumberToText(point.y, separator_.Value())));
     Label33->adjustSize();
 }
 
@@ -869,12 +872,12 @@ void TForm1::BuildClick(int page) {
     const Rgb colour = EditedOr(controls.build, ResolveColour(controls.colours->SelectedColour()));
     const BuildRefusal refusal =
         editing_.build == controls.build
-            ? document_.ReplaceWithFamily(editing_.row, controls.family, texts,
-                                          calculator_.DecimalSeparator, colour)
-            : document_.BuildFamily(controls.family, texts, calculator_.DecimalSeparator,
+            ? document_.ReplaceWithFamily(editing_.row, controls.family, texts, separator_.Value(),
+                                          colour)
+            : document_.BuildFamily(controls.family, texts, separator_.Value(),
                                     controls.clear_before->isChecked(), colour);
     if (refusal) {
-        CurrentDialogs().ShowMessage(*refusal);
+        dialogs_.ShowMessage(*refusal);
     }
 }
 
@@ -973,7 +976,7 @@ void TForm1::CurveDoubleClick(int row) {
 }
 
 void TForm1::ShowOnPage(const Curve& curve) {
-    const char separator = calculator_.DecimalSeparator;
+    const char separator = separator_.Value();
     if (curve.family == Family::Expression) {
         Edit11->setText(QString::fromStdString(TypedExpression(curve, separator)));
         SelectCurveColour(*expression_colours_, curve.colour);
@@ -1033,7 +1036,7 @@ QString TForm1::SessionFilePath() {
 
 bool TForm1::OpenGraphsFile(const QString& path) {
     if (const std::optional<QString> failure = document_.Open(path)) {
-        CurrentDialogs().ShowError(failure->toStdString());
+        dialogs_.ShowError(failure->toStdString());
         return false;
     }
     AddRecentFile(path);
@@ -1075,7 +1078,7 @@ void TForm1::SaveAsClick() {
 
 void TForm1::SaveTo(const QString& path) {
     if (const std::optional<QString> failure = document_.SaveAs(path)) {
-        CurrentDialogs().ShowError(failure->toStdString());
+        dialogs_.ShowError(failure->toStdString());
         return;
     }
     AddRecentFile(path);
@@ -1098,7 +1101,7 @@ void TForm1::RestoreSessionClick() {
 
 void TForm1::RestoreSession(const QString& session) {
     if (const std::optional<QString> failure = document_.RestoreSession(session)) {
-        CurrentDialogs().ShowError(failure->toStdString());
+        dialogs_.ShowError(failure->toStdString());
         return;
     }
     Image1->Refresh();
@@ -1109,7 +1112,7 @@ void TForm1::RestoreSession(const QString& session) {
 void TForm1::ReportCurveFault() {
     for (int row = 0; row < curve_model_->rowCount(); ++row) {
         if (const std::optional<CurveFault> fault = curve_model_->Fault(row)) {
-            ShowNoticeAndError(CurrentDialogs(), fault->notice, fault->error);
+            ShowNoticeAndError(dialogs_, fault->notice, fault->error);
             return;
         }
     }
@@ -1132,7 +1135,7 @@ void TForm1::dropEvent(QDropEvent* event) {
     const QString path = DroppedGraphsFile(event->mimeData());
     if (!path.isEmpty()) {
         event->acceptProposedAction();
-        RunCaught([&] { OpenGraphsFile(path); });
+        RunCaught(dialogs_, [&] { OpenGraphsFile(path); });
     }
 }
 
@@ -1166,14 +1169,14 @@ void TForm1::ExportClick() {
     if (const std::optional<QString> failure = ExportPlot(
             path, [this] { return Pages(); }, document_.Curves(), scale, WindowEndLabels(),
             overlays)) {
-        CurrentDialogs().ShowError(failure->toStdString());
+        dialogs_.ShowError(failure->toStdString());
     }
 }
 
 void TForm1::PrintClick() {
     const PageOutput* pages = Pages();
     if (!pages) {
-        CurrentDialogs().ShowError(kNoPrintModule);
+        dialogs_.ShowError(kNoPrintModule);
         return;
     }
     std::vector<PageOutput::Choice> choices;
@@ -1195,11 +1198,11 @@ void TForm1::PrintClick() {
 
 PrintedExtras TForm1::PrintedExtrasFor(bool curve_list, bool study) const {
     PrintedExtras extras{
-        .curve_list = curve_list, .study = std::nullopt, .separator = calculator_.DecimalSeparator};
+        .curve_list = curve_list, .study = std::nullopt, .separator = separator_.Value()};
     const int row = curve_view_->currentIndex().row();
     const std::vector<Curve>& curves = document_.Curves();
     if (study && row >= 0 && std::size_t(row) < curves.size()) {
-        extras.study = StudyCurve(curves[std::size_t(row)], calculator_.DecimalSeparator);
+        extras.study = StudyCurve(curves[std::size_t(row)], separator_.Value());
         // The letters of the points the printed plot marks, as the study dialog lists them.
         const PlotPoints* points = trace_.Points();
         if (!dots_.empty() && points && std::size_t(row) < points->curves().size()) {
@@ -1223,8 +1226,7 @@ void TForm1::FindPoints(bool aside) {
     if (!Action("PointsAction")->isChecked() && !trace_.Active()) {
         points_finder_->Stop();
         ShowPoints(nullptr);
-    } else if (auto points =
-                   points_finder_->Find(document_.Curves(), calculator_.DecimalSeparator, aside)) {
+    } else if (auto points = points_finder_->Find(document_.Curves(), separator_.Value(), aside)) {
         ShowPoints(std::move(points));
     }
 }
@@ -1255,7 +1257,7 @@ void TForm1::PointsFound(std::shared_ptr<const PlotPoints> points) {
 
 void TForm1::WithPoints(std::function<void()> then) {
     if (!trace_.Points()) {
-        if (auto points = points_finder_->Find(document_.Curves(), calculator_.DecimalSeparator)) {
+        if (auto points = points_finder_->Find(document_.Curves(), separator_.Value())) {
             ShowPoints(std::move(points));
         } else {
             pending_ = std::move(then);
@@ -1318,8 +1320,8 @@ void TForm1::ShowTrace() {
 }
 
 void TForm1::DescribePlot() {
-    plot_description_ = QString::fromStdString(
-        describer_.Describe(document_.Curves(), calculator_.DecimalSeparator));
+    plot_description_ =
+        QString::fromStdString(describer_.Describe(document_.Curves(), separator_.Value()));
     ShowDescription();
 }
 
@@ -1350,10 +1352,10 @@ void TForm1::ExpressionBuildClick() {
         EditedOr(expression_build_, ResolveColour(expression_colours_->SelectedColour()));
     if (editing_.build == expression_build_) {
         document_.ReplaceWithExpression(editing_.row, Edit11->text().toStdString(),
-                                        calculator_.DecimalSeparator, colour);
+                                        separator_.Value(), colour);
         return;
     }
-    document_.BuildExpression(Edit11->text().toStdString(), calculator_.DecimalSeparator,
+    document_.BuildExpression(Edit11->text().toStdString(), separator_.Value(),
                               expression_clear_->isChecked(), colour);
 }
 
@@ -1367,6 +1369,6 @@ void TForm1::StepsClick() {
 }
 
 void TForm1::ValueTableClick() {
-    ValueTableDialog dialog(Edit11->text(), calculator_.DecimalSeparator, *file_dialogs_, this);
+    ValueTableDialog dialog(Edit11->text(), separator_.Value(), *file_dialogs_, this);
     dialog.exec();
 }

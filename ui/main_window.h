@@ -15,6 +15,7 @@
 #include "study/plot_description.h"
 #include "ui/catcher.h"
 #include "ui/curve_trace.h"
+#include "ui/decimal_separator_source.h"
 #include "ui/plot_axes_view.h"
 #include "ui/plot_document.h"
 #include "ui/plot_printing.h"
@@ -22,6 +23,7 @@
 #include "ui/widgets/layer_view.h"
 
 class ColourBox;
+class Dialogs;
 class TAboutBox;
 struct PictureOverlays;
 class CurveListModel;
@@ -50,7 +52,8 @@ class TForm1 final : public QMainWindow {
     Q_OBJECT
 
   public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // Every box the window and its parts show goes through `dialogs`, which outlives the window.
+    explicit TForm1(Dialogs& dialogs, QWidget* parent = nullptr);
     ~TForm1() override;
 
     const Plot& PlotState() const { return document_.State(); }
@@ -117,6 +120,7 @@ class TForm1 final : public QMainWindow {
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void SeparatorChanged(char separator);
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -141,7 +145,7 @@ class TForm1 final : public QMainWindow {
     template <typename Sender, typename Signal, typename Handler>
     void Wire(Sender* sender, Signal signal, Handler handler) {
         connect(sender, signal, this, [this, handler](auto... args) {
-            RunCaught([&] {
+            RunCaught(dialogs_, [&] {
                 if constexpr (std::is_invocable_v<Handler, decltype(args)...>) {
                     handler(args...);
                 } else {
@@ -223,7 +227,9 @@ class TForm1 final : public QMainWindow {
     // What the page shows under the plot: the curve list, the selected curve's study.
     PrintedExtras PrintedExtrasFor(bool curve_list, bool study) const;
 
-    // First, so that the controls that show its plot go before it.
+    Dialogs& dialogs_;
+    DecimalSeparatorSource separator_;
+    // Before the controls, so that those that show its plot go before it.
     PlotDocument document_;
     // Its decimal separator is the window's.
     CalculatorState calculator_;

@@ -52,14 +52,14 @@
 #include "ui/graph_sound.h"
 #include "ui/main_window_layout.h"
 #include "ui/plot_background.h"
+#include "ui/plot_commands.h"
 #include "ui/plot_printing.h"
-#include "ui/points_finder.h"
 #include "ui/reading_note_label.h"
 #include "ui/recent_files.h"
 #include "ui/session_offer.h"
-#include "ui/special_dots.h"
 #include "ui/steps_dialog.h"
 #include "ui/study_commands.h"
+#include "ui/trace_and_points.h"
 #include "ui/value_table_dialog.h"
 #include "ui/view_options.h"
 #include "ui/widgets/bevel.h"
@@ -80,34 +80,6 @@ namespace {
 
 constexpr int kBorderWidth = 5;
 constexpr QSize kBuildGlyphCell(16, 16);
-
-constexpr char kGraphsFilter[] = "Графики Кривеллы (*.krivella)";
-constexpr char kGraphsExtension[] = ".krivella";
-constexpr char kNoPrintModule[] = "Не удалось напечатать график: не загружается модуль печати.";
-
-// The picture's kinds, and for PNG its size, as the export dialog offers them.
-struct PictureFilter {
-    const char* filter;
-    int scale;
-};
-constexpr PictureFilter kPictureFilters[] = {
-    {"PNG 400 × 400 (*.png)", 1}, {"PNG 800 × 800 (*.png)", 2}, {"PNG 1600 × 1600 (*.png)", 4},
-    {"SVG (*.svg)", 1},           {"PDF (*.pdf)", 1},
-};
-// What "Печать…" can add under the plot, as the print dialog offers it, and where each is
-// remembered.
-struct PrintChoice {
-    const char* option;
-    const char* text;
-};
-constexpr PrintChoice kPrintChoices[] = {
-    {"PrintCurveList", "Список графиков под рисунком"},
-    {"PrintStudy", "Исследование выбранного графика"},
-};
-// Where the export's line width is remembered.
-constexpr char kLineWidthOption[] = "PictureLineWidth";
-// The picture on the clipboard: twice the window's size, sharp on a board or in a worksheet.
-constexpr int kClipboardScale = 2;
 
 // A local file that a drop on the window would open, or an empty name.
 QString DroppedGraphsFile(const QMimeData* data) {
@@ -180,6 +152,8 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     BuildSessionOffer(client_);
     BuildMenu();
     BuildCommands();
+    BuildControllers();
+    WireCommands();
     BuildWindowScaleMenu();
 
     adjustSize();
@@ -194,7 +168,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     // After the list and the study, which are told first.
     connect(&separator_, &DecimalSeparatorSource::Changed, this, &TForm1::SeparatorChanged);
     RunCaught(dialogs_, [this] { FormCreate(); });
-    DescribePlot();
+    trace_points_->DescribePlot();
 }
 
 TForm1::~TForm1() = default;
@@ -493,54 +467,11 @@ void TForm1::BuildCommands() {
         menu->insertAction(before, action);
     }
     Action("N2")->setShortcut(QKeySequence(Text(kQuitShortcut)));
-    Wire(Action("NewAction"), &QAction::triggered, [this] { NewClick(); });
-    Wire(Action("OpenAction"), &QAction::triggered, [this] { OpenClick(); });
-    auto* file_menu = findChild<QMenu*>("N1");
-    auto* recent_files = new RecentFilesMenu(file_menu, dialogs_);
-    file_menu->insertMenu(Action("SaveAction"), recent_files);
-    Wire(recent_files, &RecentFilesMenu::Chosen,
-         [this](const QString& path) { OpenGraphsFile(path); });
-    Wire(Action("SaveAction"), &QAction::triggered, [this] { SaveClick(); });
-    Wire(Action("SaveAsAction"), &QAction::triggered, [this] { SaveAsClick(); });
-    Wire(Action("RestoreSessionAction"), &QAction::triggered, [this] { RestoreSessionClick(); });
-    Wire(Action("ExportAction"), &QAction::triggered, [this] { ExportClick(); });
-    Wire(Action("PrintAction"), &QAction::triggered, [this] { PrintClick(); });
-    Wire(Action("CopyPictureAction"), &QAction::triggered, [this] { CopyPictureClick(); });
-    Wire(Action("UndoAction"), &QAction::triggered, [this] { UndoClick(); });
-    Wire(Action("RedoAction"), &QAction::triggered, [this] { RedoClick(); });
-    Wire(Action("GridAction"), &QAction::toggled, [this](bool on) {
-        background_->SetGrid(on);
-        WriteViewOption(QStringLiteral("GridAction"), on);
-    });
     background_->SetGrid(Action("GridAction")->isChecked());
-    Wire(Action("TicksAction"), &QAction::toggled, [this](bool on) {
-        background_->SetTicks(on);
-        WriteViewOption(QStringLiteral("TicksAction"), on);
-    });
     background_->SetTicks(Action("TicksAction")->isChecked());
-    Wire(Action("PointsAction"), &QAction::toggled, [this](bool on) {
-        WriteViewOption(QStringLiteral("PointsAction"), on);
-        FindPoints();
-        study_commands_->StudyAgain();
-    });
-    Wire(Action("TraceAction"), &QAction::triggered, [this] { TraceClick(); });
-    Image1->SetTopPainter([this](QPainter& painter) { trace_.Paint(painter); });
-    std::vector<QRectF> end_values;
-    for (const PanelSpec& entry : kPanels) {
-        const Box& area = kFormLayout.plot_area;
-        end_values.emplace_back(entry.box.x - area.x, entry.box.y - area.y, entry.box.width,
-                                entry.box.height);
-    }
-    trace_.SetCovered(std::move(end_values));
-    // Whether a session was kept is looked at each time the menu opens.
-    const auto look_for_session = [this] {
-        Action("RestoreSessionAction")->setEnabled(QFileInfo::exists(SessionFilePath()));
-    };
-    connect(findChild<QMenu*>("N1"), &QMenu::aboutToShow, this, look_for_session);
-    look_for_session();
-    points_finder_ = new PointsFinder(this);
-    connect(points_finder_, &PointsFinder::Found, this,
-            [this](auto points) { RunCaught(dialogs_, [&] { PointsFound(std::move(points)); }); });
+}
+
+void TForm1::BuildControllers() {
     study_commands_ = new StudyCommands(document_.Curves(), separator_, dialogs_, curve_view_,
                                         Action("StudyAction"), study_button_, this);
     sound_ = new GraphSound(document_.Curves(), curve_view_, Action("SoundAction"), dialogs_, this);
@@ -548,14 +479,58 @@ void TForm1::BuildCommands() {
     Action("SoundAction")->setEnabled(Action("StudyAction")->isEnabled());
     connect(Action("StudyAction"), &QAction::enabledChanged, Action("SoundAction"),
             &QAction::setEnabled);
+    trace_points_ = new TraceAndPoints(document_, separator_, dialogs_,
+                                       {Image1, background_, Action("PointsAction"), curve_view_,
+                                        curve_model_, study_commands_, sound_},
+                                       this);
+    auto* file_menu = findChild<QMenu*>("N1");
+    plot_commands_ =
+        new PlotCommands(document_, separator_, dialogs_, *file_dialogs_,
+                         {this, file_menu, curve_view_, curve_model_, Image1, trace_points_}, this);
+    auto* recent_files = new RecentFilesMenu(file_menu, dialogs_);
+    file_menu->insertMenu(Action("SaveAction"), recent_files);
+    Wire(recent_files, &RecentFilesMenu::Chosen,
+         [this](const QString& path) { plot_commands_->Open(path); });
     connect(&document_, &PlotDocument::CurvesChanged, this, &TForm1::CurvesChanged);
     connect(&document_, &PlotDocument::CurveChanged, this, &TForm1::CurveChanged);
-    connect(&document_, &PlotDocument::FileChanged, this, &TForm1::ShowTitle);
-    connect(&document_, &PlotDocument::SessionNotKept, this,
-            [this](const QString& message) { dialogs_.ShowError(message.toStdString()); });
-    // The desktop's session ends: the curves are kept at once, before it ends the program.
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
-            [this] { document_.KeepSession(); });
+}
+
+void TForm1::WireCommands() {
+    // What each command of the menus runs, by its action's name; a switch is told whether it is
+    // on. A new command is its row in kCommands, its row here and its code in the controller of
+    // its job.
+    const std::pair<const char*, std::function<void(bool)>> commands[] = {
+        {"NewAction", [this](bool) { plot_commands_->New(); }},
+        {"OpenAction", [this](bool) { plot_commands_->OpenChosen(); }},
+        {"SaveAction", [this](bool) { plot_commands_->Save(); }},
+        {"SaveAsAction", [this](bool) { plot_commands_->SaveAs(); }},
+        {"RestoreSessionAction", [this](bool) { plot_commands_->RestoreLastSession(); }},
+        {"ExportAction", [this](bool) { plot_commands_->Export(); }},
+        {"PrintAction", [this](bool) { plot_commands_->Print(); }},
+        {"CopyPictureAction", [this](bool) { plot_commands_->CopyPicture(); }},
+        {"UndoAction", [this](bool) { plot_commands_->Undo(); }},
+        {"RedoAction", [this](bool) { plot_commands_->Redo(); }},
+        {"TraceAction", [this](bool) { trace_points_->Trace(); }},
+        {"PointsAction", [this](bool on) { trace_points_->PointsSwitched(on); }},
+        {"GridAction",
+         [this](bool on) {
+             background_->SetGrid(on);
+             WriteViewOption(QStringLiteral("GridAction"), on);
+         }},
+        {"TicksAction",
+         [this](bool on) {
+             background_->SetTicks(on);
+             WriteViewOption(QStringLiteral("TicksAction"), on);
+         }},
+    };
+    for (const auto& [name, run] : commands) {
+        QAction* action = Action(name);
+        if (action->isCheckable()) {
+            Wire(action, &QAction::toggled, run);
+        } else {
+            Wire(action, &QAction::triggered, [run] { run(false); });
+        }
+    }
     CurvesChanged();
 }
 
@@ -604,10 +579,7 @@ void TForm1::CurveSelected(int row, int before) {
     }
     ShowStrip();
     // It takes the trace to it.
-    if (trace_.Active() && row >= 0) {
-        trace_.MoveTo(std::size_t(row));
-        ShowTrace();
-    }
+    trace_points_->CurveSelected(row);
 }
 
 // Offered at the bottom of the list's room, which stays empty until the first curve; the first
@@ -626,7 +598,8 @@ void TForm1::BuildSessionOffer(QWidget* client) {
         offer->hide();
         offer->deleteLater();
     };
-    Wire(offer, &SessionOffer::RestoreClicked, [this, session] { RestoreSession(session); });
+    Wire(offer, &SessionOffer::RestoreClicked,
+         [this, session] { plot_commands_->RestoreSession(session); });
     Wire(offer, &SessionOffer::DismissClicked, [session, end] {
         PlotDocument::DismissSession(session);
         end();
@@ -738,15 +711,15 @@ void TForm1::CurveChanged(int row) {
         strip_->Stop();  // a change from the page or its colour list ends a play
         ReserveStrip();  // which may give the curve other coefficients
     }
-    FindPoints(true);
+    trace_points_->FindPoints(true);
     curve_model_->RowChanged(row);
-    ShowUndoState();
+    plot_commands_->ShowUndoState();
     study_commands_->StudyAgain();
     ShowStrip();
     if (row == editing_.row) {
         ShowOnPage(document_.Curves()[std::size_t(row)]);
     }
-    DescribePlot();
+    trace_points_->DescribePlot();
 }
 
 void TForm1::ShowReadingNote() {
@@ -794,9 +767,6 @@ void TForm1::SetDecimalSeparator(char separator) {
 
 void TForm1::SeparatorChanged(char separator) {
     calculator_.DecimalSeparator = separator;
-    FindPoints();  // the trace's label and the study's points in the new separator
-    study_commands_->StudyAgain();
-    DescribePlot();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -900,6 +870,11 @@ QAction* TForm1::Action(const char* name) const {
 
 void TForm1::SetFileDialogs(FileDialogs* dialogs) {
     file_dialogs_ = dialogs ? dialogs : qt_file_dialogs_.get();
+    plot_commands_->SetFileDialogs(*file_dialogs_);
+}
+
+void TForm1::SetPageOutput(const PageOutput* output) {
+    plot_commands_->SetPageOutput(output);
 }
 
 void TForm1::SetSoundOutput(SoundOutput* output) {
@@ -907,7 +882,7 @@ void TForm1::SetSoundOutput(SoundOutput* output) {
 }
 
 void TForm1::CurvesChanged() {
-    FindPoints();
+    trace_points_->FindPoints();
     const int before = shown_rows_;
     const int selected = curve_view_->currentIndex().row();
     curve_model_->Reload();
@@ -926,21 +901,12 @@ void TForm1::CurvesChanged() {
     EndEditing();
     ReserveStrip();
     ShowStrip();
-    ShowUndoState();
-    DescribePlot();
-}
-
-void TForm1::ShowUndoState() {
-    Action("UndoAction")->setEnabled(document_.CanUndo());
-    Action("RedoAction")->setEnabled(document_.CanRedo());
+    plot_commands_->ShowUndoState();
+    trace_points_->DescribePlot();
 }
 
 void TForm1::UndoClick() {
-    document_.Undo();
-}
-
-void TForm1::RedoClick() {
-    document_.Redo();
+    plot_commands_->Undo();
 }
 
 void TForm1::DeleteCurveClick() {
@@ -1030,92 +996,8 @@ void TForm1::EditedColourPicked(const ColourBox* colours) {
     document_.ChangeCurve(editing_.row, curve, false);
 }
 
-QString TForm1::SessionFilePath() {
-    return PlotDocument::SessionFilePath();
-}
-
 bool TForm1::OpenGraphsFile(const QString& path) {
-    if (const std::optional<QString> failure = document_.Open(path)) {
-        dialogs_.ShowError(failure->toStdString());
-        return false;
-    }
-    AddRecentFile(path);
-    Image1->Refresh();
-    ReportCurveFault();
-    return true;
-}
-
-void TForm1::NewClick() {
-    document_.New();
-}
-
-void TForm1::OpenClick() {
-    const QString path =
-        file_dialogs_->OpenName(this, Text("Открыть графики"), Text(kGraphsFilter));
-    if (!path.isEmpty()) {
-        OpenGraphsFile(path);
-    }
-}
-
-void TForm1::SaveClick() {
-    if (document_.FilePath().isEmpty()) {
-        SaveAsClick();
-    } else {
-        SaveTo(document_.FilePath());
-    }
-}
-
-void TForm1::SaveAsClick() {
-    const QString suggested = document_.FilePath().isEmpty()
-                                  ? QDir::homePath() + Text("/Графики.krivella")
-                                  : document_.FilePath();
-    const QString path =
-        file_dialogs_->SaveName(this, Text("Сохранить графики"), Text(kGraphsFilter), suggested);
-    if (!path.isEmpty()) {
-        SaveTo(path);
-    }
-}
-
-void TForm1::SaveTo(const QString& path) {
-    if (const std::optional<QString> failure = document_.SaveAs(path)) {
-        dialogs_.ShowError(failure->toStdString());
-        return;
-    }
-    AddRecentFile(path);
-}
-
-// The file's name, marked while the plot differs from it, as desktop programs do.
-void TForm1::ShowTitle() {
-    const QString& path = document_.FilePath();
-    if (path.isEmpty()) {
-        setWindowTitle(Text(kWindowCaption));  // a new plot's, as at the start
-        return;
-    }
-    setWindowTitle(QFileInfo(path).fileName() + (document_.Modified() ? Text("*") : QString()) +
-                   Text(" — ") + Text(kWindowCaption));
-}
-
-void TForm1::RestoreSessionClick() {
-    RestoreSession(SessionFilePath());
-}
-
-void TForm1::RestoreSession(const QString& session) {
-    if (const std::optional<QString> failure = document_.RestoreSession(session)) {
-        dialogs_.ShowError(failure->toStdString());
-        return;
-    }
-    Image1->Refresh();
-    ReportCurveFault();
-}
-
-// Once for the list just opened, never on a retrace; the list marks every such curve.
-void TForm1::ReportCurveFault() {
-    for (int row = 0; row < curve_model_->rowCount(); ++row) {
-        if (const std::optional<CurveFault> fault = curve_model_->Fault(row)) {
-            ShowNoticeAndError(dialogs_, fault->notice, fault->error);
-            return;
-        }
-    }
+    return plot_commands_->Open(path);
 }
 
 // "Выход" and the close box end the program at once; the curves are kept for the next session.
@@ -1139,212 +1021,16 @@ void TForm1::dropEvent(QDropEvent* event) {
     }
 }
 
-void TForm1::ExportClick() {
-    QStringList filters;
-    for (const PictureFilter& entry : kPictureFilters) {
-        filters << Text(entry.filter);
-    }
-    const QString& file = document_.FilePath();
-    const QString base = file.isEmpty() ? QDir::homePath() + Text("/График")
-                                        : file.chopped(int(qstrlen(kGraphsExtension)));
-    QString chosen;
-    int line_width = std::clamp(ReadViewNumber(Text(kLineWidthOption), 1), 1, kMostLineWidth);
-    const QString path = file_dialogs_->PictureName(
-        this, Text("Экспорт рисунка"), filters.join(";;"), base + ".png", chosen, line_width);
-    if (path.isEmpty()) {
-        return;
-    }
-    WriteViewNumber(Text(kLineWidthOption), line_width);
-    int scale = 1;
-    for (const PictureFilter& entry : kPictureFilters) {
-        if (chosen == Text(entry.filter)) {
-            scale = entry.scale;
-        }
-    }
-    if (QFileInfo(path).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) != 0) {
-        scale = 1;  // only pixels have a size; a line is a line at any size
-    }
-    PictureOverlays overlays = ShownOverlays();
-    overlays.line_width = line_width;
-    if (const std::optional<QString> failure = ExportPlot(
-            path, [this] { return Pages(); }, document_.Curves(), scale, WindowEndLabels(),
-            overlays)) {
-        dialogs_.ShowError(failure->toStdString());
-    }
-}
-
-void TForm1::PrintClick() {
-    const PageOutput* pages = Pages();
-    if (!pages) {
-        dialogs_.ShowError(kNoPrintModule);
-        return;
-    }
-    std::vector<PageOutput::Choice> choices;
-    for (const PrintChoice& choice : kPrintChoices) {
-        choices.push_back({Text(choice.text), ReadViewOption(Text(choice.option))});
-    }
-    const bool printed =
-        pages->Print(this, Text(kWindowCaption), Text("Лист"), choices,
-                     [&](QPainter& painter, const QRectF& page) {
-                         PaintPrintedPlot(painter, page, document_.Curves(), ShownOverlays(),
-                                          PrintedExtrasFor(choices[0].on, choices[1].on));
-                     });
-    if (printed) {
-        for (std::size_t i = 0; i < choices.size(); ++i) {
-            WriteViewOption(Text(kPrintChoices[i].option), choices[i].on);
-        }
-    }
-}
-
-PrintedExtras TForm1::PrintedExtrasFor(bool curve_list, bool study) const {
-    PrintedExtras extras{
-        .curve_list = curve_list, .study = std::nullopt, .separator = separator_.Value()};
-    const int row = curve_view_->currentIndex().row();
-    const std::vector<Curve>& curves = document_.Curves();
-    if (study && row >= 0 && std::size_t(row) < curves.size()) {
-        extras.study = StudyCurve(curves[std::size_t(row)], separator_.Value());
-        // The letters of the points the printed plot marks, as the study dialog lists them.
-        const PlotPoints* points = trace_.Points();
-        if (!dots_.empty() && points && std::size_t(row) < points->curves().size()) {
-            const std::vector<StudyLine> lettered = PlotPointLines(*points, std::size_t(row));
-            extras.study->lines.insert(extras.study->lines.end(), lettered.begin(), lettered.end());
-        }
-    }
-    return extras;
-}
-
-const PageOutput* TForm1::Pages() {
-    return test_pages_ ? test_pages_ : print_module_.Get<PageOutput>();
-}
-
-PictureOverlays TForm1::ShownOverlays() const {
-    return {.grid = background_->GridShown(), .ticks = background_->TicksShown(), .dots = dots_};
-}
-
-void TForm1::FindPoints(bool aside) {
-    pending_ = nullptr;  // what waited for the points of curves that have changed since
-    if (!Action("PointsAction")->isChecked() && !trace_.Active()) {
-        points_finder_->Stop();
-        ShowPoints(nullptr);
-    } else if (auto points = points_finder_->Find(document_.Curves(), separator_.Value(), aside)) {
-        ShowPoints(std::move(points));
-    }
-}
-
-void TForm1::ShowPoints(std::shared_ptr<const PlotPoints> points) {
-    const bool shown = points && Action("PointsAction")->isChecked();
-    dots_ = shown ? SpecialDots(*points) : std::vector<OverlayDot>{};
-    if (dots_.empty()) {
-        Image1->SetOverlayPainter(nullptr);
-    } else {
-        Image1->SetOverlayPainter([this](QPainter& painter) {
-            PaintDots(painter, dots_, WindowEndLabels(), background_->TicksShown());
-        });
-    }
-    Image1->OverlayChanged();
-    study_commands_->SetPoints(shown ? points : nullptr);
-    trace_.Follow(std::move(points));
-    ShowTrace();
-}
-
-void TForm1::PointsFound(std::shared_ptr<const PlotPoints> points) {
-    ShowPoints(std::move(points));
-    study_commands_->StudyAgain();
-    if (const std::function<void()> then = std::exchange(pending_, nullptr)) {
-        then();
-    }
-}
-
-void TForm1::WithPoints(std::function<void()> then) {
-    if (!trace_.Points()) {
-        if (auto points = points_finder_->Find(document_.Curves(), separator_.Value())) {
-            ShowPoints(std::move(points));
-        } else {
-            pending_ = std::move(then);
-            return;
-        }
-    }
-    then();
-}
-
-void TForm1::TraceClick() {
-    const int row = curve_view_->currentIndex().row();
-    if (row < 0 || !document_.Curves()[std::size_t(row)].visible) {
-        return;
-    }
-    WithPoints([this, row] {
-        trace_.Start(std::size_t(row));
-        Image1->setFocus(Qt::OtherFocusReason);
-        TraceMoved();
-    });
-}
-
 void TForm1::Image1MouseDown(int x, int y) {
-    WithPoints([this, x, y] {
-        if (trace_.Click(x, y)) {
-            Image1->setFocus(Qt::MouseFocusReason);
-            TraceMoved();
-        } else if (!trace_.Active() && !Action("PointsAction")->isChecked()) {
-            trace_.Follow(nullptr);  // kept only while something needs the points
-        }
-    });
+    trace_points_->MouseDown(x, y);
 }
 
 bool TForm1::Image1KeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    if (!trace_.Active() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        TraceClick();
-        return true;
-    }
-    if (!trace_.Key(key, modifiers)) {
-        return false;
-    }
-    TraceMoved();
-    return true;
-}
-
-void TForm1::TraceMoved() {
-    // The list shows the traced curve selected; selecting it again does nothing.
-    if (const std::optional<TracePoint>& point = trace_.Point()) {
-        curve_view_->setCurrentIndex(curve_model_->index(int(point->curve)));
-        sound_->Tone(point->x, point->y);
-    }
-    ShowTrace();
-}
-
-void TForm1::ShowTrace() {
-    ShowDescription();
-    // Only where the point and its label were and are now.
-    const QRect now = trace_.Bounds(Image1->font());
-    Image1->update(trace_area_ | now);
-    trace_area_ = now;
-}
-
-void TForm1::DescribePlot() {
-    plot_description_ =
-        QString::fromStdString(describer_.Describe(document_.Curves(), separator_.Value()));
-    ShowDescription();
-}
-
-void TForm1::ShowDescription() {
-    const QString description = trace_.Active() ? trace_.Description() : plot_description_;
-    if (Image1->accessibleDescription() != description) {
-        Image1->setAccessibleDescription(description);
-        QAccessibleEvent changed(Image1, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
+    return trace_points_->KeyDown(key, modifiers);
 }
 
 void TForm1::CopyPictureClick() {
-    const QImage picture =
-        PlotImage(document_.Curves(), kClipboardScale, WindowEndLabels(), ShownOverlays());
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    auto* data = new QMimeData;
-    data->setImageData(picture);
-    data->setData(QStringLiteral("image/png"), png);
-    QGuiApplication::clipboard()->setMimeData(data);
+    plot_commands_->CopyPicture();
 }
 
 void TForm1::ExpressionBuildClick() {

@@ -44,7 +44,8 @@ class SoundOutput;
 class PageOutput;
 class CoefficientStrip;
 struct Knob;
-class PointsFinder;
+class PlotCommands;
+class TraceAndPoints;
 struct FamilyPageSpec;
 
 // Its construction ends with FormCreate; every handler runs through the one catcher.
@@ -61,19 +62,14 @@ class TForm1 final : public QMainWindow {
     // The window's about box, made when first asked for: nothing of it is needed to start.
     TAboutBox& AboutBox();
 
-    // Opens a graphs file in place of the plot's curves (undoable); on failure the message names
-    // the file and what is wrong, and the plot stays as it was. A curve that cannot be drawn at
-    // all is opened too, and the first one's message shown.
+    // Opens a graphs file in place of the plot's curves (undoable), or says why it cannot.
     bool OpenGraphsFile(const QString& path);
-    // The session "Восстановить графики прошлого сеанса" brings back: the newest that no running
-    // program holds, or an empty name.
-    static QString SessionFilePath();
     // nullptr puts the toolkit's dialogs back.
     void SetFileDialogs(FileDialogs* dialogs);
     // Where the sounds go in place of the player module; nullptr puts the module back.
     void SetSoundOutput(SoundOutput* output);
     // What writes SVG files and prints in place of the printing module; nullptr puts it back.
-    void SetPageOutput(const PageOutput* output) { test_pages_ = output; }
+    void SetPageOutput(const PageOutput* output);
     // Of every number the window reads and shows, and of its dialogs: the system locale's, read
     // at the start and again on a change of locale.
     void SetDecimalSeparator(char separator);
@@ -90,23 +86,14 @@ class TForm1 final : public QMainWindow {
     // The build buttons of the family pages ("Построить").
     void BuildClick(int page);
 
-    // The commands beyond the original window: graphs files, undo, the curve list.
-    void NewClick();
-    void OpenClick();
-    void SaveClick();
-    void SaveAsClick();
-    void RestoreSessionClick();
-    void ExportClick();
-    void PrintClick();
+    // The commands beyond the original window: undo, the picture, the curve list.
     void CopyPictureClick();
     void UndoClick();
-    void RedoClick();
     void DeleteCurveClick();
     void CurveDoubleClick(int row);
     void CurveVisibilityClick(int row, bool visible);
-    // The trace on the plot: started on the selected curve, by a click near a curve, walked by
-    // the keys while the plot has the focus.
-    void TraceClick();
+    // The trace on the plot: started by a click near a curve, walked by the keys while the plot
+    // has the focus.
     void Image1MouseDown(int x, int y);
     bool Image1KeyDown(int key, Qt::KeyboardModifiers modifiers);
     // The function value page's graph, steps and table of the typed expression.
@@ -156,25 +143,6 @@ class TForm1 final : public QMainWindow {
         });
     }
 
-    // What the pictures show besides the curves: what the window shows.
-    PictureOverlays ShownOverlays() const;
-    // The special points of the visible curves while "Особые точки" is checked or a trace is
-    // on: their dots, and what the trace walks. For a long list, and after a step of a slider,
-    // they come a moment later.
-    void FindPoints(bool aside = false);
-    // Shows the points found; null while none are wanted.
-    void ShowPoints(std::shared_ptr<const PlotPoints> points);
-    void PointsFound(std::shared_ptr<const PlotPoints> points);
-    // Runs `then` once the trace has points to walk: at once, or when they are found.
-    void WithPoints(std::function<void()> then);
-    // The trace point and what a screen reader hears of it.
-    void ShowTrace();
-    // The same after a click or a key has moved it, its curve selected in the list.
-    void TraceMoved();
-    // What a screen reader hears of the plot: the trace's point while there is one, otherwise a
-    // sentence a visible curve.
-    void DescribePlot();
-    void ShowDescription();
     void BuildPlotArea(QWidget* client);
     void BuildToolBar(QWidget* client);
     void BuildRangeFields(QWidget* client);
@@ -186,6 +154,9 @@ class TForm1 final : public QMainWindow {
     void BuildCalculationPage(QWidget* page);
     void BuildMenu();
     void BuildCommands();
+    // The controllers that do the menus' commands, and what each command runs.
+    void BuildControllers();
+    void WireCommands();
     void BuildWindowScaleMenu();
     void BuildCurveList(QWidget* client);
     void BuildSessionOffer(QWidget* client);
@@ -209,23 +180,12 @@ class TForm1 final : public QMainWindow {
     Rgb EditedOr(const QPushButton* build, Rgb picked) const;
     // A row of the list selected in place of another (-1 for none).
     void CurveSelected(int row, int before);
-    // Undo and Redo are on while there is a step to take.
-    void ShowUndoState();
     // The strip's room below the list follows the curves the list has.
     void ReserveStrip();
     // The strip shows the selected curve's coefficients in its room.
     void ShowStrip();
     void KnobTurned(const Knob& knob, double value, bool goes_on);
-    // Shows why the list's first curve that cannot be drawn at all cannot.
-    void ReportCurveFault();
-    // Brings a session back, or says why it cannot.
-    void RestoreSession(const QString& session);
-    void SaveTo(const QString& path);
-    void ShowTitle();
     QAction* Action(const char* name) const;
-    const PageOutput* Pages();
-    // What the page shows under the plot: the curve list, the selected curve's study.
-    PrintedExtras PrintedExtrasFor(bool curve_list, bool study) const;
 
     Dialogs& dialogs_;
     DecimalSeparatorSource separator_;
@@ -238,8 +198,8 @@ class TForm1 final : public QMainWindow {
     CurveListModel* curve_model_ = nullptr;
     StudyCommands* study_commands_ = nullptr;
     GraphSound* sound_ = nullptr;
-    ProgramModule print_module_{ProgramModule::Name::Print};  // loaded at the first SVG or print
-    const PageOutput* test_pages_ = nullptr;
+    TraceAndPoints* trace_points_ = nullptr;
+    PlotCommands* plot_commands_ = nullptr;
     QListView* curve_view_ = nullptr;
     QPushButton* delete_button_ = nullptr;
     QPushButton* study_button_ = nullptr;
@@ -260,13 +220,6 @@ class TForm1 final : public QMainWindow {
     int window_scale_ = 100;  // in per cent, as the window was started
     TAboutBox* about_box_ = nullptr;
     PlotAxesView* background_ = nullptr;
-    std::vector<OverlayDot> dots_;
-    CurveTrace trace_;
-    PointsFinder* points_finder_ = nullptr;
-    std::function<void()> pending_;  // waits for the points being found
-    QRect trace_area_;               // what the trace point covered when last painted
-    PlotDescriber describer_;
-    QString plot_description_;
 
     EdgeFrame* ToolBar1 = nullptr;
     LayerView* Image1 = nullptr;

@@ -23,8 +23,9 @@
 
 #include "calc/number_text.h"
 #include "ui/about_box.h"
-#include "ui/coefficient_strip.h"
 #include "ui/control_placement.h"
+#include "ui/copy_key_guard.h"
+#include "ui/curve_list.h"
 #include "ui/curve_list_model.h"
 #include "ui/decimal_separator.h"
 #include "ui/dialogs.h"
@@ -50,7 +51,8 @@
 #include "ui/widgets/multi_row_tab_bar.h"
 #include "ui/widgets/page_control.h"
 #include "ui/widgets/panel.h"
-#include "ui/window_scale.h"
+#include "ui/window_menus.h"
+#include "ui/window_scale_menu.h"
 
 namespace {
 
@@ -101,12 +103,10 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     BuildPageControl(client_);
     BuildPanels(client_);
     BuildCurveList(client_);
-    BuildSessionOffer(client_);
     BuildMenu();
-    BuildCommands();
     BuildControllers();
     WireCommands();
-    BuildWindowScaleMenu();
+    new WindowScaleMenu(*menuBar(), dialogs_, wire_, this);
 
     adjustSize();
     setFixedSize(size());
@@ -167,7 +167,6 @@ void TForm1::BuildPlotArea(QWidget* client) {
         [this](double ratio) -> const DrawingLayer& { return document_.FineLayer(ratio); });
     Image1->setAccessibleName(Text(kFormLayout.plot_name));
     wire_(Image1, &LayerView::PointerMoved, this, [this](int x, int y) { Image1MouseMove(x, y); });
-    Image1->installEventFilter(this);
 }
 
 void TForm1::BuildToolBar(QWidget* client) {
@@ -252,93 +251,36 @@ void TForm1::BuildHiddenPages() {
         editing_.EndUnlessShown();  // another page ends the editing
     });
     PlaceBelowPages();
-    // Ctrl+C copies the picture unless a field has text selected to copy.
-    for (QWidget* field : client_->findChildren<QLineEdit*>()) {
-        field->installEventFilter(this);
-    }
-    for (QWidget* field : client_->findChildren<QPlainTextEdit*>()) {
-        field->installEventFilter(this);
-    }
+    (new CopyKeyGuard(this))->Guard(*client_);
     SetTabOrder();
 }
 
+void TForm1::BuildCurveList(QWidget* client) {
+    curve_list_ = new CurveList(document_, separator_, dialogs_, wire_, client, this);
+    curve_view_ = curve_list_->View();
+    strip_controller_ =
+        new StripController(document_, separator_, wire_, curve_list_->Strip(), curve_view_, this);
+    connect(curve_list_, &CurveList::DoubleClicked, this, &TForm1::CurveDoubleClick);
+    connect(curve_list_, &CurveList::Selected, this, &TForm1::CurveSelected);
+    curve_list_->OfferSession(
+        [this](const QString& session) { plot_commands_->RestoreSession(session); });
+}
+
 void TForm1::BuildMenu() {
-    for (const MenuSpec& entry : kMenus) {
-        QMenu* menu = menuBar()->addMenu(Text(entry.menu_caption));
-        menu->setObjectName(Text(entry.menu));
-        QAction* item = menu->addAction(Text(entry.item_caption));
-        item->setObjectName(Text(entry.item));
-    }
-    wire_(findChild<QAction*>("N2"), &QAction::triggered, this, [this] { N2Click(); });
-    wire_(findChild<QAction*>("N16"), &QAction::triggered, this, [this] { N16Click(); });
+    BuildWindowMenus(*menuBar());
+    wire_(Action("N2"), &QAction::triggered, this, [this] { N2Click(); });
+    wire_(Action("N16"), &QAction::triggered, this, [this] { N16Click(); });
     // F10 opens the menu bar, as in other desktop programs.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(f10, &QShortcut::activated, this,
             [this] { menuBar()->setActiveAction(menuBar()->actions().front()); });
-}
-
-void TForm1::BuildWindowScaleMenu() {
-    const WindowScaleMenuLayout& layout = kWindowScaleMenu;
-    window_scale_ = ReadWindowScale();
-    auto* view = menuBar()->findChild<QMenu*>(Text(layout.menu));
-    view->addSeparator();
-    QMenu* scales = view->addMenu(Text(layout.caption));
-    scales->setObjectName(Text(layout.name));
-    auto* choice = new QActionGroup(scales);  // one at a time
-    for (const ScaleItemSpec& item : layout.items) {
-        QAction* action = choice->addAction(Text(item.caption));
-        action->setObjectName(Text(item.name));
-        action->setCheckable(true);
-        action->setChecked(item.percent == window_scale_);
-        scales->addAction(action);
-        wire_(action, &QAction::triggered, this,
-              [this, percent = item.percent] { WindowScaleClick(percent); });
-    }
-}
-
-void TForm1::WindowScaleClick(int percent) {
-    const int before = ReadWindowScale();
-    WriteWindowScale(percent);
-    // Said once for each change; going back to the window's own scale changes nothing.
-    if (percent != before && percent != window_scale_) {
-        dialogs_.ShowMessage(kWindowScaleMenu.note);
-    }
-}
-
-void TForm1::BuildCommands() {
-    QList<QAction*> menus = menuBar()->actions();
-    for (const CommandSpec& entry : kCommands) {
-        auto* menu = menuBar()->findChild<QMenu*>(Text(entry.menu));
-        if (!menu) {
-            menu = new QMenu(Text(entry.menu_caption), menuBar());
-            menu->setObjectName(Text(entry.menu));
-            menuBar()->insertMenu(menus.constLast(), menu);
-        }
-        auto* action = new QAction(Text(entry.caption), menu);
-        action->setObjectName(Text(entry.name));
-        QList<QKeySequence> keys;
-        for (const char* shortcut : entry.shortcuts) {
-            keys.append(QKeySequence(Text(shortcut)));
-        }
-        action->setShortcuts(keys);
-        if (entry.checkable) {
-            action->setCheckable(true);
-            action->setChecked(ReadViewOption(action->objectName()));
-        }
-        QAction* before = entry.before ? findChild<QAction*>(Text(entry.before)) : nullptr;
-        if (entry.separator_before) {
-            menu->insertSeparator(before);
-        }
-        menu->insertAction(before, action);
-    }
-    Action("N2")->setShortcut(QKeySequence(Text(kQuitShortcut)));
     background_->SetGrid(Action("GridAction")->isChecked());
     background_->SetTicks(Action("TicksAction")->isChecked());
 }
 
 void TForm1::BuildControllers() {
     study_commands_ = new StudyCommands(document_.Curves(), separator_, dialogs_, curve_view_,
-                                        Action("StudyAction"), study_button_, this);
+                                        Action("StudyAction"), curve_list_->StudyButton(), this);
     sound_ = new GraphSound(document_.Curves(), curve_view_, Action("SoundAction"), dialogs_, this);
     // A curve is heard whenever it can be studied: while one is selected.
     Action("SoundAction")->setEnabled(Action("StudyAction")->isEnabled());
@@ -346,12 +288,12 @@ void TForm1::BuildControllers() {
             &QAction::setEnabled);
     trace_points_ = new TraceAndPoints(document_, separator_, dialogs_,
                                        {Image1, background_, Action("PointsAction"), curve_view_,
-                                        curve_model_, study_commands_, sound_},
+                                        curve_list_->Model(), study_commands_, sound_},
                                        this);
     auto* file_menu = findChild<QMenu*>("N1");
-    plot_commands_ =
-        new PlotCommands(document_, separator_, dialogs_, *file_dialogs_,
-                         {this, file_menu, curve_view_, curve_model_, Image1, trace_points_}, this);
+    plot_commands_ = new PlotCommands(
+        document_, separator_, dialogs_, *file_dialogs_,
+        {this, file_menu, curve_view_, curve_list_->Model(), Image1, trace_points_}, this);
     auto* recent_files = new RecentFilesMenu(file_menu, dialogs_);
     file_menu->insertMenu(Action("SaveAction"), recent_files);
     wire_(recent_files, &RecentFilesMenu::Chosen, this,
@@ -399,65 +341,6 @@ void TForm1::WireCommands() {
     CurvesChanged();
 }
 
-void TForm1::BuildCurveList(QWidget* client) {
-    curve_model_ =
-        new CurveListModel(document_.Curves(), document_.State().frame, separator_, this);
-    curve_view_ = Place(new QListView(client), "CurveList", kCurveList.list);
-    curve_view_->setModel(curve_model_);
-    curve_view_->setUniformItemSizes(true);
-    curve_view_->setSelectionMode(QAbstractItemView::SingleSelection);
-    curve_view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    curve_view_->setAccessibleName(Text(kCurveList.list_name));
-    delete_button_ = Place(new QPushButton(Text(kCurveList.delete_caption), client),
-                           "DeleteCurveButton", kCurveList.delete_button);
-    delete_button_->setAutoDefault(false);
-    wire_(delete_button_, &QPushButton::clicked, this, [this] { DeleteCurveClick(); });
-    study_button_ = Place(new QPushButton(Text(kCurveList.study_caption), client), "StudyButton",
-                          kCurveList.study_button);
-    study_button_->setAutoDefault(false);
-    auto* delete_key = new QShortcut(QKeySequence::Delete, curve_view_);
-    delete_key->setContext(Qt::WidgetShortcut);
-    wire_(delete_key, &QShortcut::activated, this, [this] { DeleteCurveClick(); });
-    wire_(curve_view_, &QListView::doubleClicked, this,
-          [this](const QModelIndex& index) { CurveDoubleClick(index.row()); });
-    wire_(curve_model_, &CurveListModel::VisibilityRequested, this,
-          [this](int row, bool visible) { CurveVisibilityClick(row, visible); });
-    strip_ = new CoefficientStrip(dialogs_, client);
-    strip_->resize(kCurveList.list.width, 0);
-    strip_->hide();
-    strip_controller_ =
-        new StripController(document_, separator_, wire_, strip_, curve_view_, this);
-    wire_(curve_view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this](const QModelIndex& current, const QModelIndex& previous) {
-              CurveSelected(current.row(), previous.row());
-          });
-}
-
-// Offered at the bottom of the list's room, which stays empty until the first curve; the first
-// curve, whatever brings it, ends the offer, and so does "Не нужно", for this session for good.
-void TForm1::BuildSessionOffer(QWidget* client) {
-    const std::optional<SessionKeeper::Left> left = PlotDocument::LeftOpenSession();
-    if (!left || !document_.Curves().empty()) {
-        return;
-    }
-    auto* offer = new SessionOffer(left->state.curves, client);
-    const Box& room = kCurveList.list;
-    const int height = offer->heightForWidth(room.width);
-    offer->setGeometry(room.x, room.y + room.height - height, room.width, height);
-    const QString session = left->path;
-    const auto end = [offer] {
-        offer->hide();
-        offer->deleteLater();
-    };
-    wire_(offer, &SessionOffer::RestoreClicked, this,
-          [this, session] { plot_commands_->RestoreSession(session); });
-    wire_(offer, &SessionOffer::DismissClicked, this, [session, end] {
-        PlotDocument::DismissSession(session);
-        end();
-    });
-    connect(&document_, &PlotDocument::CurvesChanged, offer, end);
-}
-
 void TForm1::SetTabOrder() {
     std::vector<QWidget*> chain(range_fields_.begin(), range_fields_.end());
     chain.push_back(PageControl1->TabBar());
@@ -474,8 +357,8 @@ void TForm1::SetTabOrder() {
     // The controls below the pages come last, each only while it is shown.
     chain.insert(chain.end(), expression_page_->Tools().begin(), expression_page_->Tools().end());
     chain.push_back(curve_view_);
-    chain.push_back(study_button_);
-    chain.push_back(delete_button_);
+    chain.push_back(curve_list_->StudyButton());
+    chain.push_back(curve_list_->DeleteButton());
     for (std::size_t i = 1; i < chain.size(); ++i) {
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     }
@@ -492,33 +375,9 @@ void TForm1::SetDecimalSeparator(char separator) {
     separator_.Set(separator);
 }
 
+// Should the window ever grow (a window manager may maximise it regardless), the controls keep
+// their places and only the tool bar follows the width.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Image1 && event->type() == QEvent::MouseButtonPress) {
-        const auto* press = static_cast<QMouseEvent*>(event);
-        if (press->button() == Qt::LeftButton) {
-            const QPoint at = press->position().toPoint();
-            RunCaught(dialogs_, [&] { Image1MouseDown(at.x(), at.y()); });
-        }
-    }
-    if (watched == Image1 && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        bool used = false;
-        RunCaught(dialogs_, [&] { used = Image1KeyDown(key->key(), key->modifiers()); });
-        if (used) {
-            return true;
-        }
-    }
-    if (event->type() == QEvent::ShortcutOverride &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-        const auto* line = qobject_cast<QLineEdit*>(watched);
-        const auto* memo = qobject_cast<QPlainTextEdit*>(watched);
-        // Kept from a field with nothing to copy, the key reaches the window's own command.
-        if ((line && !line->hasSelectedText()) || (memo && !memo->textCursor().hasSelection())) {
-            return true;
-        }
-    }
-    // Should the window ever grow (a window manager may maximise it regardless), the controls
-    // keep their places and only the tool bar follows the width.
     if (watched == border_ && event->type() == QEvent::Resize) {
         client_->resize(
             std::max(kFormLayout.client_size.width, border_->width() - 2 * kBorderWidth),
@@ -596,20 +455,7 @@ void TForm1::UndoClick() {
 
 void TForm1::CurvesChanged() {
     trace_points_->FindPoints();
-    const int before = shown_rows_;
-    const int selected = curve_view_->currentIndex().row();
-    curve_model_->Reload();
-    const int rows = curve_model_->rowCount();
-    shown_rows_ = rows;
-    // A new curve is selected, ready to be deleted at once; otherwise the row stays where it was.
-    const int current = rows > before ? rows - 1 : std::min(selected, rows - 1);
-    if (current >= 0) {
-        curve_view_->setCurrentIndex(curve_model_->index(current));
-    }
-    // Nothing of the list shows until there is a curve, so the window is as it always was.
-    curve_view_->setVisible(rows > 0);
-    delete_button_->setVisible(rows > 0);
-    study_button_->setVisible(rows > 0);
+    curve_list_->Reload();
     editing_.End();  // any other change ends the editing of a curve, and a play
     strip_controller_->CurvesChanged();
     plot_commands_->ShowUndoState();
@@ -619,7 +465,7 @@ void TForm1::CurvesChanged() {
 void TForm1::CurveChanged(int row) {
     strip_controller_->CurveChanged();
     trace_points_->FindPoints(true);
-    curve_model_->RowChanged(row);
+    curve_list_->Model()->RowChanged(row);
     plot_commands_->ShowUndoState();
     study_commands_->StudyAgain();
     strip_controller_->Show();
@@ -664,10 +510,6 @@ void TForm1::CurveDoubleClick(int row) {
     }
 }
 
-void TForm1::DeleteCurveClick() {
-    document_.Delete(curve_view_->currentIndex().row());
-}
-
 void TForm1::CurveVisibilityClick(int row, bool visible) {
     document_.SetVisible(row, visible);
 }
@@ -695,14 +537,6 @@ void TForm1::dropEvent(QDropEvent* event) {
         event->acceptProposedAction();
         RunCaught(dialogs_, [&] { OpenGraphsFile(path); });
     }
-}
-
-void TForm1::Image1MouseDown(int x, int y) {
-    trace_points_->MouseDown(x, y);
-}
-
-bool TForm1::Image1KeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    return trace_points_->KeyDown(key, modifiers);
 }
 
 void TForm1::CopyPictureClick() {

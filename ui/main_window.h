@@ -15,8 +15,7 @@
 #include "ui/widgets/layer_view.h"
 #include "ui/wiring.h"
 
-class CoefficientStrip;
-class CurveListModel;
+class CurveList;
 class Dialogs;
 class EdgeFrame;
 class ExpressionPage;
@@ -84,15 +83,8 @@ class TForm1 final : public QMainWindow {
     // The commands beyond the original window: undo, the picture, the curve list.
     void CopyPictureClick();
     void UndoClick();
-    void DeleteCurveClick();
     void CurveDoubleClick(int row);
     void CurveVisibilityClick(int row, bool visible);
-    // The trace on the plot: started by a click near a curve, walked by the keys while the plot
-    // has the focus.
-    void Image1MouseDown(int x, int y);
-    bool Image1KeyDown(int key, Qt::KeyboardModifiers modifiers);
-    // "Вид" → "Масштаб окна": remembered for the next start, which the note says.
-    void WindowScaleClick(int percent);
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -109,14 +101,12 @@ class TForm1 final : public QMainWindow {
     // The pages hidden at the start, built once the window is on the screen.
     void BuildHiddenPages();
     void BuildPanels(QWidget* client);
+    // The menus from the tables, with the original window's items wired.
     void BuildMenu();
-    void BuildCommands();
     // The controllers that do the menus' commands, and what each command runs.
     void BuildControllers();
     void WireCommands();
-    void BuildWindowScaleMenu();
     void BuildCurveList(QWidget* client);
-    void BuildSessionOffer(QWidget* client);
     // The list and the expression's tools below the pages follow the page shown.
     void PlaceBelowPages();
     void SetTabOrder();
@@ -148,16 +138,11 @@ class TForm1 final : public QMainWindow {
     StudyCommands* study_commands_ = nullptr;
     GraphSound* sound_ = nullptr;
 
-    CurveListModel* curve_model_ = nullptr;
+    CurveList* curve_list_ = nullptr;
     QListView* curve_view_ = nullptr;
-    QPushButton* delete_button_ = nullptr;
-    QPushButton* study_button_ = nullptr;
-    CoefficientStrip* strip_ = nullptr;
-    int shown_rows_ = 0;         // rows the list showed before its last reload
     QWidget* border_ = nullptr;  // the window colour around the client area
     QWidget* client_ = nullptr;
-    QIcon build_icon_;        // of every build button
-    int window_scale_ = 100;  // in per cent, as the window was started
+    QIcon build_icon_;  // of every build button
     TAboutBox* about_box_ = nullptr;
     PlotAxesView* background_ = nullptr;
 

@@ -2,7 +2,9 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QKeyEvent>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <utility>
 
@@ -29,6 +31,7 @@ TraceAndPoints::TraceAndPoints(const PlotDocument& document,
       dialogs_(dialogs),
       controls_(controls),
       finder_(new PointsFinder(this)) {
+    controls_.plot->installEventFilter(this);
     controls_.plot->SetTopPainter([this](QPainter& painter) { trace_.Paint(painter); });
     // The label keeps clear of the axes' end values.
     std::vector<QRectF> end_values;
@@ -46,6 +49,25 @@ TraceAndPoints::TraceAndPoints(const PlotDocument& document,
         controls_.study->StudyAgain();
         DescribePlot();
     });
+}
+
+bool TraceAndPoints::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::LeftButton) {
+            const QPoint at = press->position().toPoint();
+            RunCaught(dialogs_, [&] { MouseDown(at.x(), at.y()); });
+        }
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        bool used = false;
+        RunCaught(dialogs_, [&] { used = KeyDown(key->key(), key->modifiers()); });
+        if (used) {
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 PictureOverlays TraceAndPoints::ShownOverlays() const {

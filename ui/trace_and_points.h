@@ -67,6 +67,10 @@ class TraceAndPoints final : public QObject {
     // The points whose letters the plot shows, or null.
     const PlotPoints* LetteredPoints() const;
 
+  protected:
+    // A left click on the plot and the keys while it has the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     // Shows the points found; null while none are wanted.
     void ShowPoints(std::shared_ptr<const PlotPoints> points);

@@ -1,18 +1,14 @@
 #include "ui/main_window.h"
 
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -39,7 +35,6 @@
 #include "ui/plot_background.h"
 #include "ui/plot_commands.h"
 #include "ui/recent_files.h"
-#include "ui/session_offer.h"
 #include "ui/strip_controller.h"
 #include "ui/study_commands.h"
 #include "ui/trace_and_points.h"
@@ -51,6 +46,7 @@
 #include "ui/widgets/multi_row_tab_bar.h"
 #include "ui/widgets/page_control.h"
 #include "ui/widgets/panel.h"
+#include "ui/window_frame.h"
 #include "ui/window_menus.h"
 #include "ui/window_scale_menu.h"
 
@@ -99,7 +95,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     // Creation order is stacking order: later widgets lie over earlier ones.
     BuildPlotArea(client_);
     BuildToolBar(client_);
-    BuildRangeFields(client_);
+    range_fields_ = BuildRangeFields(client_);
     BuildPageControl(client_);
     BuildPanels(client_);
     BuildCurveList(client_);
@@ -170,44 +166,15 @@ void TForm1::BuildPlotArea(QWidget* client) {
 }
 
 void TForm1::BuildToolBar(QWidget* client) {
-    ToolBar1 = Place(new EdgeFrame(EdgeFrame::kTop, client), "ToolBar1", kFormLayout.tool_bar);
-    for (const StripSpec& strip : kStrips) {
-        Place(new EdgeFrame(strip.left_edge ? EdgeFrame::kLeft : EdgeFrame::kNone,
-                            ToolBar1->Client()),
-              strip.name, strip.box);
-    }
+    ToolBar1 = ::BuildToolBar(client);
     for (const ToolButtonSpec& entry : kToolButtons) {
-        auto* strip = Find<EdgeFrame>(ToolBar1, entry.strip);
-        auto* button = new FlatButton(strip->Client());
-        const QPixmap glyph = LoadGlyph(Text(entry.glyph));
-        button->setIcon(glyph);
-        button->setIconSize(glyph.size());  // shown at its own size, never scaled
-        if (entry.tooltip) {
-            button->setToolTip(Text(entry.tooltip));
-        }
-        button->setAccessibleName(
-            Text(entry.tooltip ? entry.tooltip : kPages.at(std::size_t(entry.page)).caption));
-        Place(button, entry.name, {entry.left, 0, kToolButtonSize, kToolButtonSize});
+        auto* button = Find<FlatButton>(ToolBar1, entry.name);
         if (entry.page < 0) {
             wire_(button, &FlatButton::clicked, this, [this] { SpeedButton1Click(); });
         } else {
             wire_(button, &FlatButton::clicked, this,
                   [this, page = entry.page] { OpenPageClick(page); });
         }
-    }
-}
-
-void TForm1::BuildRangeFields(QWidget* client) {
-    for (const RangeFieldSpec& entry : kRangeFields) {
-        auto* field = new LabeledEdit(Text(entry.caption), client);
-        field->EditLabel()->setObjectName(Text(entry.name) + "Label");
-        field->setText(Text(entry.text));
-        field->setReadOnly(true);
-        field->setCursor(Qt::ForbiddenCursor);  // after setReadOnly, which sets its own
-        // A plain one-pixel border instead of the sunken frame.
-        field->setStyleSheet("QLineEdit { border: 1px solid palette(shadow); padding: 0 1px; }");
-        range_fields_.push_back(Place(field, entry.name, entry.box));
-        field->PlaceLabel();
     }
 }
 
@@ -302,6 +269,13 @@ void TForm1::BuildControllers() {
     connect(&document_, &PlotDocument::CurveChanged, this, &TForm1::CurveChanged);
 }
 
+std::function<void(bool)> TForm1::ViewSwitch(const char* name, void (PlotAxesView::*show)(bool)) {
+    return [this, name, show](bool on) {
+        (background_->*show)(on);
+        WriteViewOption(Text(name), on);
+    };
+}
+
 void TForm1::WireCommands() {
     // What each command of the menus runs, by its action's name; a switch is told whether it is
     // on. A new command is its row in kCommands, its row here and its code in the controller of
@@ -319,16 +293,8 @@ void TForm1::WireCommands() {
         {"RedoAction", [this](bool) { plot_commands_->Redo(); }},
         {"TraceAction", [this](bool) { trace_points_->Trace(); }},
         {"PointsAction", [this](bool on) { trace_points_->PointsSwitched(on); }},
-        {"GridAction",
-         [this](bool on) {
-             background_->SetGrid(on);
-             WriteViewOption(QStringLiteral("GridAction"), on);
-         }},
-        {"TicksAction",
-         [this](bool on) {
-             background_->SetTicks(on);
-             WriteViewOption(QStringLiteral("TicksAction"), on);
-         }},
+        {"GridAction", ViewSwitch("GridAction", &PlotAxesView::SetGrid)},
+        {"TicksAction", ViewSwitch("TicksAction", &PlotAxesView::SetTicks)},
     };
     for (const auto& [name, run] : commands) {
         QAction* action = Action(name);

@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -96,7 +97,6 @@ class TForm1 final : public QMainWindow {
   private:
     void BuildPlotArea(QWidget* client);
     void BuildToolBar(QWidget* client);
-    void BuildRangeFields(QWidget* client);
     void BuildPageControl(QWidget* client);
     // The pages hidden at the start, built once the window is on the screen.
     void BuildHiddenPages();
@@ -106,6 +106,8 @@ class TForm1 final : public QMainWindow {
     // The controllers that do the menus' commands, and what each command runs.
     void BuildControllers();
     void WireCommands();
+    // A switch of the view: shown or not on the plot, and remembered under the action's name.
+    std::function<void(bool)> ViewSwitch(const char* name, void (PlotAxesView::*show)(bool));
     void BuildCurveList(QWidget* client);
     // The list and the expression's tools below the pages follow the page shown.
     void PlaceBelowPages();

@@ -5,7 +5,6 @@
 #include <QDropEvent>
 #include <QEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
 #include <QMimeData>
@@ -24,7 +23,6 @@
 #include "ui/curve_list.h"
 #include "ui/curve_list_model.h"
 #include "ui/decimal_separator.h"
-#include "ui/dialogs.h"
 #include "ui/expression_page.h"
 #include "ui/family_pages.h"
 #include "ui/file_dialogs.h"
@@ -32,14 +30,12 @@
 #include "ui/graph_sound.h"
 #include "ui/main_window_layout.h"
 #include "ui/plot_axes_view.h"
-#include "ui/plot_background.h"
 #include "ui/plot_commands.h"
 #include "ui/recent_files.h"
 #include "ui/strip_controller.h"
 #include "ui/study_commands.h"
 #include "ui/trace_and_points.h"
 #include "ui/view_options.h"
-#include "ui/widgets/bevel.h"
 #include "ui/widgets/edge_frame.h"
 #include "ui/widgets/flat_button.h"
 #include "ui/widgets/labeled_edit.h"
@@ -140,22 +136,7 @@ void TForm1::ShowCentred() {
 
 void TForm1::BuildPlotArea(QWidget* client) {
     const Box& area = kFormLayout.plot_area;
-    background_ = new PlotAxesView(client);
-    // At any other device pixel ratio than 1 the axes are drawn at the device's pixels, as heavy
-    // as the curves there, not enlarged from 400 pixels.
-    const double ratio = client->devicePixelRatioF();
-    if (ratio != 1) {
-        const ScreenTrace trace = ScreenTraceAt(ratio);
-        background_->SetAxes(PlotAxes(trace.side, trace.line_width));
-    } else {
-        background_->SetAxes(PlotBackground({area.width, area.height}));
-    }
-    background_->setAccessibleName(Text(kFormLayout.background_name));
-    Place(background_, "Image2", area);
-    Place(new Bevel(client), "Bevel16", area);
-    for (const LabelSpec& entry : kFormLayout.readout) {
-        MakeLabel(client, entry);
-    }
+    background_ = BuildPlotBackground(client);
     Label32 = Find<QLabel>(client, "Label32");
     Label33 = Find<QLabel>(client, "Label33");
     Image1 = Place(new LayerView(document_.State().layer, client), "Image1", area);

@@ -2,12 +2,38 @@
 
 #include <QPixmap>
 
+#include "picture/plot_picture.h"
+
 #include "ui/control_placement.h"
 #include "ui/glyphs.h"
 #include "ui/main_window_layout.h"
+#include "ui/plot_axes_view.h"
+#include "ui/plot_background.h"
+#include "ui/widgets/bevel.h"
 #include "ui/widgets/edge_frame.h"
 #include "ui/widgets/flat_button.h"
 #include "ui/widgets/labeled_edit.h"
+
+PlotAxesView* BuildPlotBackground(QWidget* client) {
+    const Box& area = kFormLayout.plot_area;
+    auto* background = new PlotAxesView(client);
+    // At any other device pixel ratio than 1 the axes are drawn at the device's pixels, as heavy
+    // as the curves there, not enlarged from 400 pixels.
+    const double ratio = client->devicePixelRatioF();
+    if (ratio != 1) {
+        const ScreenTrace trace = ScreenTraceAt(ratio);
+        background->SetAxes(PlotAxes(trace.side, trace.line_width));
+    } else {
+        background->SetAxes(PlotBackground({area.width, area.height}));
+    }
+    background->setAccessibleName(Text(kFormLayout.background_name));
+    Place(background, "Image2", area);
+    Place(new Bevel(client), "Bevel16", area);
+    for (const LabelSpec& entry : kFormLayout.readout) {
+        MakeLabel(client, entry);
+    }
+    return background;
+}
 
 EdgeFrame* BuildToolBar(QWidget* client) {
     auto* bar = Place(new EdgeFrame(EdgeFrame::kTop, client), "ToolBar1", kFormLayout.tool_bar);

@@ -23,11 +23,12 @@
 #include "ui/wiring.h"
 
 FamilyPages::FamilyPages(PlotDocument& document, const DecimalSeparatorSource& separator,
-                         CurveEditing& editing, const Wiring& wire, PageControl* pages,
-                         QIcon build_icon, QObject* parent)
+                         Dialogs& dialogs, CurveEditing& editing, const Wiring& wire,
+                         PageControl* pages, QIcon build_icon, QObject* parent)
     : QObject(parent),
       document_(document),
       separator_(separator.Value()),
+      dialogs_(dialogs),
       editing_(editing),
       wire_(wire),
       pages_(pages),
@@ -120,7 +121,7 @@ void FamilyPages::Build(int page) {
             : document_.BuildFamily(controls.family, texts, separator_,
                                     controls.clear_before->isChecked(), colour);
     if (refusal) {
-        wire_.dialogs().ShowMessage(*refusal);
+        dialogs_.ShowMessage(*refusal);
     }
 }
 

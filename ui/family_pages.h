@@ -12,6 +12,7 @@
 class ColourBox;
 class CurveEditing;
 class DecimalSeparatorSource;
+class Dialogs;
 class PageControl;
 class PlotDocument;
 class QCheckBox;
@@ -27,7 +28,8 @@ class FamilyPages final : public QObject {
     Q_OBJECT
 
   public:
-    FamilyPages(PlotDocument& document, const DecimalSeparatorSource& separator,
+    // A refusal is said through `dialogs`.
+    FamilyPages(PlotDocument& document, const DecimalSeparatorSource& separator, Dialogs& dialogs,
                 CurveEditing& editing, const Wiring& wire, PageControl* pages, QIcon build_icon,
                 QObject* parent);
 
@@ -52,6 +54,7 @@ class FamilyPages final : public QObject {
 
     PlotDocument& document_;
     char separator_;
+    Dialogs& dialogs_;
     CurveEditing& editing_;
     const Wiring& wire_;
     PageControl* pages_;

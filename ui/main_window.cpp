@@ -177,8 +177,8 @@ void TForm1::BuildPageControl(QWidget* client) {
         page->setObjectName(Text(entry.name));
         PageControl1->AddPage(page, Text(entry.caption));
     }
-    family_pages_ =
-        new FamilyPages(document_, separator_, editing_, wire_, PageControl1, build_icon_, this);
+    family_pages_ = new FamilyPages(document_, separator_, dialogs_, editing_, wire_, PageControl1,
+                                    build_icon_, this);
     family_pages_->Fill(kFamilyPages.front());
     expression_page_ = new ExpressionPage(
         document_, separator_, editing_, wire_, *file_dialogs_,

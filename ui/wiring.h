@@ -33,8 +33,6 @@ class Wiring {
                          });
     }
 
-    Dialogs& dialogs() const { return dialogs_; }
-
   private:
     Dialogs& dialogs_;
     std::function<void()> after_;

@@ -1,7 +1,7 @@
+#include <malloc.h>
 #include <QAccessible>
 #include <QApplication>
 #include <cstdlib>
-#include <malloc.h>
 
 #include "app/command_line.h"
 #include "app/ending_signals.h"
@@ -101,13 +101,12 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(KRIVELLA_APP_ID));
     // No application display name is set: Qt would append it to the window's caption.
     QtDialogs dialogs(ApplicationTitle(QApplication::applicationFilePath()));
-    InstallDialogs(&dialogs);
 
     // Before the window takes its session, so that a signal from then on keeps it.
     EndingSignals ending_signals;
     int exit_code = 0;
     {
-        TForm1 form;
+        TForm1 form(dialogs);
         // Each window closes as its close box closes it: the plot's keeps its session, and the
         // program leaves with the code it always does.
         QObject::connect(&ending_signals, &EndingSignals::Received, &form,
@@ -121,6 +120,5 @@ int main(int argc, char* argv[]) {
             exit_code = application.exec();
         }
     }
-    InstallDialogs(nullptr);
     return exit_code;
 }

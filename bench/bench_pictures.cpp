@@ -113,7 +113,7 @@ bool ShowWithCurves(TForm1& form, benchmark::State& state) {
 // A build press and the repaint of the plot area on a screen of two device pixels a pixel.
 void BM_BuildAndRepaintAtRatio2(benchmark::State& state) {
     RecordingDialogs dialogs;
-    TForm1 form;
+    TForm1 form(dialogs);
     if (!ShowWithCurves(form, state)) {
         return;
     }
@@ -131,7 +131,7 @@ BENCHMARK(BM_BuildAndRepaintAtRatio2)->Unit(benchmark::kMillisecond);
 // the axes' ticks (0), with the grid (1) and with the ticks (2): what each adds to a repaint.
 void BM_RepaintPlotAreaAtRatio2(benchmark::State& state) {
     RecordingDialogs dialogs;
-    TForm1 form;
+    TForm1 form(dialogs);
     if (!ShowWithCurves(form, state)) {
         return;
     }
@@ -186,7 +186,7 @@ bool ShowWithAllFamilies(TForm1& form, benchmark::State& state) {
 // shown: the key, the point moved and snapped, and the plot's layer and overlays repainted.
 void BM_TraceStep(benchmark::State& state) {
     RecordingDialogs dialogs;
-    TForm1 form;
+    TForm1 form(dialogs);
     if (!ShowWithAllFamilies(form, state)) {
         return;
     }
@@ -216,7 +216,7 @@ BENCHMARK(BM_TraceStep)->Unit(benchmark::kMicrosecond);
 // loop, at the screen's device pixel ratio (2 here; QT_SCALE_FACTOR=1 in the environment for 1).
 void BM_SliderStep(benchmark::State& state) {
     RecordingDialogs dialogs;
-    TForm1 form;
+    TForm1 form(dialogs);
     if (!ShowWithAllFamilies(form, state)) {
         return;
     }

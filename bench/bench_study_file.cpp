@@ -34,7 +34,15 @@ std::vector<Curve> ThousandCurves() {
     return curves;
 }
 
+// The file reads, so nothing is ever said.
+class SilentDialogs final : public Dialogs {
+  public:
+    void ShowMessage(const std::string&) override {}
+    void ShowError(const std::string&) override {}
+};
+
 void BM_StudyGraphsFile(benchmark::State& state) {
+    SilentDialogs silent;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Графики.krivella"));
     if (WriteGraphsFile(path, ThousandCurves())) {
@@ -44,7 +52,7 @@ void BM_StudyGraphsFile(benchmark::State& state) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen("/dev/null", "w"),
                                                               &std::fclose);
     for (auto _ : state) {
-        if (PrintStudies(path, '.', out.get(), CurrentDialogs()) != 0) {
+        if (PrintStudies(path, '.', out.get(), silent) != 0) {
             state.SkipWithError("the file did not read");
             return;
         }

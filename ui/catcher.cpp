@@ -5,13 +5,13 @@
 #include "calc/errors.h"
 #include "ui/dialogs.h"
 
-void RunCaught(const std::function<void()>& handler) {
+void RunCaught(Dialogs& dialogs, const std::function<void()>& handler) {
     try {
         handler();
     } catch (const ProgramError& error) {
-        ShowFailure(CurrentDialogs(), error);
+        ShowFailure(dialogs, error);
     } catch (const std::exception& error) {
         // A fault of the program itself; reported the same way rather than ending the run.
-        CurrentDialogs().ShowError(error.what());
+        dialogs.ShowError(error.what());
     }
 }

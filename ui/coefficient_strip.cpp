@@ -62,7 +62,8 @@ double StepFor(Qt::KeyboardModifiers modifiers) {
 
 }  // namespace
 
-CoefficientStrip::CoefficientStrip(QWidget* parent) : QWidget(parent) {
+CoefficientStrip::CoefficientStrip(Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent), dialogs_(dialogs) {
     setObjectName("CoefficientStrip");
     elapsed_.start();
     clock_ = [this] { return double(elapsed_.nsecsElapsed()) / 1e9; };
@@ -212,12 +213,12 @@ void CoefficientStrip::Step(std::size_t row, double delta) {
 }
 
 void CoefficientStrip::TypedValue(std::size_t row) {
-    RunCaught([&] {
+    RunCaught(dialogs_, [&] {
         const double value = TextToNumber(rows_[row].field->text().toStdString(), separator_);
         rows_[row].field->setModified(false);
         if (const std::optional<std::string> refusal = KnobRefusal(rows_[row].knob, value)) {
             ShowValue(rows_[row]);  // the curve stays as it was
-            CurrentDialogs().ShowMessage(*refusal);
+            dialogs_.ShowMessage(*refusal);
             return;
         }
         Turn(row, value, false);

@@ -11,6 +11,7 @@
 #include "plot/curve.h"
 #include "plot/curve_knobs.h"
 
+class Dialogs;
 class QLabel;
 class QLineEdit;
 class QSlider;
@@ -34,7 +35,8 @@ class CoefficientStrip final : public QWidget {
     // Seconds from some fixed moment; the animation reads the time from it.
     using Clock = std::function<double()>;
 
-    explicit CoefficientStrip(QWidget* parent = nullptr);
+    // A value refused is said through `dialogs`.
+    explicit CoefficientStrip(Dialogs& dialogs, QWidget* parent = nullptr);
 
     // The curve's rows, with its values written with the separator; none for nullptr or a curve
     // without coefficients. The same curve again, or another with the same letters, keeps the
@@ -85,6 +87,7 @@ class CoefficientStrip final : public QWidget {
 
     std::vector<Row> rows_;
     int columns_ = 1;
+    Dialogs& dialogs_;
     char separator_ = '.';
     std::optional<std::size_t> playing_;
     double play_start_value_ = 0;

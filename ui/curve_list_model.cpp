@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include "plot/curve_formula.h"
+#include "ui/decimal_separator_source.h"
 #include "ui/qt_dialogs.h"
 
 namespace {
@@ -30,8 +31,15 @@ QString FaultText(const CurveFault& fault) {
 }  // namespace
 
 CurveListModel::CurveListModel(const std::vector<Curve>& curves, const PlotFrame& frame,
-                               const char& separator, QObject* parent)
-    : QAbstractListModel(parent), curves_(curves), frame_(frame), separator_(separator) {}
+                               const DecimalSeparatorSource& separator, QObject* parent)
+    : QAbstractListModel(parent), curves_(curves), frame_(frame), separator_(separator.Value()) {
+    connect(&separator, &DecimalSeparatorSource::Changed, this, [this](char value) {
+        separator_ = value;
+        if (rowCount() > 0) {
+            emit dataChanged(index(0), index(rowCount() - 1));
+        }
+    });
+}
 
 void CurveListModel::Reload() {
     beginResetModel();

@@ -13,6 +13,8 @@
 #include "plot/curve_fault.h"
 #include "plot/frame.h"
 
+class DecimalSeparatorSource;
+
 // The plot's curves as rows of a list: the formula, a swatch of the colour and a check box that
 // says whether the curve is shown; a curve that cannot be drawn at all shows a warning sign in
 // place of the swatch, its tooltip saying why. It reads the window's list and changes nothing
@@ -22,10 +24,9 @@ class CurveListModel final : public QAbstractListModel {
 
   public:
     // The faults are those of sampling on the frame. The formulas and the faults' texts are
-    // written with the window's decimal separator, read again at every use so that the list
-    // follows a change of locale.
-    CurveListModel(const std::vector<Curve>& curves, const PlotFrame& frame, const char& separator,
-                   QObject* parent = nullptr);
+    // written with the separator; on a change of it every row is shown again.
+    CurveListModel(const std::vector<Curve>& curves, const PlotFrame& frame,
+                   const DecimalSeparatorSource& separator, QObject* parent = nullptr);
 
     // After any change to the list.
     void Reload();
@@ -45,7 +46,7 @@ class CurveListModel final : public QAbstractListModel {
   private:
     const std::vector<Curve>& curves_;
     const PlotFrame& frame_;
-    const char& separator_;
+    char separator_;
     mutable QHash<Rgb, QIcon> swatches_;
     mutable QIcon warning_;
     // Keyed by the text as typed, which a conversion error's message names, and the values its

@@ -2,8 +2,9 @@
 
 #include <string>
 
-// The program's own message dialog and the default error report, as the windows reach them.
-// Start-up installs the real boxes; tests install a recorder, so no test blocks on a modal box.
+// The program's own message dialog and the default error report. The program hands the real boxes
+// to its window, which hands them on to whoever shows one; tests hand a recorder, so no test
+// blocks on a modal box.
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
@@ -12,10 +13,6 @@ class Dialogs {
     // The default error report for a failure's message.
     virtual void ShowError(const std::string& message) = 0;
 };
-
-// nullptr restores the default, which shows nothing.
-void InstallDialogs(Dialogs* dialogs);
-Dialogs& CurrentDialogs();
 
 // The notice in the message dialog, then the error report of the error, each only when given.
 void ShowNoticeAndError(Dialogs& dialogs, const std::string& notice, const std::string& error);

@@ -17,9 +17,10 @@ constexpr char kNoModule[] = "Звук не воспроизводится: не
 }  // namespace
 
 GraphSound::GraphSound(const std::vector<Curve>& curves, QListView* list, QAction* action,
-                       QObject* parent)
-    : QObject(parent), curves_(curves), list_(list) {
-    connect(action, &QAction::triggered, this, [this] { RunCaught([this] { Sweep(); }); });
+                       Dialogs& dialogs, QObject* parent)
+    : QObject(parent), curves_(curves), list_(list), dialogs_(dialogs) {
+    connect(action, &QAction::triggered, this,
+            [this] { RunCaught(dialogs_, [this] { Sweep(); }); });
 }
 
 SoundOutput* GraphSound::Output() {
@@ -63,6 +64,6 @@ void GraphSound::Tone(double x, std::optional<double> y) {
 void GraphSound::SaySilent(const char* why) {
     if (!said_) {
         said_ = true;
-        CurrentDialogs().ShowMessage(why);
+        dialogs_.ShowMessage(why);
     }
 }

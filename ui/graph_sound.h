@@ -7,6 +7,7 @@
 #include "plot/curve.h"
 #include "ui/sound_module.h"
 
+class Dialogs;
 class QAction;
 class QListView;
 class SoundOutput;
@@ -18,8 +19,9 @@ class GraphSound final : public QObject {
     Q_OBJECT
 
   public:
-    // The list shows `curves` row for row.
-    GraphSound(const std::vector<Curve>& curves, QListView* list, QAction* action, QObject* parent);
+    // The list shows `curves` row for row; why no sound plays is said through `dialogs`.
+    GraphSound(const std::vector<Curve>& curves, QListView* list, QAction* action, Dialogs& dialogs,
+               QObject* parent);
 
     // A test's output in place of the module's; nullptr puts the module's back.
     void SetOutput(SoundOutput* output) { test_output_ = output; }
@@ -35,6 +37,7 @@ class GraphSound final : public QObject {
 
     const std::vector<Curve>& curves_;
     QListView* list_;
+    Dialogs& dialogs_;
     SoundModule module_;
     SoundOutput* test_output_ = nullptr;
     bool sweeping_ = false;

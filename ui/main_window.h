@@ -6,51 +6,50 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
-#include <type_traits>
+#include <optional>
 #include <vector>
 
-#include "calc/calculator_state.h"
-#include "picture/plot_picture.h"
-#include "plot/families.h"
-#include "study/plot_description.h"
-#include "ui/catcher.h"
-#include "ui/curve_trace.h"
-#include "ui/plot_axes_view.h"
+#include "ui/curve_editing.h"
+#include "ui/decimal_separator_source.h"
+#include "ui/page_of_curve.h"
 #include "ui/plot_document.h"
-#include "ui/plot_printing.h"
-#include "ui/program_module.h"
 #include "ui/widgets/layer_view.h"
+#include "ui/wiring.h"
 
-class ColourBox;
-class TAboutBox;
-struct PictureOverlays;
-class CurveListModel;
-class FileDialogs;
-class QAction;
-class QListView;
-class QPushButton;
+class CurveList;
+class Dialogs;
 class EdgeFrame;
+class ExpressionPage;
+class FamilyPages;
+class FileDialogs;
+class GraphSound;
 class LabeledEdit;
 class PageControl;
-class Panel;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class StudyCommands;
-class GraphSound;
-class SoundOutput;
 class PageOutput;
-class CoefficientStrip;
-struct Knob;
-class PointsFinder;
-struct FamilyPageSpec;
+class Panel;
+class PlotAxesView;
+class PlotCommands;
+class QAction;
+class QLabel;
+class QListView;
+class QPushButton;
+class SoundOutput;
+class StripController;
+class StudyCommands;
+class TAboutBox;
+class TraceAndPoints;
+struct Curve;
 
-// Its construction ends with FormCreate; every handler runs through the one catcher.
+// It builds the window from the layout tables and hands each job to a controller of its own:
+// the family pages, the expression page, the plot's commands, the trace and the points, the
+// coefficient strip, the study and the sound. Its construction ends with FormCreate; every
+// handler runs through the one catcher.
 class TForm1 final : public QMainWindow {
     Q_OBJECT
 
   public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // Every box the window and its parts show goes through `dialogs`, which outlives the window.
+    explicit TForm1(Dialogs& dialogs, QWidget* parent = nullptr);
     ~TForm1() override;
 
     const Plot& PlotState() const { return document_.State(); }
@@ -58,19 +57,14 @@ class TForm1 final : public QMainWindow {
     // The window's about box, made when first asked for: nothing of it is needed to start.
     TAboutBox& AboutBox();
 
-    // Opens a graphs file in place of the plot's curves (undoable); on failure the message names
-    // the file and what is wrong, and the plot stays as it was. A curve that cannot be drawn at
-    // all is opened too, and the first one's message shown.
+    // Opens a graphs file in place of the plot's curves (undoable), or says why it cannot.
     bool OpenGraphsFile(const QString& path);
-    // The session "Восстановить графики прошлого сеанса" brings back: the newest that no running
-    // program holds, or an empty name.
-    static QString SessionFilePath();
     // nullptr puts the toolkit's dialogs back.
     void SetFileDialogs(FileDialogs* dialogs);
     // Where the sounds go in place of the player module; nullptr puts the module back.
     void SetSoundOutput(SoundOutput* output);
     // What writes SVG files and prints in place of the printing module; nullptr puts it back.
-    void SetPageOutput(const PageOutput* output) { test_pages_ = output; }
+    void SetPageOutput(const PageOutput* output);
     // Of every number the window reads and shows, and of its dialogs: the system locale's, read
     // at the start and again on a change of locale.
     void SetDecimalSeparator(char separator);
@@ -87,31 +81,11 @@ class TForm1 final : public QMainWindow {
     // The build buttons of the family pages ("Построить").
     void BuildClick(int page);
 
-    // The commands beyond the original window: graphs files, undo, the curve list.
-    void NewClick();
-    void OpenClick();
-    void SaveClick();
-    void SaveAsClick();
-    void RestoreSessionClick();
-    void ExportClick();
-    void PrintClick();
+    // The commands beyond the original window: undo, the picture, the curve list.
     void CopyPictureClick();
     void UndoClick();
-    void RedoClick();
-    void DeleteCurveClick();
     void CurveDoubleClick(int row);
     void CurveVisibilityClick(int row, bool visible);
-    // The trace on the plot: started on the selected curve, by a click near a curve, walked by
-    // the keys while the plot has the focus.
-    void TraceClick();
-    void Image1MouseDown(int x, int y);
-    bool Image1KeyDown(int key, Qt::KeyboardModifiers modifiers);
-    // The function value page's graph, steps and table of the typed expression.
-    void ExpressionBuildClick();
-    void StepsClick();
-    void ValueTableClick();
-    // "Вид" → "Масштаб окна": remembered for the next start, which the note says.
-    void WindowScaleClick(int percent);
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -121,146 +95,58 @@ class TForm1 final : public QMainWindow {
     void dropEvent(QDropEvent* event) override;
 
   private:
-    struct FamilyControls {
-        Family family;
-        std::vector<QLineEdit*> coefficients;
-        ColourBox* colours;
-        QCheckBox* clear_before;
-        QPushButton* build;
-    };
-    // The page a double click opened on a curve, whose build button then changes that curve.
-    struct Editing {
-        int row = -1;
-        Family family = Family::Line;
-        QPushButton* build = nullptr;
-        QString caption;  // the button's own, back when the editing ends
-    };
-
-    // Every connection goes through here, so no failure escapes into the event loop and the
-    // plot shows what the handler drew, also when it failed half-way.
-    template <typename Sender, typename Signal, typename Handler>
-    void Wire(Sender* sender, Signal signal, Handler handler) {
-        connect(sender, signal, this, [this, handler](auto... args) {
-            RunCaught([&] {
-                if constexpr (std::is_invocable_v<Handler, decltype(args)...>) {
-                    handler(args...);
-                } else {
-                    handler();
-                }
-            });
-            Image1->Refresh();
-        });
-    }
-
-    // What the pictures show besides the curves: what the window shows.
-    PictureOverlays ShownOverlays() const;
-    // The special points of the visible curves while "Особые точки" is checked or a trace is
-    // on: their dots, and what the trace walks. For a long list, and after a step of a slider,
-    // they come a moment later.
-    void FindPoints(bool aside = false);
-    // Shows the points found; null while none are wanted.
-    void ShowPoints(std::shared_ptr<const PlotPoints> points);
-    void PointsFound(std::shared_ptr<const PlotPoints> points);
-    // Runs `then` once the trace has points to walk: at once, or when they are found.
-    void WithPoints(std::function<void()> then);
-    // The trace point and what a screen reader hears of it.
-    void ShowTrace();
-    // The same after a click or a key has moved it, its curve selected in the list.
-    void TraceMoved();
-    // What a screen reader hears of the plot: the trace's point while there is one, otherwise a
-    // sentence a visible curve.
-    void DescribePlot();
-    void ShowDescription();
     void BuildPlotArea(QWidget* client);
     void BuildToolBar(QWidget* client);
-    void BuildRangeFields(QWidget* client);
     void BuildPageControl(QWidget* client);
-    void FillFamilyPage(const FamilyPageSpec& entry);
+    // The pages hidden at the start, built once the window is on the screen.
     void BuildHiddenPages();
     void BuildPanels(QWidget* client);
-    FamilyControls BuildFamilyPage(QWidget* page, const FamilyPageSpec& entry);
-    void BuildCalculationPage(QWidget* page);
+    // The menus from the tables, with the original window's items wired.
     void BuildMenu();
-    void BuildCommands();
-    void BuildWindowScaleMenu();
+    // The controllers that do the menus' commands, and what each command runs.
+    void BuildControllers();
+    void WireCommands();
+    // A switch of the view: shown or not on the plot, and remembered under the action's name.
+    std::function<void(bool)> ViewSwitch(const char* name, void (PlotAxesView::*show)(bool));
     void BuildCurveList(QWidget* client);
-    void BuildSessionOffer(QWidget* client);
-    void BuildExpressionTools(QWidget* client);
-    // The list and the expression's controls below the pages follow the page shown.
+    // The list and the expression's tools below the pages follow the page shown.
     void PlaceBelowPages();
-    void ShowReadingNote();
     void SetTabOrder();
 
     void CurvesChanged();
     // One curve changed in place, as the coefficient strip changes it.
     void CurveChanged(int row);
-    // The page's fields and colour show the curve.
-    void ShowOnPage(const Curve& curve);
-    void StartEditing(int row, QPushButton* build);
-    void EndEditing();
-    // A colour picked on the page of the curve being edited is that curve's colour at once.
-    void EditedColourPicked(const ColourBox* colours);
-    // The colour the build button of the page builds in: the edited curve's own while the page
-    // edits it, which its colour list may have no entry for; otherwise the one picked.
-    Rgb EditedOr(const QPushButton* build, Rgb picked) const;
     // A row of the list selected in place of another (-1 for none).
     void CurveSelected(int row, int before);
-    // Undo and Redo are on while there is a step to take.
-    void ShowUndoState();
-    // The strip's room below the list follows the curves the list has.
-    void ReserveStrip();
-    // The strip shows the selected curve's coefficients in its room.
-    void ShowStrip();
-    void KnobTurned(const Knob& knob, double value, bool goes_on);
-    // Shows why the list's first curve that cannot be drawn at all cannot.
-    void ReportCurveFault();
-    // Brings a session back, or says why it cannot.
-    void RestoreSession(const QString& session);
-    void SaveTo(const QString& path);
-    void ShowTitle();
+    // The page of the curve's kind shows it.
+    std::optional<PageOfCurve> ShowOnPage(const Curve& curve);
     QAction* Action(const char* name) const;
-    const PageOutput* Pages();
-    // What the page shows under the plot: the curve list, the selected curve's study.
-    PrintedExtras PrintedExtrasFor(bool curve_list, bool study) const;
 
-    // First, so that the controls that show its plot go before it.
+    Dialogs& dialogs_;
+    DecimalSeparatorSource separator_;
+    // Before the controls, so that those that show its plot go before it.
     PlotDocument document_;
-    // Its decimal separator is the window's.
-    CalculatorState calculator_;
+    Wiring wire_;
+    CurveEditing editing_;
     std::unique_ptr<FileDialogs> qt_file_dialogs_;
     FileDialogs* file_dialogs_ = nullptr;
-    CurveListModel* curve_model_ = nullptr;
+
+    // The controllers, each of one job; children of the window.
+    FamilyPages* family_pages_ = nullptr;
+    ExpressionPage* expression_page_ = nullptr;
+    PlotCommands* plot_commands_ = nullptr;
+    TraceAndPoints* trace_points_ = nullptr;
+    StripController* strip_controller_ = nullptr;
     StudyCommands* study_commands_ = nullptr;
     GraphSound* sound_ = nullptr;
-    ProgramModule print_module_{ProgramModule::Name::Print};  // loaded at the first SVG or print
-    const PageOutput* test_pages_ = nullptr;
+
+    CurveList* curve_list_ = nullptr;
     QListView* curve_view_ = nullptr;
-    QPushButton* delete_button_ = nullptr;
-    QPushButton* study_button_ = nullptr;
-    CoefficientStrip* strip_ = nullptr;
-    std::size_t strip_knobs_ = 0;  // the most coefficients of a curve in the list
-    QPushButton* expression_build_ = nullptr;
-    Editing editing_;
-    bool turning_ = false;  // while the strip changes a curve
-    ColourBox* expression_colours_ = nullptr;
-    QCheckBox* expression_clear_ = nullptr;
-    std::vector<QWidget*> expression_tools_;  // below the pages, shown with the page
-    QLabel* reading_note_ = nullptr;          // below them, while the expression has a note
-    int shown_rows_ = 0;                      // rows the list showed before its last reload
-    QWidget* border_ = nullptr;               // the window colour around the client area
+    QWidget* border_ = nullptr;  // the window colour around the client area
     QWidget* client_ = nullptr;
-    std::vector<FamilyControls> families_;
-    QIcon build_icon_;        // of every build button
-    int window_scale_ = 100;  // in per cent, as the window was started
+    QIcon build_icon_;  // of every build button
     TAboutBox* about_box_ = nullptr;
     PlotAxesView* background_ = nullptr;
-    std::vector<OverlayDot> dots_;
-    CurveTrace trace_;
-    PointsFinder* points_finder_ = nullptr;
-    std::function<void()> pending_;  // waits for the points being found
-    QRect trace_area_;               // what the trace point covered when last painted
-    PlotDescriber describer_;
-    QString plot_description_;
 
     EdgeFrame* ToolBar1 = nullptr;
     LayerView* Image1 = nullptr;
@@ -272,7 +158,4 @@ class TForm1 final : public QMainWindow {
     Panel* Panel3 = nullptr;
     Panel* Panel4 = nullptr;
     PageControl* PageControl1 = nullptr;
-    QLineEdit* Edit11 = nullptr;
-    QLineEdit* Edit12 = nullptr;
-    QLineEdit* Edit13 = nullptr;
 };

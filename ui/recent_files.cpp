@@ -65,7 +65,8 @@ void RemoveRecentFile(const QString& path) {
     Keep(paths);
 }
 
-RecentFilesMenu::RecentFilesMenu(QMenu* parent) : QMenu(QStringLiteral("Последние файлы"), parent) {
+RecentFilesMenu::RecentFilesMenu(QMenu* parent, Dialogs& dialogs)
+    : QMenu(QStringLiteral("Последние файлы"), parent), dialogs_(dialogs) {
     setObjectName(QStringLiteral("RecentFilesMenu"));
     // Before the submenu can be opened, as it is off while empty; not at the start, which reads
     // no more files than it must.
@@ -93,7 +94,7 @@ void RecentFilesMenu::Choose(const QString& path) {
     if (!QFileInfo(path).isFile()) {
         RemoveRecentFile(path);
         const QFileInfo file(path);
-        CurrentDialogs().ShowError(
+        dialogs_.ShowError(
             QStringLiteral("Файл «%1» не найден в папке «%2»; он убран из списка последних файлов.")
                 .arg(file.fileName(), QDir::toNativeSeparators(file.path()))
                 .toStdString());

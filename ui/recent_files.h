@@ -18,11 +18,14 @@ void RemoveRecentFile(const QString& path);
 // The submenu of `parent`, filled from the settings whenever that opens: one entry a file,
 // numbered, then "Очистить список"; off while the list is empty. An entry chosen whose file is gone
 // is said, removed from the list and not opened.
+class Dialogs;
+
 class RecentFilesMenu final : public QMenu {
     Q_OBJECT
 
   public:
-    explicit RecentFilesMenu(QMenu* parent);
+    // A file gone is said through `dialogs`.
+    RecentFilesMenu(QMenu* parent, Dialogs& dialogs);
 
     // The entries as the settings now hold them; also the menu's state.
     void Fill();
@@ -33,4 +36,6 @@ class RecentFilesMenu final : public QMenu {
 
   private:
     void Choose(const QString& path);
+
+    Dialogs& dialogs_;
 };

@@ -7,18 +7,24 @@
 
 #include "study/trace_label.h"
 #include "ui/catcher.h"
+#include "ui/decimal_separator_source.h"
 #include "ui/study_dialog.h"
 
-StudyCommands::StudyCommands(const std::vector<Curve>& curves, const char& separator,
+StudyCommands::StudyCommands(const std::vector<Curve>& curves,
+                             const DecimalSeparatorSource& separator, Dialogs& dialogs,
                              QListView* list, QAction* action, QPushButton* button, QWidget* window)
     : QObject(window),
       curves_(curves),
-      separator_(separator),
+      separator_(separator.Value()),
+      dialogs_(dialogs),
       list_(list),
       action_(action),
       button_(button),
       window_(window) {
-    connect(action_, &QAction::triggered, this, [this] { RunCaught([this] { Open(); }); });
+    connect(&separator, &DecimalSeparatorSource::Changed, this,
+            [this](char value) { separator_ = value; });
+    connect(action_, &QAction::triggered, this,
+            [this] { RunCaught(dialogs_, [this] { Open(); }); });
     connect(button_, &QPushButton::clicked, action_, &QAction::trigger);
     list_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(list_, &QWidget::customContextMenuRequested, this, &StudyCommands::ShowListMenu);
@@ -55,7 +61,7 @@ const Curve* StudyCommands::SelectedCurve() const {
 
 void StudyCommands::StudyAgain() {
     if (dialog_ && dialog_->isVisible()) {
-        RunCaught([this] { ShowSelected(); });
+        RunCaught(dialogs_, [this] { ShowSelected(); });
     }
 }
 

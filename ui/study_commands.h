@@ -8,6 +8,8 @@
 #include "plot/curve.h"
 #include "study/plot_points.h"
 
+class DecimalSeparatorSource;
+class Dialogs;
 class QAction;
 class QListView;
 class QPushButton;
@@ -22,13 +24,14 @@ class StudyCommands final : public QObject {
 
   public:
     // The list shows `curves` row for row; the dialog opens over `window` and writes with the
-    // window's decimal separator, read at every study.
-    StudyCommands(const std::vector<Curve>& curves, const char& separator, QListView* list,
-                  QAction* action, QPushButton* button, QWidget* window);
+    // separator, told of each change. A failure of a study is reported through `dialogs`.
+    StudyCommands(const std::vector<Curve>& curves, const DecimalSeparatorSource& separator,
+                  Dialogs& dialogs, QListView* list, QAction* action, QPushButton* button,
+                  QWidget* window);
 
     // Opens the dialog on the selected curve, or brings it to the front when it is open.
     void Open();
-    // The open dialog studies its curve again, after the window's separator changed.
+    // The open dialog studies its curve again, after its points or the separator changed.
     void StudyAgain();
     // The lettered points of the plot, of the same curves, while the plot shows them: the study
     // lists those on its curve. Shown from the next study on.
@@ -41,7 +44,8 @@ class StudyCommands final : public QObject {
     void ShowListMenu(const QPoint& position);
 
     const std::vector<Curve>& curves_;
-    const char& separator_;
+    char separator_;
+    Dialogs& dialogs_;
     QListView* list_;
     QAction* action_;
     QPushButton* button_;

@@ -45,7 +45,7 @@ int main(int argc, char* argv[]) {
         {"products of x", Repeated("1", "*x/x", "")},
     };
 
-    TForm1 form;
+    TForm1 form(dialogs);
     form.SetDecimalSeparator('.');
     form.show();
     form.findChild<PageControl*>("PageControl1")->SetCurrentIndex(7);

@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     RecordingDialogs dialogs;  // an error box would block; a recorded error fails the run instead
 
-    TForm1 form;
+    TForm1 form(dialogs);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         std::fprintf(stderr, "build_press: the window was never exposed\n");

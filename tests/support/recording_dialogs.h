@@ -6,11 +6,10 @@
 #include "ui/dialogs.h"
 
 // Records what the program would show instead of opening a box, so no test blocks on a modal
-// dialog. Installs itself for its lifetime.
+// dialog.
 class RecordingDialogs final : public Dialogs {
   public:
-    RecordingDialogs() { InstallDialogs(this); }
-    ~RecordingDialogs() override { InstallDialogs(nullptr); }
+    RecordingDialogs() = default;
     RecordingDialogs(const RecordingDialogs&) = delete;
     RecordingDialogs& operator=(const RecordingDialogs&) = delete;
 

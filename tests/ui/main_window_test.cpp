@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -401,6 +402,28 @@ class MainWindowTest : public WindowFixture {
         QApplication::sendEvent(layer, &move);
         QCOMPARE(Control<QLabel>("Label32")->text(), x);
         QCOMPARE(Control<QLabel>("Label33")->text(), y);
+    }
+
+    // After a change of locale every part of the window reads and writes numbers with the new
+    // separator: the line's page builds from "0,5", the list and the strip write it so, the page
+    // shows it back when the curve is opened, and the value page works "1,5*2" out.
+    void everyPartFollowsAChangeOfSeparator() {
+        ChangeSeparator(',');
+        SetText("Edit1", "0,5");
+        SetText("Edit2", "1");
+        Click("BitBtn1");
+        QVERIFY(dialogs_->shown.empty());
+        const QAbstractItemModel* list = Control<QListView>("CurveList")->model();
+        QCOMPARE(list->index(0, 0).data().toString(), QString("y=0,5x+1"));
+        QCOMPARE(Control<QLineEdit>("CoefficientField_k")->text(), QString("0,5"));
+        SetText("Edit1", "2");
+        form_->CurveDoubleClick(0);
+        QCOMPARE(Control<QLineEdit>("Edit1")->text(), QString("0,5"));
+        Open(7);
+        SetText("Edit11", "1,5*2");
+        SetText("Edit12", "0");
+        Click("SpeedButton2");
+        QCOMPARE(Control<QLineEdit>("Edit13")->text(), QString("3"));
     }
 
     // "Вид" → "Сетка" puts the grid under the axes and the curves on the window, leaves the

@@ -112,9 +112,8 @@ class StepsDialogTest : public QObject {
         StepsDialog dialog(expression, argument, state_);
         QCOMPARE(Lines(dialog), lines);
         QCOMPARE(dialog.ValueText(), value);
-        // no box popped up, and the test's dialogs are back in place
+        // no box popped up
         QCOMPARE(dialogs_->shown.size(), 0u);
-        QCOMPARE(&CurrentDialogs(), static_cast<Dialogs*>(dialogs_.get()));
     }
 
     void marksWhatEachStepChanged() {

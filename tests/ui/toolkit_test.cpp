@@ -125,10 +125,10 @@ class ToolkitTest : public QObject {
 
     void catcherReportsAndGoesOn() {
         RecordingDialogs dialogs;
-        RunCaught([] { throw EZeroDivide(); });
-        RunCaught([] { throw std::runtime_error("fault"); });
+        RunCaught(dialogs, [] { throw EZeroDivide(); });
+        RunCaught(dialogs, [] { throw std::runtime_error("fault"); });
         bool ran = false;
-        RunCaught([&ran] { ran = true; });
+        RunCaught(dialogs, [&ran] { ran = true; });
         QVERIFY(ran);
         QCOMPARE(dialogs.errors,
                  (std::vector<std::string>{"Floating point division by zero", "fault"}));

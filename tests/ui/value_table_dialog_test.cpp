@@ -189,7 +189,6 @@ class ValueTableDialogTest : public QObject {
         QCOMPARE(Problem()->text(), "Неверное количество скобок.");
         QCOMPARE(Rows().first(), "-10\t'(-10' is not a valid floating point value.");
         QCOMPARE(dialogs_->shown.size(), 0u);
-        QCOMPARE(&CurrentDialogs(), static_cast<Dialogs*>(dialogs_.get()));
     }
 
     void computesInSlicesAndRestarts() {

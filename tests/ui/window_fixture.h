@@ -44,7 +44,7 @@ class WindowFixture : public QObject {
     }
     // Another window of the test, as the program starting again makes it, with its separator.
     std::unique_ptr<TForm1> NewWindow() const {
-        auto form = std::make_unique<TForm1>();
+        auto form = std::make_unique<TForm1>(*dialogs_);
         form->SetDecimalSeparator(separator_);
         return form;
     }

@@ -1,0 +1,9 @@
+#include "ui/decimal_separator_source.h"
+
+void DecimalSeparatorSource::Set(char value) {
+    if (value == value_) {
+        return;
+    }
+    value_ = value;
+    emit Changed(value);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+class QPushButton;
+class QWidget;
+
+// Where a curve is shown to be changed: the page of its kind, the field that takes the focus and
+// the build button that then changes it.
+struct PageOfCurve {
+    int page;
+    QWidget* focus;
+    QPushButton* build;
+};

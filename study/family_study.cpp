@@ -6,11 +6,11 @@
 
 namespace {
 
-const StudyNumber kMinusInfinite = RoundedEnd{-HUGE_VAL};
-const StudyNumber kPlusInfinite = RoundedEnd{HUGE_VAL};
-const IntervalValue kAllReals{kMinusInfinite, kPlusInfinite};
-const IntervalValue kBelowZero{kMinusInfinite, mpq_class(0)};
-const IntervalValue kAboveZero{mpq_class(0), kPlusInfinite};
+const StudyNumber kNegativeInfinity = RoundedEnd{-HUGE_VAL};
+const StudyNumber kPositiveInfinity = RoundedEnd{HUGE_VAL};
+const IntervalValue kAllReals{kNegativeInfinity, kPositiveInfinity};
+const IntervalValue kBelowZero{kNegativeInfinity, mpq_class(0)};
+const IntervalValue kAboveZero{mpq_class(0), kPositiveInfinity};
 
 PointValue CrossingWithOy(const mpq_class& y) {
     return {PointKind::YIntercept, mpq_class(0), y};
@@ -51,8 +51,8 @@ StudyValues Line(const mpq_class& k, const mpq_class& b) {
     v.parity = b == 0 ? Parity::Odd : Parity::Neither;
     v.zeros = {zero};
     v.y_intercept = v.points.back();
-    const IntervalValue left{kMinusInfinite, zero};
-    const IntervalValue right{zero, kPlusInfinite};
+    const IntervalValue left{kNegativeInfinity, zero};
+    const IntervalValue right{zero, kPositiveInfinity};
     v.positive = {k > 0 ? right : left};
     v.negative = {k > 0 ? left : right};
     v.trends = {{kAllReals, k > 0 ? Trend::Increasing : Trend::Decreasing}};
@@ -68,8 +68,8 @@ StudyValues Parabola(const mpq_class& a, const mpq_class& b, const mpq_class& c)
     const mpq_class vertex_y = -discriminant / (4 * a);
     StudyValues v;
     v.domain = {kAllReals};
-    v.range = {a > 0 ? IntervalValue{vertex_y, kPlusInfinite, true}
-                     : IntervalValue{kMinusInfinite, vertex_y, false, true}};
+    v.range = {a > 0 ? IntervalValue{vertex_y, kPositiveInfinity, true}
+                     : IntervalValue{kNegativeInfinity, vertex_y, false, true}};
     v.parity = b == 0 ? Parity::Even : Parity::Neither;
 
     // Where the sign is a's, and where it is the other.
@@ -78,7 +78,7 @@ StudyValues Parabola(const mpq_class& a, const mpq_class& b, const mpq_class& c)
     if (discriminant == 0) {
         v.zeros = {centre};
         v.points.push_back({PointKind::Zero, centre, mpq_class(0)});
-        outside = {{kMinusInfinite, centre}, {centre, kPlusInfinite}};
+        outside = {{kNegativeInfinity, centre}, {centre, kPositiveInfinity}};
     } else if (discriminant > 0) {
         // x = centre ± half, half = √D/(2|a|): rational, or a multiple of a root.
         Surd half = SquareRoot(discriminant);
@@ -93,7 +93,7 @@ StudyValues Parabola(const mpq_class& a, const mpq_class& b, const mpq_class& c)
         }
         v.points.push_back({PointKind::Zero, low, mpq_class(0)});
         v.points.push_back({PointKind::Zero, high, mpq_class(0)});
-        outside = {{kMinusInfinite, low}, {high, kPlusInfinite}};
+        outside = {{kNegativeInfinity, low}, {high, kPositiveInfinity}};
         between = {{low, high}};
     }
     v.positive = a > 0 ? outside : between;
@@ -102,8 +102,8 @@ StudyValues Parabola(const mpq_class& a, const mpq_class& b, const mpq_class& c)
     v.points.push_back({a > 0 ? PointKind::Minimum : PointKind::Maximum, centre, vertex_y});
     v.points.push_back(CrossingWithOy(c));
     v.y_intercept = v.points.back();
-    const IntervalValue left{kMinusInfinite, centre, false, true};
-    const IntervalValue right{centre, kPlusInfinite, true, false};
+    const IntervalValue left{kNegativeInfinity, centre, false, true};
+    const IntervalValue right{centre, kPositiveInfinity, true, false};
     v.trends = a > 0
                    ? std::vector<TrendValue>{{left, Trend::Decreasing}, {right, Trend::Increasing}}
                    : std::vector<TrendValue>{{left, Trend::Increasing}, {right, Trend::Decreasing}};
@@ -217,7 +217,7 @@ StudyValues Logarithm(const mpq_class& k) {
     const IntervalValue near =
         k > 0 ? IntervalValue{mpq_class(0), zero} : IntervalValue{zero, mpq_class(0)};
     const IntervalValue far =
-        k > 0 ? IntervalValue{zero, kPlusInfinite} : IntervalValue{kMinusInfinite, zero};
+        k > 0 ? IntervalValue{zero, kPositiveInfinity} : IntervalValue{kNegativeInfinity, zero};
     v.positive = {far};
     v.negative = {near};
     v.trends = {{domain, k > 0 ? Trend::Increasing : Trend::Decreasing}};

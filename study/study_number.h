@@ -30,7 +30,8 @@ struct Calculated {
     double value;
 };
 
-// The end of an interval found numerically, rounded without "≈"; an infinity is "-∞" or "+∞".
+// An end of an interval written as its rounded decimal, without "≈" ("-3.464"), or an infinity,
+// "-∞" or "+∞".
 struct RoundedEnd {
     double value;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "plot/curve_formula.h"
 #include "study/expression_study.h"
@@ -14,10 +15,17 @@ StudyValues StudyValuesOf(const Curve& curve) {
                                                 curve.parameters, kKeptDecimalSeparator)
                              : FamilyValues(curve);
     values.curve = curve;
-    // By x; at one x, in the order of the kinds.
-    std::sort(values.points.begin(), values.points.end(),
-              [](const PointValue& a, const PointValue& b) {
-                  return std::pair(NumberValue(a.x), a.kind) < std::pair(NumberValue(b.x), b.kind);
-              });
+    // By x; at one x, in the order of the kinds. Each x is worked out once: an exact one costs.
+    std::vector<std::pair<std::pair<double, PointKind>, std::size_t>> order;
+    for (std::size_t i = 0; i < values.points.size(); ++i) {
+        order.push_back({{NumberValue(values.points[i].x), values.points[i].kind}, i});
+    }
+    std::sort(order.begin(), order.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<PointValue> points;
+    for (const auto& [key, i] : order) {
+        points.push_back(std::move(values.points[i]));
+    }
+    values.points = std::move(points);
     return values;
 }

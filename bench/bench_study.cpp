@@ -1,10 +1,12 @@
 // The study of a curve: a family's within 0.2 ms, a typed expression of 20 operations over
-// [-10; 10] within 20 ms.
+// [-10; 10] within 20 ms; writing its values again, far less.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "study/study.h"
+#include "study/study_values.h"
+#include "study/study_writer.h"
 #include "tests/support/family_curve.h"
 
 namespace {
@@ -52,5 +54,17 @@ void ExpressionStudy(benchmark::State& state) {
     state.SetLabel(curve.expression);
 }
 BENCHMARK(ExpressionStudy)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+// A change of the separator writes the values found again: the periodic family has the most
+// points to write, the typed expression the most found numerically.
+void WriteAgain(benchmark::State& state) {
+    const Curve curve = state.range(0) == 0 ? kFamilies[3] : ExpressionOf(kExpressions[0]);
+    const StudyValues values = StudyValuesOf(curve);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(WriteStudy(values, ','));
+    }
+    state.SetLabel(StudyFormula(curve, '.'));
+}
+BENCHMARK(WriteAgain)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "calc/errors.h"
 #include "calc/expression.h"
+#include "study/bisection.h"
 
 namespace {
 
@@ -125,11 +126,8 @@ class Scanner {
 
     // The defined point next to the boundary between a defined x and an undefined one.
     double Boundary(double defined, double undefined) {
-        while (std::fabs(undefined - defined) > kScanPrecision) {
-            const double middle = defined + (undefined - defined) / 2;
-            (f_.At(middle) ? defined : undefined) = middle;
-        }
-        return defined;
+        return LastDefined(defined, undefined, kScanPrecision,
+                           [this](double x) { return f_.At(x).has_value(); });
     }
 
     // Whether |f| grows without bound towards x from the side `side` (-1 or 1).

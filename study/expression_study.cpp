@@ -1,63 +1,36 @@
 #include "study/expression_study.h"
 
-#include <cmath>
-
 #include "calc/brackets.h"
 #include "calc/errors.h"
 #include "plot/expression_curve.h"
 #include "study/expression_scan.h"
-#include "study/number_format.h"
 
 namespace {
 
-class Writer {
-  public:
-    explicit Writer(char separator) : separator_(separator) {}
+IntervalValue Of(const Stretch& s) {
+    return {RoundedEnd{s.from}, RoundedEnd{s.to}, s.from_closed, s.to_closed};
+}
 
-    std::string End(double x) const {
-        if (std::isinf(x)) {
-            return x < 0 ? kMinusInfinity : kPlusInfinity;
-        }
-        return RoundedText(x, separator_);
+std::vector<IntervalValue> Of(const std::vector<Stretch>& stretches) {
+    std::vector<IntervalValue> intervals;
+    for (const Stretch& s : stretches) {
+        intervals.push_back(Of(s));
     }
+    return intervals;
+}
 
-    Interval Of(const Stretch& s) const {
-        return {End(s.from), End(s.to), s.from_closed, s.to_closed};
-    }
-
-    std::vector<Interval> Of(const std::vector<Stretch>& stretches) const {
-        std::vector<Interval> intervals;
-        for (const Stretch& s : stretches) {
-            intervals.push_back(Of(s));
-        }
-        return intervals;
-    }
-
-    WrittenValue Found(double value) const { return WriteApproximate(value, separator_); }
-
-    // A value the calculator gave: exact as long as rounding it loses nothing.
-    WrittenValue Given(double value) const {
-        WrittenValue written = Found(value);
-        if (written.decimal == NumberText(value, separator_)) {
-            written.exact = written.decimal;
-        }
-        return written;
-    }
-
-  private:
-    char separator_;
-};
-
-Study NotWorkedOut(const std::string& message) {
-    Study study;
-    study.exact = false;
-    study.note = kNotWorkedOut + message;
-    return study;
+StudyValues NotWorkedOut(const std::string& message) {
+    StudyValues v;
+    v.exact = false;
+    v.has_properties = false;
+    v.note = kNotWorkedOut + message;
+    return v;
 }
 
 }  // namespace
 
-Study StudyExpression(const std::string& text, const ParameterValues& parameters, char separator) {
+StudyValues ExpressionValues(const std::string& text, const ParameterValues& parameters,
+                             char separator) {
     if (text.size() > ExpressionCurve::kMaxTextLength) {
         return NotWorkedOut(ExpressionCurve::kTooLongMessage);
     }
@@ -68,57 +41,40 @@ Study StudyExpression(const std::string& text, const ParameterValues& parameters
     if (!shape.error.empty()) {
         return NotWorkedOut(shape.error);
     }
-    const Writer w(separator);
-    Study study;
-    study.exact = false;
-    study.note = kApproximateNote;
-    Properties p;
-    const std::string domain = UnionText(w.Of(shape.domain));
-    p.domain = "x ∈ " + domain;
-    const bool single_value = shape.range.size() == 1 && shape.range[0].from == shape.range[0].to;
-    p.range = single_value ? Equation("y", w.Given(shape.range[0].from))
-                           : "y ∈ " + UnionText(w.Of(shape.range));
-    p.parity = ParityText(shape.parity);
-    p.periodicity = shape.constant ? kAnyPeriod : kNone;
-
-    if (shape.constant && *shape.constant == 0) {
-        p.zeros = p.domain;
+    StudyValues v;
+    v.exact = false;
+    v.note = kApproximateNote;
+    v.domain = Of(shape.domain);
+    if (shape.range.size() == 1 && shape.range[0].from == shape.range[0].to) {
+        v.single_value = Calculated{shape.range[0].from};
     } else {
+        v.range = Of(shape.range);
+    }
+    v.parity = shape.parity;
+    v.any_period = shape.constant.has_value();
+    v.zero_everywhere = shape.constant && *shape.constant == 0;
+    if (!v.zero_everywhere) {
         for (const double x : shape.zeros) {
-            study.points.push_back({PointKind::Zero, w.Found(x), w.Given(0)});
-            p.zeros += (p.zeros.empty() ? "" : "; ") + Equation("x", study.points.back().x);
+            v.zeros.push_back(Approximate{x});
+            v.points.push_back({PointKind::Zero, Approximate{x}, Calculated{0}});
         }
     }
-    p.zeros = p.zeros.empty() ? kNone : p.zeros;
-
     if (shape.y_intercept) {
-        study.points.push_back({PointKind::YIntercept, w.Given(0), w.Given(*shape.y_intercept)});
-        p.y_intercept = PointText(study.points.back().x, study.points.back().y);
-    } else {
-        p.y_intercept = kNone;
+        v.points.push_back({PointKind::YIntercept, Calculated{0}, Calculated{*shape.y_intercept}});
+        v.y_intercept = v.points.back();
     }
-    p.sign = SignText(w.Of(shape.positive), w.Of(shape.negative));
-
-    std::vector<TrendPiece> trends;
+    v.positive = Of(shape.positive);
+    v.negative = Of(shape.negative);
     for (const auto& [stretch, trend] : shape.trends) {
-        trends.push_back({w.Of(stretch), trend});
+        v.trends.push_back({Of(stretch), trend});
     }
-    p.monotonicity = MonotonicityText(trends);
-
     for (const Extremum& e : shape.extrema) {
-        study.points.push_back(
-            {e.maximum ? PointKind::Maximum : PointKind::Minimum, w.Found(e.x), w.Found(e.y)});
-        p.extrema +=
-            (p.extrema.empty() ? "" : "; ") + std::string(e.maximum ? "максимум " : "минимум ") +
-            Equation("y", study.points.back().y) + " при " + Equation("x", study.points.back().x);
+        v.points.push_back({e.maximum ? PointKind::Maximum : PointKind::Minimum, Approximate{e.x},
+                            Approximate{e.y}});
+        v.extrema.push_back({e.maximum, Approximate{e.x}, Approximate{e.y}});
     }
-    p.extrema = p.extrema.empty() ? kNone : p.extrema;
-
     for (const double x : shape.poles) {
-        p.asymptotes += (p.asymptotes.empty() ? "" : ", ") + Equation("x", w.Found(x));
+        v.asymptotes.push_back({"x", Approximate{x}});
     }
-    p.asymptotes = p.asymptotes.empty() ? kNone : p.asymptotes;
-
-    study.lines = PropertyLines(p);
-    return study;
+    return v;
 }

@@ -4,161 +4,127 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "study/intervals.h"
-#include "study/properties.h"
-
 namespace {
 
-const Interval kAllReals{kMinusInfinity, kPlusInfinity};
-const Interval kBelowZero{kMinusInfinity, "0"};
-const Interval kAboveZero{"0", kPlusInfinity};
-const std::string kAllX = "x ∈ (-∞; +∞)";
-const std::string kAllY = "y ∈ (-∞; +∞)";
-constexpr char kEveryInteger[] = ", n ∈ ℤ";
+const StudyNumber kNegativeInfinity = RoundedEnd{-HUGE_VAL};
+const StudyNumber kPositiveInfinity = RoundedEnd{HUGE_VAL};
+const IntervalValue kAllReals{kNegativeInfinity, kPositiveInfinity};
+const IntervalValue kBelowZero{kNegativeInfinity, mpq_class(0)};
+const IntervalValue kAboveZero{mpq_class(0), kPositiveInfinity};
 
-struct Findings {
-    Properties properties;
-    std::vector<StudyPoint> points;
-};
-
-// What every study writes the same way.
-struct Writer {
-    char separator;
-
-    WrittenValue operator()(const mpq_class& q) const { return WriteRational(q, separator); }
-    WrittenValue operator()(const Surd& s) const { return WriteSurd(s, separator); }
-    StudyPoint CrossingWithOy(const mpq_class& y) const {
-        return {PointKind::YIntercept, (*this)(0), (*this)(y)};
-    }
-};
-
-Findings Constant(const mpq_class& c, bool undefined_at_zero, const Writer& w) {
-    const std::vector<Interval> domain =
-        undefined_at_zero ? std::vector{kBelowZero, kAboveZero} : std::vector{kAllReals};
-    Findings f;
-    Properties& p = f.properties;
-    p.domain = "x ∈ " + UnionText(domain);
-    p.range = Equation("y", w(c));
-    p.parity = ParityText(c == 0 ? Parity::Both : Parity::Even);
-    p.periodicity = kAnyPeriod;
-    p.zeros = c == 0 ? p.domain : kNone;
-    p.sign = SignText(c > 0 ? domain : std::vector<Interval>{},
-                      c < 0 ? domain : std::vector<Interval>{});
-    std::vector<TrendPiece> trends;
-    for (const Interval& interval : domain) {
-        trends.push_back({interval, Trend::Constant});
-    }
-    p.monotonicity = MonotonicityText(trends);
-    p.extrema = kNone;
-    p.asymptotes = kNone;
-    if (undefined_at_zero) {
-        p.y_intercept = kNone;
-    } else {
-        f.points.push_back(w.CrossingWithOy(c));
-        p.y_intercept = PointText(f.points.back().x, f.points.back().y);
-    }
-    return f;
+PointValue CrossingWithOy(const mpq_class& y) {
+    return {PointKind::YIntercept, mpq_class(0), y};
 }
 
-Findings Line(const mpq_class& k, const mpq_class& b, const Writer& w) {
+StudyValues Constant(const mpq_class& c, bool undefined_at_zero) {
+    StudyValues v;
+    v.domain = undefined_at_zero ? std::vector{kBelowZero, kAboveZero} : std::vector{kAllReals};
+    v.single_value = c;
+    v.parity = c == 0 ? Parity::Both : Parity::Even;
+    v.any_period = true;
+    v.zero_everywhere = c == 0;
+    if (c > 0) {
+        v.positive = v.domain;
+    } else if (c < 0) {
+        v.negative = v.domain;
+    }
+    for (const IntervalValue& interval : v.domain) {
+        v.trends.push_back({interval, Trend::Constant});
+    }
+    if (!undefined_at_zero) {
+        v.points.push_back(CrossingWithOy(c));
+        v.y_intercept = v.points.back();
+    }
+    return v;
+}
+
+StudyValues Line(const mpq_class& k, const mpq_class& b) {
     if (k == 0) {
-        return Constant(b, false, w);
+        return Constant(b, false);
     }
-    const WrittenValue zero = w(mpq_class(-b / k));
-    Findings f;
-    f.points.push_back({PointKind::Zero, zero, w(0)});
-    f.points.push_back(w.CrossingWithOy(b));
-    Properties& p = f.properties;
-    p.domain = kAllX;
-    p.range = kAllY;
-    p.parity = ParityText(b == 0 ? Parity::Odd : Parity::Neither);
-    p.periodicity = kNone;
-    p.zeros = Equation("x", zero);
-    p.y_intercept = PointText(f.points.back().x, f.points.back().y);
-    const Interval left{kMinusInfinity, EndText(zero)};
-    const Interval right{EndText(zero), kPlusInfinity};
-    p.sign = k > 0 ? SignText({right}, {left}) : SignText({left}, {right});
-    p.monotonicity = MonotonicityText({{kAllReals, k > 0 ? Trend::Increasing : Trend::Decreasing}});
-    p.extrema = kNone;
-    p.asymptotes = kNone;
-    return f;
+    const mpq_class zero = -b / k;
+    StudyValues v;
+    v.points.push_back({PointKind::Zero, zero, mpq_class(0)});
+    v.points.push_back(CrossingWithOy(b));
+    v.domain = {kAllReals};
+    v.range = {kAllReals};
+    v.parity = b == 0 ? Parity::Odd : Parity::Neither;
+    v.zeros = {zero};
+    v.y_intercept = v.points.back();
+    const IntervalValue left{kNegativeInfinity, zero};
+    const IntervalValue right{zero, kPositiveInfinity};
+    v.positive = {k > 0 ? right : left};
+    v.negative = {k > 0 ? left : right};
+    v.trends = {{kAllReals, k > 0 ? Trend::Increasing : Trend::Decreasing}};
+    return v;
 }
 
-Findings Parabola(const mpq_class& a, const mpq_class& b, const mpq_class& c, const Writer& w) {
+StudyValues Parabola(const mpq_class& a, const mpq_class& b, const mpq_class& c) {
     if (a == 0) {
-        return Line(b, c, w);
+        return Line(b, c);
     }
     const mpq_class centre = -b / (2 * a);
     const mpq_class discriminant = b * b - 4 * a * c;
-    const WrittenValue vertex_x = w(centre);
-    const WrittenValue vertex_y = w(mpq_class(-discriminant / (4 * a)));
-    Findings f;
-    Properties& p = f.properties;
-    p.domain = kAllX;
-    p.range =
-        "y ∈ " + IntervalText(a > 0 ? Interval{EndText(vertex_y), kPlusInfinity, true}
-                                    : Interval{kMinusInfinity, EndText(vertex_y), false, true});
-    p.parity = ParityText(b == 0 ? Parity::Even : Parity::Neither);
-    p.periodicity = kNone;
+    const mpq_class vertex_y = -discriminant / (4 * a);
+    StudyValues v;
+    v.domain = {kAllReals};
+    v.range = {a > 0 ? IntervalValue{vertex_y, kPositiveInfinity, true}
+                     : IntervalValue{kNegativeInfinity, vertex_y, false, true}};
+    v.parity = b == 0 ? Parity::Even : Parity::Neither;
 
     // Where the sign is a's, and where it is the other.
-    std::vector<Interval> outside{kAllReals};
-    std::vector<Interval> between;
-    if (discriminant < 0) {
-        p.zeros = kNone;
-    } else if (discriminant == 0) {
-        p.zeros = Equation("x", vertex_x);
-        f.points.push_back({PointKind::Zero, vertex_x, w(0)});
-        outside = {{kMinusInfinity, EndText(vertex_x)}, {EndText(vertex_x), kPlusInfinity}};
-    } else {
+    std::vector<IntervalValue> outside{kAllReals};
+    std::vector<IntervalValue> between;
+    if (discriminant == 0) {
+        v.zeros = {centre};
+        v.points.push_back({PointKind::Zero, centre, mpq_class(0)});
+        outside = {{kNegativeInfinity, centre}, {centre, kPositiveInfinity}};
+    } else if (discriminant > 0) {
         // x = centre ± half, half = √D/(2|a|): rational, or a multiple of a root.
         Surd half = SquareRoot(discriminant);
         half.rational /= 2 * abs(a);
         half.coefficient /= 2 * abs(a);
-        const WrittenValue low = w(Surd{centre - half.rational, -half.coefficient, half.radicand});
-        const WrittenValue high = w(Surd{centre + half.rational, half.coefficient, half.radicand});
-        p.zeros = half.coefficient == 0
-                      ? Equation("x", low) + "; " + Equation("x", high)
-                      : RootPairEquation("x", centre, half.coefficient, half.radicand, w.separator);
-        f.points.push_back({PointKind::Zero, low, w(0)});
-        f.points.push_back({PointKind::Zero, high, w(0)});
-        outside = {{kMinusInfinity, EndText(low)}, {EndText(high), kPlusInfinity}};
-        between = {{EndText(low), EndText(high)}};
+        const Surd low{centre - half.rational, -half.coefficient, half.radicand};
+        const Surd high{centre + half.rational, half.coefficient, half.radicand};
+        if (half.coefficient == 0) {
+            v.zeros = {low, high};
+        } else {
+            v.root_pair = RootPairValue{centre, half.coefficient, half.radicand};
+        }
+        v.points.push_back({PointKind::Zero, low, mpq_class(0)});
+        v.points.push_back({PointKind::Zero, high, mpq_class(0)});
+        outside = {{kNegativeInfinity, low}, {high, kPositiveInfinity}};
+        between = {{low, high}};
     }
-    p.sign = a > 0 ? SignText(outside, between) : SignText(between, outside);
+    v.positive = a > 0 ? outside : between;
+    v.negative = a > 0 ? between : outside;
 
-    f.points.push_back({a > 0 ? PointKind::Minimum : PointKind::Maximum, vertex_x, vertex_y});
-    f.points.push_back(w.CrossingWithOy(c));
-    p.y_intercept = PointText(f.points.back().x, f.points.back().y);
-    const Interval left{kMinusInfinity, EndText(vertex_x), false, true};
-    const Interval right{EndText(vertex_x), kPlusInfinity, true, false};
-    p.monotonicity =
-        a > 0 ? MonotonicityText({{left, Trend::Decreasing}, {right, Trend::Increasing}})
-              : MonotonicityText({{left, Trend::Increasing}, {right, Trend::Decreasing}});
-    p.extrema = (a > 0 ? "минимум " : "максимум ") + Equation("y", vertex_y) + " при " +
-                Equation("x", vertex_x);
-    p.asymptotes = kNone;
-    return f;
+    v.points.push_back({a > 0 ? PointKind::Minimum : PointKind::Maximum, centre, vertex_y});
+    v.points.push_back(CrossingWithOy(c));
+    v.y_intercept = v.points.back();
+    const IntervalValue left{kNegativeInfinity, centre, false, true};
+    const IntervalValue right{centre, kPositiveInfinity, true, false};
+    v.trends = a > 0
+                   ? std::vector<TrendValue>{{left, Trend::Decreasing}, {right, Trend::Increasing}}
+                   : std::vector<TrendValue>{{left, Trend::Increasing}, {right, Trend::Decreasing}};
+    v.extrema = {{a < 0, centre, vertex_y}};
+    return v;
 }
 
-Findings Hyperbola(const mpq_class& k, const Writer& w) {
+StudyValues Hyperbola(const mpq_class& k) {
     if (k == 0) {
-        return Constant(0, true, w);
+        return Constant(0, true);
     }
-    Findings f;
-    Properties& p = f.properties;
-    p.domain = "x ∈ " + UnionText({kBelowZero, kAboveZero});
-    p.range = "y ∈ " + UnionText({kBelowZero, kAboveZero});
-    p.parity = ParityText(Parity::Odd);
-    p.periodicity = kNone;
-    p.zeros = kNone;
-    p.y_intercept = kNone;
-    p.sign = k > 0 ? SignText({kAboveZero}, {kBelowZero}) : SignText({kBelowZero}, {kAboveZero});
+    StudyValues v;
+    v.domain = {kBelowZero, kAboveZero};
+    v.range = {kBelowZero, kAboveZero};
+    v.parity = Parity::Odd;
+    v.positive = {k > 0 ? kAboveZero : kBelowZero};
+    v.negative = {k > 0 ? kBelowZero : kAboveZero};
     const Trend trend = k > 0 ? Trend::Decreasing : Trend::Increasing;
-    p.monotonicity = MonotonicityText({{kBelowZero, trend}, {kAboveZero, trend}});
-    p.extrema = kNone;
-    p.asymptotes = "x = 0, y = 0";
-    return f;
+    v.trends = {{kBelowZero, trend}, {kAboveZero, trend}};
+    v.asymptotes = {{"x", mpq_class(0)}, {"y", mpq_class(0)}};
+    return v;
 }
 
 // sin or cos of t = |k|x over one period, in multiples of π: where it is 0, greatest and least,
@@ -184,8 +150,8 @@ mpq_class Fraction(const int (&f)[2]) {
 }
 
 // Every x = (phase + step·n)π on [-10; 10], unless there are too many to tell apart.
-void AddPeriodicPoints(std::vector<StudyPoint>& points, PointKind kind, const mpq_class& phase,
-                       const mpq_class& step, const WrittenValue& y, const Writer& w) {
+void AddPeriodicPoints(std::vector<PointValue>& points, PointKind kind, const mpq_class& phase,
+                       const mpq_class& step, int y) {
     const double limit = 10 / std::numbers::pi;
     const double first = std::ceil((-limit - phase.get_d()) / step.get_d());
     const double last = std::floor((limit - phase.get_d()) / step.get_d());
@@ -193,139 +159,113 @@ void AddPeriodicPoints(std::vector<StudyPoint>& points, PointKind kind, const mp
         return;
     }
     for (long n = long(first); n <= long(last); ++n) {
-        const WrittenValue x = WritePiMultiple(phase + step * n, w.separator);
-        if (std::fabs(x.value) <= 10) {
-            points.push_back({kind, x, y});
+        const PiMultiple x{phase + step * n};
+        if (std::fabs(NumberValue(x)) <= 10) {
+            points.push_back({kind, x, mpq_class(y)});
         }
     }
 }
 
-Findings Periodic(const Wave& wave, const mpq_class& k, const Writer& w) {
+StudyValues Periodic(const Wave& wave, const mpq_class& k) {
     const mpq_class size = abs(k);
     const mpq_class period = 2 / size;
     // The family x = t/|k| + period·n.
-    const auto at = [&](const mpq_class& t) {
-        return WritePiFamily(t / size, period, w.separator);
-    };
+    const auto at = [&](const mpq_class& t) { return PiFamily{t / size, period}; };
     const mpq_class zero = Fraction(wave.zero);
     const mpq_class maximum = Fraction(wave.maximum);
     const mpq_class minimum = Fraction(wave.minimum);
     const mpq_class positive = Fraction(wave.positive_from);
     const mpq_class negative = Fraction(wave.negative_from);
 
-    Findings f;
-    Properties& p = f.properties;
-    p.domain = kAllX;
-    p.range = "y ∈ [-1; 1]";
-    p.parity = ParityText(wave.parity);
-    WrittenValue written_period = WritePiMultiple(period, w.separator);
-    written_period.decimal_beside = false;
-    p.periodicity = Equation("T", written_period);
-    p.zeros = Equation("x", WritePiFamily(zero / size, 1 / size, w.separator)) + kEveryInteger;
-    p.y_intercept = PointText(w(0), w(wave.y_at_zero));
-    p.sign = SignText({{EndText(at(positive)), EndText(at(positive + 1))}},
-                      {{EndText(at(negative)), EndText(at(negative + 1))}}) +
-             kEveryInteger;
-    const TrendPiece increasing{{EndText(at(minimum)), EndText(at(minimum + 1)), true, true},
-                                Trend::Increasing};
-    const TrendPiece decreasing{{EndText(at(maximum)), EndText(at(maximum + 1)), true, true},
-                                Trend::Decreasing};
-    p.monotonicity = (minimum < maximum ? MonotonicityText({increasing, decreasing})
-                                        : MonotonicityText({decreasing, increasing})) +
-                     kEveryInteger;
-    p.extrema = "максимум " + Equation("y", w(1)) + " при " + Equation("x", at(maximum)) +
-                "; минимум " + Equation("y", w(-1)) + " при " + Equation("x", at(minimum));
-    p.asymptotes = kNone;
+    StudyValues v;
+    v.domain = {kAllReals};
+    v.range = {{mpq_class(-1), mpq_class(1), true, true}};
+    v.parity = wave.parity;
+    v.period = PiMultiple{period, false};
+    v.every_integer = true;
+    v.zeros = {PiFamily{zero / size, 1 / size}};
+    v.y_intercept = CrossingWithOy(wave.y_at_zero);
+    v.positive = {{at(positive), at(positive + 1)}};
+    v.negative = {{at(negative), at(negative + 1)}};
+    const TrendValue increasing{{at(minimum), at(minimum + 1), true, true}, Trend::Increasing};
+    const TrendValue decreasing{{at(maximum), at(maximum + 1), true, true}, Trend::Decreasing};
+    v.trends = minimum < maximum ? std::vector{increasing, decreasing}
+                                 : std::vector{decreasing, increasing};
+    v.extrema = {{true, at(maximum), mpq_class(1)}, {false, at(minimum), mpq_class(-1)}};
 
-    AddPeriodicPoints(f.points, PointKind::Zero, zero / size, 1 / size, w(0), w);
-    AddPeriodicPoints(f.points, PointKind::Maximum, maximum / size, period, w(1), w);
-    AddPeriodicPoints(f.points, PointKind::Minimum, minimum / size, period, w(-1), w);
-    f.points.push_back(w.CrossingWithOy(wave.y_at_zero));
-    return f;
+    AddPeriodicPoints(v.points, PointKind::Zero, zero / size, 1 / size, 0);
+    AddPeriodicPoints(v.points, PointKind::Maximum, maximum / size, period, 1);
+    AddPeriodicPoints(v.points, PointKind::Minimum, minimum / size, period, -1);
+    v.points.push_back(CrossingWithOy(wave.y_at_zero));
+    return v;
 }
 
-Findings Logarithm(const mpq_class& k, const Writer& w) {
-    Findings f;
-    Properties& p = f.properties;
+StudyValues Logarithm(const mpq_class& k) {
+    StudyValues v;
     if (k == 0) {
-        p = {kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone};
-        p.domain = "нет: ln(0·x) не определён ни при каком x";
-        return f;
+        v.nowhere_defined = "нет: ln(0·x) не определён ни при каком x";
+        return v;
     }
-    const WrittenValue zero = w(mpq_class(1 / k));
-    f.points.push_back({PointKind::Zero, zero, w(0)});
-    const Interval domain = k > 0 ? kAboveZero : kBelowZero;
-    p.domain = "x ∈ " + IntervalText(domain);
-    p.range = kAllY;
-    p.parity = ParityText(Parity::Neither);
-    p.periodicity = kNone;
-    p.zeros = Equation("x", zero);
-    p.y_intercept = kNone;
+    const mpq_class zero = 1 / k;
+    v.points.push_back({PointKind::Zero, zero, mpq_class(0)});
+    const IntervalValue domain = k > 0 ? kAboveZero : kBelowZero;
+    v.domain = {domain};
+    v.range = {kAllReals};
+    v.parity = Parity::Neither;
+    v.zeros = {zero};
     // ln(kx) > 0 where kx > 1.
-    const Interval near = k > 0 ? Interval{"0", EndText(zero)} : Interval{EndText(zero), "0"};
-    const Interval far =
-        k > 0 ? Interval{EndText(zero), kPlusInfinity} : Interval{kMinusInfinity, EndText(zero)};
-    p.sign = SignText({far}, {near});
-    p.monotonicity = MonotonicityText({{domain, k > 0 ? Trend::Increasing : Trend::Decreasing}});
-    p.extrema = kNone;
-    p.asymptotes = "x = 0";
-    return f;
+    const IntervalValue near =
+        k > 0 ? IntervalValue{mpq_class(0), zero} : IntervalValue{zero, mpq_class(0)};
+    const IntervalValue far =
+        k > 0 ? IntervalValue{zero, kPositiveInfinity} : IntervalValue{kNegativeInfinity, zero};
+    v.positive = {far};
+    v.negative = {near};
+    v.trends = {{domain, k > 0 ? Trend::Increasing : Trend::Decreasing}};
+    v.asymptotes = {{"x", mpq_class(0)}};
+    return v;
 }
 
-Findings Exponent(const mpq_class& k, const Writer& w) {
+StudyValues Exponent(const mpq_class& k) {
     if (k == 0) {
-        return Constant(1, false, w);
+        return Constant(1, false);
     }
-    Findings f;
-    f.points.push_back(w.CrossingWithOy(1));
-    Properties& p = f.properties;
-    p.domain = kAllX;
-    p.range = "y ∈ " + IntervalText(kAboveZero);
-    p.parity = ParityText(Parity::Neither);
-    p.periodicity = kNone;
-    p.zeros = kNone;
-    p.y_intercept = PointText(f.points.back().x, f.points.back().y);
-    p.sign = SignText({kAllReals}, {});
-    p.monotonicity = MonotonicityText({{kAllReals, k > 0 ? Trend::Increasing : Trend::Decreasing}});
-    p.extrema = kNone;
-    p.asymptotes = "y = 0";
-    return f;
-}
-
-Findings FamilyFindings(const Curve& curve, const Writer& w) {
-    const auto coefficient = [&curve](int i) { return ExactCoefficient(curve.coefficients[i]); };
-    switch (curve.family) {
-        case Family::Line:
-            return Line(coefficient(0), coefficient(1), w);
-        case Family::Parabola:
-            return Parabola(coefficient(0), coefficient(1), coefficient(2), w);
-        case Family::Hyperbola:
-            return Hyperbola(coefficient(0), w);
-        case Family::Sine: {
-            const mpq_class k = coefficient(0);
-            return k == 0 ? Constant(0, false, w)
-                          : Periodic(k > 0 ? kRisingSine : kFallingSine, k, w);
-        }
-        case Family::Cosine: {
-            const mpq_class k = coefficient(0);
-            return k == 0 ? Constant(1, false, w) : Periodic(kCosine, k, w);
-        }
-        case Family::Logarithm:
-            return Logarithm(coefficient(0), w);
-        case Family::Exponent:
-            return Exponent(coefficient(0), w);
-        case Family::Expression:
-            break;
-    }
-    throw std::invalid_argument("a typed expression is studied numerically");
+    StudyValues v;
+    v.points.push_back(CrossingWithOy(1));
+    v.domain = {kAllReals};
+    v.range = {kAboveZero};
+    v.parity = Parity::Neither;
+    v.y_intercept = v.points.back();
+    v.positive = {kAllReals};
+    v.trends = {{kAllReals, k > 0 ? Trend::Increasing : Trend::Decreasing}};
+    v.asymptotes = {{"y", mpq_class(0)}};
+    return v;
 }
 
 }  // namespace
 
-Study StudyFamily(const Curve& curve, char separator) {
-    Findings f = FamilyFindings(curve, Writer{separator});
-    Study study;
-    study.lines = PropertyLines(f.properties);
-    study.points = std::move(f.points);
-    return study;
+StudyValues FamilyValues(const Curve& curve) {
+    const auto coefficient = [&curve](int i) { return ExactCoefficient(curve.coefficients[i]); };
+    switch (curve.family) {
+        case Family::Line:
+            return Line(coefficient(0), coefficient(1));
+        case Family::Parabola:
+            return Parabola(coefficient(0), coefficient(1), coefficient(2));
+        case Family::Hyperbola:
+            return Hyperbola(coefficient(0));
+        case Family::Sine: {
+            const mpq_class k = coefficient(0);
+            return k == 0 ? Constant(0, false) : Periodic(k > 0 ? kRisingSine : kFallingSine, k);
+        }
+        case Family::Cosine: {
+            const mpq_class k = coefficient(0);
+            return k == 0 ? Constant(1, false) : Periodic(kCosine, k);
+        }
+        case Family::Logarithm:
+            return Logarithm(coefficient(0));
+        case Family::Exponent:
+            return Exponent(coefficient(0));
+        case Family::Expression:
+            break;
+    }
+    throw std::invalid_argument("a typed expression is studied numerically");
 }

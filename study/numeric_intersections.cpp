@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "study/bisection.h"
 #include "study/plot_columns.h"
 
 namespace {
@@ -199,17 +200,12 @@ class Meetings {
     // From a sample where both curves are defined towards one where one of them is not: the last
     // point where both are, and a crossing between it and the sample.
     void LookAtGapEnd(double defined, double undefined, Values values) {
-        double end = defined;
         Values end_values = values;
-        while (std::fabs(undefined - end) > kIntersectionPrecision) {
-            const double middle = end + (undefined - end) / 2;
-            if (const std::optional<Values> v = At(middle)) {
-                end = middle;
-                end_values = *v;
-            } else {
-                undefined = middle;
-            }
-        }
+        const double end = LastDefined(defined, undefined, kIntersectionPrecision, [&](double x) {
+            const std::optional<Values> v = At(x);
+            end_values = v.value_or(end_values);
+            return v.has_value();
+        });
         if (std::fabs(end_values.Difference()) <= kZeroAtGapEnd * end_values.Size()) {
             Add(end);
         } else if (end_values.Sign() != values.Sign()) {

@@ -7,6 +7,7 @@
 #include "study/expression_study.h"
 #include "study/properties.h"
 #include "study/study.h"
+#include "study/study_writer.h"
 
 namespace {
 
@@ -157,10 +158,8 @@ std::string Undefined(const Study& study) {
     return {};
 }
 
-}  // namespace
-
-std::string CurveSentence(const Curve& curve, char separator) {
-    const Study study = StudyCurve(curve, separator);
+// The sentence of a curve from its study, written with the separator.
+std::string SentenceOf(const Curve& curve, const Study& study) {
     std::string sentence = std::string(kNames[std::size_t(curve.family)]) + " " + study.formula;
     if (const std::string why = Undefined(study); !why.empty()) {
         return sentence + ", " + why + ".";
@@ -173,11 +172,18 @@ std::string CurveSentence(const Curve& curve, char separator) {
     return sentence + ".";
 }
 
+}  // namespace
+
+std::string CurveSentence(const Curve& curve, char separator) {
+    return SentenceOf(curve, StudyCurve(curve, separator));
+}
+
 std::string PlotDescriber::Describe(const std::vector<Curve>& curves, char separator) {
     // A slider makes a new curve at every step; the old sentences go now and then.
     constexpr std::size_t kMostKept = 10'000;
     if (sentences_.size() > kMostKept) {
         sentences_.clear();
+        studies_.clear();
     }
     std::string description;
     std::size_t described = 0;
@@ -190,10 +196,16 @@ std::string PlotDescriber::Describe(const std::vector<Curve>& curves, char separ
             ++others;
             continue;
         }
-        Key key{curve.family, curve.coefficients, curve.expression, curve.parameters, separator};
+        CurveKey curve_key{curve.family, curve.coefficients, curve.expression, curve.parameters};
+        Key key{curve_key, separator};
         auto found = sentences_.find(key);
         if (found == sentences_.end()) {
-            found = sentences_.emplace(std::move(key), CurveSentence(curve, separator)).first;
+            auto studied = studies_.find(curve_key);
+            if (studied == studies_.end()) {
+                studied = studies_.emplace(std::move(curve_key), study_(curve)).first;
+            }
+            const std::string sentence = SentenceOf(curve, WriteStudy(studied->second, separator));
+            found = sentences_.emplace(std::move(key), sentence).first;
         }
         description += (described++ > 0 ? " " : "") + found->second;
     }

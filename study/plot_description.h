@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "plot/curve.h"
+#include "study/study_values.h"
 
 // What a screen reader hears of the plot: a sentence a curve, from its study, with the exact
 // values alone, as a pupil says them aloud.
@@ -17,15 +20,23 @@ std::string CurveSentence(const Curve& curve, char separator);
 constexpr std::size_t kMostDescribed = 20;
 
 // Keeps each curve's sentence, so that describing the plot again after a change studies only the
-// curves the change made: a typed function's study takes up to a millisecond.
+// curves the change made: a typed function's study takes up to a millisecond. A change of the
+// separator writes the studies again.
 class PlotDescriber {
   public:
+    // `study` studies a curve; a test counts the studies so.
+    explicit PlotDescriber(std::function<StudyValues(const Curve&)> study = StudyValuesOf)
+        : study_(std::move(study)) {}
+
     // The sentences of the first kMostDescribed visible curves in the list's order, then "И ещё
     // графиков: N." for the others; "Графиков нет." when none is visible.
     std::string Describe(const std::vector<Curve>& curves, char separator);
 
   private:
     // What the study reads of a curve.
-    using Key = std::tuple<Family, Coefficients, std::string, ParameterValues, char>;
+    using CurveKey = std::tuple<Family, Coefficients, std::string, ParameterValues>;
+    using Key = std::pair<CurveKey, char>;
+    std::function<StudyValues(const Curve&)> study_;
+    std::map<CurveKey, StudyValues> studies_;
     std::map<Key, std::string> sentences_;
 };

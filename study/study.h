@@ -50,6 +50,8 @@ std::string StudyFormula(const Curve& curve, char separator);
 
 // Never shows a dialog. Every number, the formula's and a typed expression's too, is written with
 // the decimal separator. Minus signs are ASCII '-', so that a script can read the numbers back.
+// The values found and written at once: one that writes a study again under another separator
+// keeps its values (study/study_values.h) and writes them (study/study_writer.h).
 Study StudyCurve(const Curve& curve, char separator);
 
 // The formula, the note when there is one, then a "Label: value" line for each property.

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "study/study_writer.h"
 #include "ui/fonts.h"
 
 namespace {
@@ -124,8 +125,13 @@ StudyDialog::StudyDialog(QWidget* parent)
 void StudyDialog::ShowCurve(const Curve* curve, char separator,
                             const std::vector<StudyLine>& more) {
     study_.reset();
-    if (curve) {
-        study_ = StudyCurve(*curve, separator);
+    if (!curve) {
+        found_.reset();
+    } else {
+        if (!found_ || found_->curve != *curve) {
+            found_ = study_curve_(*curve);
+        }
+        study_ = WriteStudy(*found_, separator);
         study_->lines.insert(study_->lines.end(), more.begin(), more.end());
     }
     ShowStudy();

@@ -2,12 +2,14 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "plot/curve.h"
 #include "study/study.h"
+#include "study/study_values.h"
 
 class QFormLayout;
 class QLabel;
@@ -24,8 +26,13 @@ class StudyDialog final : public QDialog {
     explicit StudyDialog(QWidget* parent = nullptr);
 
     // Studies the curve, writing with the decimal separator, and adds the lines after its own;
-    // nullptr asks for one to be selected.
+    // nullptr asks for one to be selected. The curve shown again, as after a change of the
+    // separator, is only written again.
     void ShowCurve(const Curve* curve, char separator, const std::vector<StudyLine>& more = {});
+    // What studies a curve; a test counts the studies so.
+    void SetStudy(std::function<StudyValues(const Curve&)> study) {
+        study_curve_ = std::move(study);
+    }
     // As tall as the study shown, beside the window where its screen has room, so that the
     // window's list stays in reach; otherwise where the toolkit puts a dialog.
     void PlaceBeside(const QWidget& window);
@@ -43,6 +50,9 @@ class StudyDialog final : public QDialog {
     void FitHeight(bool shrink);
     void CopyText() const;
 
+    std::function<StudyValues(const Curve&)> study_curve_ = StudyValuesOf;
+    // The last curve's values, kept while it is shown.
+    std::optional<StudyValues> found_;
     std::optional<Study> study_;
     QLabel* formula_;
     QLabel* note_;

@@ -141,4 +141,19 @@ TEST(PlotDescriberTest, SaysWhatTheCurvesAreNow) {
     EXPECT_NE(describer.Describe(curves, '.'), describer.Describe(curves, ','));
 }
 
+// Another separator writes the curves' studies again: it studies none of them anew.
+TEST(PlotDescriberTest, WritesTheStudiesAgainForAnotherSeparator) {
+    int studies = 0;
+    PlotDescriber describer([&studies](const Curve& curve) {
+        ++studies;
+        return StudyValuesOf(curve);
+    });
+    const std::vector<Curve> curves = {FamilyCurve(Family::Line, {2.5, -3}),
+                                       TypedCurve("0.5x^2-1")};
+    EXPECT_EQ(describer.Describe(curves, ','), PlotDescriber().Describe(curves, ','));
+    EXPECT_EQ(studies, 2);
+    EXPECT_EQ(describer.Describe(curves, '.'), PlotDescriber().Describe(curves, '.'));
+    EXPECT_EQ(studies, 2);
+}
+
 }  // namespace

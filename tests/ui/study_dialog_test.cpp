@@ -150,6 +150,28 @@ class StudyDialogTest : public WindowFixture {
         QVERIFY(Lines().contains(QStringLiteral("Нули: x ≈ -3.464; x ≈ 3.464")));
     }
 
+    // A change of the separator writes the study shown again, without studying its curve anew;
+    // another curve is studied.
+    void separatorChangeWritesTheSameStudyAgain() {
+        ChangeSeparator('.');
+        BuildExpression("x^2/4-3");
+        Build(0, {"2", "-3"});
+        SelectRow(0);
+        StudyAction()->trigger();
+        int studies = 0;
+        Dialog()->SetStudy([&studies](const Curve& curve) {
+            ++studies;
+            return StudyValuesOf(curve);
+        });
+        ChangeSeparator(',');
+        QVERIFY2(Lines().contains(QStringLiteral("Нули: x ≈ -3,464; x ≈ 3,464")),
+                 qPrintable(Lines().join('\n')));
+        QCOMPARE(studies, 0);
+        SelectRow(1);
+        QVERIFY(Lines().contains(QStringLiteral("Нули: x = 1,5")));
+        QCOMPARE(studies, 1);
+    }
+
     // A value too long for its line is parted after the ';' between its clauses, and an interval
     // is never split, neither at a space nor after a minus; where the line has room it stays
     // whole. The copy keeps it whole.

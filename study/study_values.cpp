@@ -1,0 +1,31 @@
+#include "study/study_values.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "plot/curve_formula.h"
+#include "study/expression_study.h"
+#include "study/family_study.h"
+
+StudyValues StudyValuesOf(const Curve& curve) {
+    // The text as the plot draws it, so that the study's values are the plot's.
+    StudyValues values = curve.family == Family::Expression
+                             ? ExpressionValues(TypedExpression(curve, kKeptDecimalSeparator),
+                                                curve.parameters, kKeptDecimalSeparator)
+                             : FamilyValues(curve);
+    values.curve = curve;
+    // By x; at one x, in the order of the kinds. Each x is worked out once: an exact one costs.
+    std::vector<std::pair<std::pair<double, PointKind>, std::size_t>> order;
+    for (std::size_t i = 0; i < values.points.size(); ++i) {
+        order.push_back({{NumberValue(values.points[i].x), values.points[i].kind}, i});
+    }
+    std::sort(order.begin(), order.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<PointValue> points;
+    for (const auto& [key, i] : order) {
+        points.push_back(std::move(values.points[i]));
+    }
+    values.points = std::move(points);
+    return values;
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "plot/curve.h"
+#include "study/intervals.h"
+#include "study/properties.h"
+#include "study/study_number.h"
+
+// What the study of a curve finds, before a word of it is written: the properties as numbers,
+// intervals and points. Writing them again with another separator needs no new study.
+
+struct IntervalValue {
+    StudyNumber from;
+    StudyNumber to;
+    bool from_closed = false;
+    bool to_closed = false;
+};
+
+struct TrendValue {
+    IntervalValue interval;
+    Trend trend;
+};
+
+struct ExtremumValue {
+    bool maximum;
+    StudyNumber x;
+    StudyNumber y;
+};
+
+// The roots centre ± offset·√radicand of a quadratic, written as one pair.
+struct RootPairValue {
+    mpq_class centre;
+    mpq_class offset;
+    mpz_class radicand;
+};
+
+// "x = 0" or "y = 0".
+struct AsymptoteValue {
+    const char* name;
+    StudyNumber at;
+};
+
+struct PointValue {
+    PointKind kind;
+    StudyNumber x;
+    StudyNumber y;
+};
+
+struct StudyValues {
+    Curve curve;
+    // As the study's note; a typed expression that cannot be worked out has no properties.
+    std::string note;
+    bool exact = true;
+    bool has_properties = true;
+    // A curve defined nowhere says why as its domain, and has nothing else.
+    std::string nowhere_defined;
+
+    std::vector<IntervalValue> domain;
+    // A single value "y = 3", or the values as intervals.
+    std::optional<StudyNumber> single_value;
+    std::vector<IntervalValue> range;
+    Parity parity = Parity::Neither;
+    // The least period; without one, a constant has any period.
+    std::optional<StudyNumber> period;
+    bool any_period = false;
+    // Zero on the whole domain; else the root pair, or each zero by itself.
+    bool zero_everywhere = false;
+    std::optional<RootPairValue> root_pair;
+    std::vector<StudyNumber> zeros;
+    std::optional<PointValue> y_intercept;
+    std::vector<IntervalValue> positive;
+    std::vector<IntervalValue> negative;
+    std::vector<TrendValue> trends;
+    // The zeros, the signs and the trends repeat for every integer n.
+    bool every_integer = false;
+    std::vector<ExtremumValue> extrema;
+    std::vector<AsymptoteValue> asymptotes;
+    // As the study's points, ordered so.
+    std::vector<PointValue> points;
+};
+
+// Never shows a dialog. A family curve is studied exactly, a typed expression numerically.
+StudyValues StudyValuesOf(const Curve& curve);

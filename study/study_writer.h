@@ -1,0 +1,7 @@
+#pragma once
+
+#include "study/study.h"
+#include "study/study_values.h"
+
+// The study's lines and points as a pupil reads them, every number with the separator given.
+Study WriteStudy(const StudyValues& values, char separator);

@@ -9,7 +9,7 @@
 #include "calc/expression_separator.h"
 #include "calc/extended.h"
 #include "calc/number_text.h"
-#include "plot/curve_formula.h"
+#include "plot/curve_function.h"
 #include "plot/expression_curve.h"
 
 namespace {
@@ -85,12 +85,12 @@ int CoefficientCount(Family family) {
     return family == Family::Expression ? 0 : kFamilies[int(family)].coefficient_count;
 }
 
-Extended FamilyValue(const Curve& curve, double x) {
-    if (curve.family == Family::Expression) {
+Extended FamilyValue(Family family, const Coefficients& coefficients, double x) {
+    if (family == Family::Expression) {
         throw std::invalid_argument("a typed expression has no family function");
     }
-    const FamilyFunction f = kFamilies[int(curve.family)].f;
-    return f == nullptr ? LineAt(curve.coefficients, x) : f(curve.coefficients, x);
+    const FamilyFunction f = kFamilies[int(family)].f;
+    return f == nullptr ? LineAt(coefficients, x) : f(coefficients, x);
 }
 
 BuildRefusal CoefficientsRefusal(Family family, const Coefficients& coefficients) {
@@ -167,10 +167,9 @@ void ClearCurves(Plot& plot) {
 void DrawCurve(Plot& plot, const Curve& curve) {
     CentreOnLayer(plot.frame, plot.layer.Width(), plot.layer.Height());
     plot.layer.SetPenColour(curve.colour);
-    if (curve.family == Family::Expression) {
-        ExpressionCurve::Sample(plot.frame, TypedExpression(curve, kKeptDecimalSeparator),
-                                curve.parameters, kKeptDecimalSeparator)
-            .Draw(plot.frame, plot.layer);
+    const CurveFunction f(curve);
+    if (const FunctionTree* tree = f.Tree()) {
+        ExpressionCurve::Sample(plot.frame, *tree, curve.parameters).Draw(plot.frame, plot.layer);
         return;
     }
     const FamilyDrawing& drawing = kFamilies[int(curve.family)];
@@ -180,8 +179,7 @@ void DrawCurve(Plot& plot, const Curve& curve) {
     }
     const double start = drawing.starts_at_zero ? 0.0 : plot.frame.XMin;
     TraceCurve(
-        plot.tracer, plot.frame, plot.layer,
-        [&](double x) { return drawing.f(curve.coefficients, x); }, start,
+        plot.tracer, plot.frame, plot.layer, [&f](double x) { return f.Value(x); }, start,
         drawing.first_index * plot.layer.Width() / DrawingLayer::kWidth);
 }
 

@@ -57,7 +57,7 @@ void ClearCurves(Plot& plot);
 // The value a family curve's drawing works out at x, in extended precision: k·x + b for a line.
 // Throws the program's errors where the curve is not defined; a value beyond the double range may
 // be infinite. Not for Family::Expression.
-Extended FamilyValue(const Curve& curve, double x);
+Extended FamilyValue(Family family, const Coefficients& coefficients, double x);
 
 // Draws one curve over the layer as its build drew it; throws where its build failed. An
 // expression is worked out with kKeptDecimalSeparator, whatever the user's: the same values.

@@ -1,0 +1,59 @@
+#include "plot/curve_function.h"
+
+#include <cmath>
+#include <limits>
+
+#include "calc/errors.h"
+#include "calc/expression_separator.h"
+#include "expr/calculator_reading.h"
+#include "expr/evaluate.h"
+#include "plot/families.h"
+
+namespace {
+
+// Where the checked helpers would throw for a logarithm or a hyperbola: asked first, as a curve is
+// sampled at thousands of such x, and an exception costs microseconds.
+bool OutsideDomain(Family family, const Coefficients& coefficients, double x) {
+    switch (family) {
+        case Family::Logarithm:
+            return !(Extended(coefficients[0]) * x > 0);
+        case Family::Hyperbola:
+            return x == 0;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+CurveFunction::CurveFunction(const Curve& curve)
+    : family_(curve.family), coefficients_(curve.coefficients), parameters_(curve.parameters) {
+    if (curve.family == Family::Expression) {
+        tree_ = std::make_shared<const FunctionTree>(ReadCalculatorText(
+            WithDecimalSeparator(curve.expression, kKeptDecimalSeparator), kKeptDecimalSeparator));
+    }
+}
+
+Extended CurveFunction::Value(double x) const {
+    if (tree_) {
+        return Evaluate(*tree_, x, parameters_);
+    }
+    return FamilyValue(family_, coefficients_, x);
+}
+
+std::optional<double> CurveFunction::At(double x) const {
+    if (tree_) {
+        return ValueAt(*tree_, x, parameters_);
+    }
+    if (OutsideDomain(family_, coefficients_, x)) {
+        return std::nullopt;
+    }
+    try {
+        const Extended y = Value(x);
+        if (std::isfinite(y) && std::fabs(y) <= std::numeric_limits<double>::max()) {
+            return static_cast<double>(y);
+        }
+    } catch (const ProgramError&) {
+    }
+    return std::nullopt;
+}

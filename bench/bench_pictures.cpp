@@ -244,14 +244,14 @@ void BM_SliderStep(benchmark::State& state) {
 }
 BENCHMARK(BM_SliderStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// 20 typed functions of a parameter each, of a few operations to twenty.
+// 20 typed functions of a parameter each, of one operation to twenty.
 std::vector<Curve> TwentyTypedCurves() {
     const char* const texts[] = {
         "a*x^2-3",     "a*x+1",           "a/x",
-        "sin(a*x)",    "a*@(x+10)-5",     "x^3/20-a*x",
-        "cos(x)*a",    "a*(x-1)/(x+2)",   "0.5*x^3-2*x^2+3*x+(x-1)/(x+2)-@(x*x+1)+x/3-a*x^4",
-        "a*x^2/4-x+2", "ln(x)*a",         "exp(x/a)",
-        "a-x/2",       "(x+a)*(x-a)/5",   "a*sin(x)+cos(x)",
+        "(x-a)^2/4",   "a*@(x+10)-5",     "x^3/20-a*x",
+        "a*x^3/50",    "a*(x-1)/(x+2)",   "0.5*x^3-2*x^2+3*x+(x-1)/(x+2)-@(x*x+1)+x/3-a*x^4",
+        "a*x^2/4-x+2", "x^2/(a+1)-4",     "a*(x+1)*(x-2)/3",
+        "a-x/2",       "(x+a)*(x-a)/5",   "a*x*x-x",
         "x/(a+x*x)",   "a*x^4/100-x^2/2", "@(100-x*x)*a",
         "a*x-x^3/30",  "2^(x/a)-1",
     };

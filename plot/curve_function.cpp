@@ -7,24 +7,8 @@
 #include "calc/expression_separator.h"
 #include "expr/calculator_reading.h"
 #include "expr/evaluate.h"
+#include "plot/curve_kinds.h"
 #include "plot/families.h"
-
-namespace {
-
-// Where the checked helpers would throw for a logarithm or a hyperbola: asked first, as a curve is
-// sampled at thousands of such x, and an exception costs microseconds.
-bool OutsideDomain(Family family, const Coefficients& coefficients, double x) {
-    switch (family) {
-        case Family::Logarithm:
-            return !(Extended(coefficients[0]) * x > 0);
-        case Family::Hyperbola:
-            return x == 0;
-        default:
-            return false;
-    }
-}
-
-}  // namespace
 
 CurveFunction::CurveFunction(const Curve& curve)
     : family_(curve.family), coefficients_(curve.coefficients), parameters_(curve.parameters) {
@@ -45,7 +29,8 @@ std::optional<double> CurveFunction::At(double x) const {
     if (tree_) {
         return ValueAt(*tree_, x, parameters_);
     }
-    if (OutsideDomain(family_, coefficients_, x)) {
+    const auto outside = KindOf(family_).outside;
+    if (outside != nullptr && outside(coefficients_, x)) {
         return std::nullopt;
     }
     try {

@@ -77,7 +77,7 @@ BuildRefusal BuildFamily(Plot& plot, Family family,
 }
 
 Plot MakePlot(int side, int line_width) {
-    Plot plot{{}, {}, DrawingLayer(side, side), {}};
+    Plot plot{{}, {}, DrawingLayer(side, side), {}, {}};
     plot.layer.SetPenWidth(line_width);
     SetupPlotFrame(plot.frame, {"-10", "10", "-10", "10"}, kKeptDecimalSeparator, side, side);
     CentreOnLayer(plot.frame, side, side);
@@ -104,17 +104,18 @@ void BuildExpression(Plot& plot, const std::string& text, char separator, bool c
 
 void ClearCurves(Plot& plot) {
     plot.curves.clear();
+    plot.sampled.Clear();
     ClearPlot(plot.layer);
 }
 
 void DrawCurve(Plot& plot, const Curve& curve) {
     CentreOnLayer(plot.frame, plot.layer.Width(), plot.layer.Height());
     plot.layer.SetPenColour(curve.colour);
-    const CurveFunction f(curve);
-    if (const FunctionTree* tree = f.Tree()) {
-        ExpressionCurve::Sample(plot.frame, *tree, curve.parameters).Draw(plot.frame, plot.layer);
+    if (curve.family == Family::Expression) {
+        plot.sampled.Of(plot.frame, curve).Draw(plot.frame, plot.layer);
         return;
     }
+    const CurveFunction f(curve);
     const CurveKind& drawing = KindOf(curve.family);
     if (drawing.straight) {
         DrawLine(plot, curve.coefficients);
@@ -144,9 +145,11 @@ void DrawAgain(Plot& plot, const Curve& curve) {
 
 void Retrace(Plot& plot) {
     ClearPlot(plot.layer);
+    plot.sampled.BeginPass();
     for (const Curve& curve : plot.curves) {
         DrawAgain(plot, curve);
     }
+    plot.sampled.EndPass();
 }
 
 void FollowCurves(Plot& plot, const std::vector<Curve>& curves) {

@@ -8,6 +8,7 @@
 #include "plot/curve.h"
 #include "plot/frame.h"
 #include "plot/layer.h"
+#include "plot/sampled_curves.h"
 #include "plot/tracer.h"
 
 // Everything one build touches. The layer always shows the visible curves of the list drawn one
@@ -18,6 +19,7 @@ struct Plot {
     DrawingLayer layer{};
     // Since the last clear, oldest first.
     std::vector<Curve> curves;
+    SampledCurves sampled;
 };
 
 // The plot's fixed frame, from -10 to 10 both ways, on a layer of side x side pixels: the

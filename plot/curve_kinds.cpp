@@ -1,6 +1,7 @@
 #include "plot/curve_kinds.h"
 
 #include <cmath>
+#include <deque>
 #include <limits>
 #include <vector>
 
@@ -104,7 +105,8 @@ std::string HyperbolaFormula(const Coefficients& c, char separator) {
     return NumberToText(c[0], separator) + "/x";
 }
 
-constexpr CurveKind kKinds[] = {
+// A deque, so that a row added keeps the others where they are.
+std::deque<CurveKind> kinds = {
     {Family::Line, "line", "kb", false, LineAt, nullptr, LineFormula, true, false, 0},
     {Family::Parabola, "parabola", "abc", false, ParabolaAt, nullptr, ParabolaFormula, false, false,
      0},
@@ -122,16 +124,25 @@ constexpr CurveKind kKinds[] = {
 }  // namespace
 
 const CurveKind& KindOf(Family family) {
-    for (const CurveKind& kind : kKinds) {
+    // The program's own rows are in the order of Family.
+    const auto place = std::size_t(family);
+    if (place < kinds.size() && kinds[place].family == family) {
+        return kinds[place];
+    }
+    for (const CurveKind& kind : kinds) {
         if (kind.family == family) {
             return kind;
         }
     }
-    return kKinds[0];
+    return kinds.front();
+}
+
+void AddCurveKind(const CurveKind& kind) {
+    kinds.push_back(kind);
 }
 
 const CurveKind* KindNamed(const std::string& file_name) {
-    for (const CurveKind& kind : kKinds) {
+    for (const CurveKind& kind : kinds) {
         if (file_name == kind.file_name) {
             return &kind;
         }

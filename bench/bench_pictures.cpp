@@ -264,7 +264,8 @@ std::vector<Curve> TwentyTypedCurves() {
 }
 
 // One step of a slider with 20 typed functions on the plot: the selected one's a turned by a
-// tenth, the list retraced and the plot repainted, at a device pixel ratio of 2.
+// tenth, the list retraced and the plot repainted, at a device pixel ratio of 2; without the
+// special points (0) and with them (1).
 void BM_SliderStepAmongTypedFunctions(benchmark::State& state) {
     RecordingDialogs dialogs;
     TForm1 form;
@@ -279,6 +280,7 @@ void BM_SliderStepAmongTypedFunctions(benchmark::State& state) {
         state.SkipWithError("the window was not shown");
         return;
     }
+    form.findChild<QAction*>("PointsAction")->setChecked(state.range(0) != 0);
     auto* list = form.findChild<QListView*>("CurveList");
     list->setCurrentIndex(list->model()->index(0, 0));
     auto* slider = form.findChild<QSlider*>("CoefficientSlider_a");
@@ -300,9 +302,11 @@ void BM_SliderStepAmongTypedFunctions(benchmark::State& state) {
     if (counter.paints < step / 2) {
         state.SkipWithError("the steps were not repainted");
     }
-    state.SetLabel("device pixel ratio " + std::to_string(layer->devicePixelRatioF()));
+    state.SetLabel((state.range(0) != 0 ? "points, " : "") + std::string("device pixel ratio ") +
+                   std::to_string(layer->devicePixelRatioF()));
+    form.findChild<QAction*>("PointsAction")->setChecked(false);
 }
-BENCHMARK(BM_SliderStepAmongTypedFunctions)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SliderStepAmongTypedFunctions)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "calc/expression_separator.h"
 #include "calc/number_text.h"
 #include "calc/parameters.h"
+#include "plot/curve_function.h"
 #include "plot/curve_kinds.h"
 #include "plot/families.h"
 
@@ -187,6 +188,7 @@ std::optional<QString> ParseCurve(const QJsonValue& value, Curve& curve) {
                 ParseParameters(object.value(QLatin1String("parameters")), curve)) {
             return fault;
         }
+        ReadCurveText(curve);
     }
     const QJsonValue colour = object.value(QLatin1String("colour"));
     const std::optional<Rgb> rgb =

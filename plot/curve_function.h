@@ -10,7 +10,8 @@
 
 // A curve's real function of x, worked out as its drawing works it out: a family's formula in
 // extended precision, a typed text read once into a tree (with kKeptDecimalSeparator) and then
-// evaluated at each x. Copies share the tree, so a list of them stays cheap to copy.
+// evaluated at each x. The tree the curve holds is used when it was read from the curve's text;
+// otherwise the text is read here.
 class CurveFunction {
   public:
     explicit CurveFunction(const Curve& curve);
@@ -31,3 +32,7 @@ class CurveFunction {
     ParameterValues parameters_;
     std::shared_ptr<const FunctionTree> tree_;
 };
+
+// Reads a typed curve's text into the tree it holds, for every use of it and of its copies;
+// nothing for a family curve or a text too long to be drawn.
+void ReadCurveText(Curve& curve);

@@ -93,6 +93,7 @@ void BuildExpression(Plot& plot, const std::string& text, char separator, bool c
     curve.colour = colour;
     const ExpressionCurve samples =
         ExpressionCurve::Sample(plot.frame, text, curve.parameters, separator);
+    ReadCurveText(curve);
     if (clear_before) {
         ClearCurves(plot);
     }

@@ -244,6 +244,70 @@ void BM_SliderStep(benchmark::State& state) {
 }
 BENCHMARK(BM_SliderStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// 20 typed functions of a parameter each, of one operation to twenty.
+std::vector<Curve> TwentyTypedCurves() {
+    const char* const texts[] = {
+        "a*x^2-3",     "a*x+1",           "a/x",
+        "(x-a)^2/4",   "a*@(x+10)-5",     "x^3/20-a*x",
+        "a*x^3/50",    "a*(x-1)/(x+2)",   "0.5*x^3-2*x^2+3*x+(x-1)/(x+2)-@(x*x+1)+x/3-a*x^4",
+        "a*x^2/4-x+2", "x^2/(a+1)-4",     "a*(x+1)*(x-2)/3",
+        "a-x/2",       "(x+a)*(x-a)/5",   "a*x*x-x",
+        "x/(a+x*x)",   "a*x^4/100-x^2/2", "@(100-x*x)*a",
+        "a*x-x^3/30",  "2^(x/a)-1",
+    };
+    Plot plot = MakePlot();
+    int i = 0;
+    for (const char* text : texts) {
+        BuildExpression(plot, text, '.', false, MakeRgb(i++ * 12, 0, 255));
+    }
+    return plot.curves;
+}
+
+// One step of a slider with 20 typed functions on the plot: the selected one's a turned by a
+// tenth, the list retraced and the plot repainted, at a device pixel ratio of 2; without the
+// special points (0) and with them (1).
+void BM_SliderStepAmongTypedFunctions(benchmark::State& state) {
+    RecordingDialogs dialogs;
+    TForm1 form;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("typed.krivella"));
+    if (WriteGraphsFile(path, TwentyTypedCurves()) || !form.OpenGraphsFile(path)) {
+        state.SkipWithError("the curves were not opened");
+        return;
+    }
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        state.SkipWithError("the window was not shown");
+        return;
+    }
+    form.findChild<QAction*>("PointsAction")->setChecked(state.range(0) != 0);
+    auto* list = form.findChild<QListView*>("CurveList");
+    list->setCurrentIndex(list->model()->index(0, 0));
+    auto* slider = form.findChild<QSlider*>("CoefficientSlider_a");
+    if (slider == nullptr) {
+        state.SkipWithError("no slider for a");
+        return;
+    }
+    QWidget* layer = form.findChild<QWidget*>("Image1");
+    PaintCounter counter;
+    layer->installEventFilter(&counter);
+    slider->setSliderDown(true);
+    int step = 0;
+    for (auto _ : state) {
+        slider->setValue(30 + (step % 40 < 20 ? step % 20 : 20 - step % 20));
+        ++step;
+        QApplication::processEvents();
+    }
+    slider->setSliderDown(false);
+    if (counter.paints < step / 2) {
+        state.SkipWithError("the steps were not repainted");
+    }
+    state.SetLabel((state.range(0) != 0 ? "points, " : "") + std::string("device pixel ratio ") +
+                   std::to_string(layer->devicePixelRatioF()));
+    form.findChild<QAction*>("PointsAction")->setChecked(false);
+}
+BENCHMARK(BM_SliderStepAmongTypedFunctions)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char* argv[]) {

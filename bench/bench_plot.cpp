@@ -86,6 +86,22 @@ BENCHMARK(BM_ExpressionCurveAtEdges)
     ->DenseRange(0, int(std::size(kEdgeExpressions)) - 1)
     ->Unit(benchmark::kMillisecond);
 
+// A typed curve of 20 operations drawn on a layer of 800 columns, with every look for a pole
+// and every way to the plot's edge.
+void BM_TypedCurveOf20OperationsAt800Columns(benchmark::State& state) {
+    Plot plot = MakePlot(800);
+    Curve curve;
+    curve.family = Family::Expression;
+    curve.expression = "0.5*x^3-2*x^2+3*x+(x-1)/(x+2)-@(x*x+1)+x/3-a*x^4";
+    curve.parameters = {0.25, 0, 0, 1};
+    for (auto _ : state) {
+        plot.sampled.Clear();  // the samples a retrace would keep
+        DrawCurve(plot, curve);
+        benchmark::DoNotOptimize(plot.layer.Bits());
+    }
+}
+BENCHMARK(BM_TypedCurveOf20OperationsAt800Columns)->Unit(benchmark::kMillisecond);
+
 // From the centre to an endpoint 2^62 pixels away: only the visible part may cost anything.
 void BM_LineToFarEndpoint(benchmark::State& state) {
     const std::int64_t far = kFarCoordinate;

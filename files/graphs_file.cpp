@@ -15,44 +15,11 @@
 #include "calc/expression_separator.h"
 #include "calc/number_text.h"
 #include "calc/parameters.h"
+#include "plot/curve_function.h"
+#include "plot/curve_kinds.h"
 #include "plot/families.h"
 
 namespace {
-
-struct FamilyKeys {
-    Family family;
-    const char* name;
-    std::array<const char*, 3> keys;  // nullptr past the family's coefficients
-};
-
-constexpr FamilyKeys kFamilyKeys[] = {
-    {Family::Line, "line", {"k", "b", nullptr}},
-    {Family::Parabola, "parabola", {"a", "b", "c"}},
-    {Family::Hyperbola, "hyperbola", {"k", nullptr, nullptr}},
-    {Family::Sine, "sine", {"k", nullptr, nullptr}},
-    {Family::Cosine, "cosine", {"k", nullptr, nullptr}},
-    {Family::Logarithm, "logarithm", {"k", nullptr, nullptr}},
-    {Family::Exponent, "exponent", {"k", nullptr, nullptr}},
-    {Family::Expression, "expression", {nullptr, nullptr, nullptr}},
-};
-
-const FamilyKeys& KeysOf(Family family) {
-    for (const FamilyKeys& entry : kFamilyKeys) {
-        if (entry.family == family) {
-            return entry;
-        }
-    }
-    return kFamilyKeys[0];
-}
-
-const FamilyKeys* KeysNamed(const QString& name) {
-    for (const FamilyKeys& entry : kFamilyKeys) {
-        if (name == QLatin1String(entry.name)) {
-            return &entry;
-        }
-    }
-    return nullptr;
-}
 
 QString Quoted(const QString& text) {
     return QStringLiteral("«%1»").arg(text);
@@ -179,13 +146,13 @@ std::optional<QString> ParseCurve(const QJsonValue& value, Curve& curve) {
     if (!family.isString()) {
         return QStringLiteral("не указано семейство (family)");
     }
-    const FamilyKeys* keys = KeysNamed(family.toString());
-    if (!keys) {
+    const CurveKind* kind = KindNamed(family.toString().toStdString());
+    if (!kind) {
         return QStringLiteral("неизвестное семейство %1").arg(Quoted(family.toString()));
     }
-    curve.family = keys->family;
-    for (std::size_t i = 0; i < keys->keys.size() && keys->keys[i]; ++i) {
-        const QString key = QLatin1String(keys->keys[i]);
+    curve.family = kind->family;
+    for (std::size_t i = 0; kind->letters[i] != '\0'; ++i) {
+        const QString key = QChar::fromLatin1(kind->letters[i]);
         const QJsonValue number = object.value(key);
         if (number.isUndefined()) {
             return QStringLiteral("нет коэффициента %1").arg(Quoted(key));
@@ -221,6 +188,7 @@ std::optional<QString> ParseCurve(const QJsonValue& value, Curve& curve) {
                 ParseParameters(object.value(QLatin1String("parameters")), curve)) {
             return fault;
         }
+        ReadCurveText(curve);
     }
     const QJsonValue colour = object.value(QLatin1String("colour"));
     const std::optional<Rgb> rgb =
@@ -337,11 +305,12 @@ QByteArray FormatGraphs(const std::vector<Curve>& curves) {
     QByteArray text = "{\"format\": \"krivella\", \"version\": 1, \"curves\": [";
     for (std::size_t i = 0; i < curves.size(); ++i) {
         const Curve& curve = curves[i];
-        const FamilyKeys& keys = KeysOf(curve.family);
+        const CurveKind& kind = KindOf(curve.family);
         text += i == 0 ? "\n  {" : ",\n  {";
-        text += "\"family\": \"" + QByteArray(keys.name) + '"';
-        for (std::size_t k = 0; k < keys.keys.size() && keys.keys[k]; ++k) {
-            text += ", \"" + QByteArray(keys.keys[k]) + "\": " + JsonText(curve.coefficients[k]);
+        text += "\"family\": \"" + QByteArray(kind.file_name) + '"';
+        for (std::size_t k = 0; kind.letters[k] != '\0'; ++k) {
+            text +=
+                ", \"" + QByteArray(1, kind.letters[k]) + "\": " + JsonText(curve.coefficients[k]);
         }
         if (curve.family == Family::Expression) {
             text += ", \"text\": " +

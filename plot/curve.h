@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "calc/parameters.h"
@@ -16,6 +17,17 @@ using Coefficients = std::array<double, 3>;
 // The decimal separator of a kept expression text, whatever the locale, so that the list, its
 // undo steps and graphs files mean the same under any locale and through a change of it.
 inline constexpr char kKeptDecimalSeparator = '.';
+
+struct FunctionTree;
+
+// A typed text read once (plot/curve_function.h), when it is typed or read from a file, held for
+// every copy of the curve. It follows from the text, so it takes no part in comparisons; one read
+// from another text than the curve's now is not used.
+struct ReadText {
+    std::shared_ptr<const FunctionTree> tree;
+
+    friend bool operator==(const ReadText&, const ReadText&) { return true; }
+};
 
 // One curve of the plot as it was drawn: the values its build converted (unused ones are 0), the
 // expression text for Family::Expression (with kKeptDecimalSeparator, and drawn again so; shown
@@ -33,6 +45,7 @@ struct Curve {
     Rgb colour = kWhite;
     bool visible = true;
     ParameterValues parameters = kDefaultParameterValues;
+    ReadText read{};
 
     friend bool operator==(const Curve&, const Curve&) = default;
 };

@@ -1,9 +1,8 @@
 #include "plot/curve_fault.h"
 
-#include "calc/brackets.h"
-#include "calc/calculator_state.h"
 #include "calc/errors.h"
-#include "calc/expression.h"
+#include "expr/calculator_reading.h"
+#include "expr/evaluate.h"
 #include "plot/curve_formula.h"
 #include "plot/expression_curve.h"
 #include "plot/tracer.h"
@@ -12,11 +11,10 @@ namespace {
 
 // Sampling throws for a conversion error only when every sample gives one, so one sample that
 // does not settles it at the cost of one evaluation instead of a few hundred.
-bool OneSampleConverts(const PlotFrame& frame, const std::string& text,
-                       const ParameterValues& parameters, char separator) {
-    CalculatorState state(separator);
+bool OneSampleConverts(const PlotFrame& frame, const FunctionTree& tree,
+                       const ParameterValues& parameters) {
     try {
-        EvaluateExpression(state, text, NextSampleX(frame, frame.XMin), parameters);
+        Evaluate(tree, NextSampleX(frame, frame.XMin), parameters);
     } catch (const EConvertError&) {
         return false;
     } catch (const ProgramError&) {
@@ -32,12 +30,15 @@ std::optional<CurveFault> FindCurveFault(const PlotFrame& frame, const Curve& cu
         return std::nullopt;
     }
     const std::string text = TypedExpression(curve, separator);
-    if (text.size() <= ExpressionCurve::kMaxTextLength && BracketsPair(text) &&
-        OneSampleConverts(frame, text, curve.parameters, separator)) {
+    if (text.size() > ExpressionCurve::kMaxTextLength) {
+        return CurveFault{{}, ExpressionCurve::kTooLongMessage};
+    }
+    const FunctionTree tree = ReadCalculatorText(text, separator);
+    if (OneSampleConverts(frame, tree, curve.parameters)) {
         return std::nullopt;
     }
     try {
-        ExpressionCurve::Sample(frame, text, curve.parameters, separator);
+        ExpressionCurve::Sample(frame, tree, curve.parameters);
     } catch (const ProgramError& error) {
         // Unpaired brackets are told by their message alone.
         return error.Notice().empty() ? CurveFault{{}, error.what()}

@@ -4,26 +4,22 @@
 #include <cmath>
 
 #include "calc/parameters.h"
+#include "plot/curve_kinds.h"
 #include "plot/families.h"
 
 std::vector<Knob> KnobsOf(const Curve& curve) {
-    switch (curve.family) {
-        case Family::Line:
-            return {{'k', 0}, {'b', 1}};
-        case Family::Parabola:
-            return {{'a', 0}, {'b', 1}, {'c', 2}};
-        case Family::Expression: {
-            std::vector<Knob> knobs;
-            for (const char letter : UsedParameters(curve.expression)) {
-                knobs.push_back({letter, *ParameterIndex(letter), true});
-            }
-            return knobs;
+    std::vector<Knob> knobs;
+    if (curve.family == Family::Expression) {
+        for (const char letter : UsedParameters(curve.expression)) {
+            knobs.push_back({letter, *ParameterIndex(letter), true});
         }
-        case Family::Logarithm:
-            return {{.letter = 'k', .index = 0, .positive = true}};
-        default:
-            return {{'k', 0}};
+        return knobs;
     }
+    const CurveKind& kind = KindOf(curve.family);
+    for (std::size_t i = 0; kind.letters[i] != '\0'; ++i) {
+        knobs.push_back({kind.letters[i], i, false, i == 0 && kind.positive_first});
+    }
+    return knobs;
 }
 
 double KnobValue(const Curve& curve, const Knob& knob) {

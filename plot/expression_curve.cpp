@@ -4,9 +4,9 @@
 #include <cmath>
 #include <optional>
 
-#include "calc/brackets.h"
 #include "calc/errors.h"
-#include "calc/expression.h"
+#include "expr/calculator_reading.h"
+#include "expr/evaluate.h"
 #include "plot/tracer.h"
 
 namespace {
@@ -22,12 +22,12 @@ constexpr int kReachLevels = 12;
 // The expression at any x; nothing where it cannot be worked out.
 class Expression {
   public:
-    Expression(const std::string& text, const ParameterValues& parameters, char separator)
-        : text_(text), parameters_(parameters), state_(separator) {}
+    Expression(const FunctionTree& tree, const ParameterValues& parameters)
+        : tree_(tree), parameters_(parameters) {}
 
     std::optional<double> At(double x) {
         try {
-            return EvaluateExpression(state_, text_, x, parameters_);
+            return static_cast<double>(Evaluate(tree_, x, parameters_));
         } catch (const EConvertError& e) {
             if (!first_conversion_error_) {
                 first_conversion_error_ = e;
@@ -42,9 +42,8 @@ class Expression {
     const EConvertError& FirstConversionError() const { return *first_conversion_error_; }
 
   private:
-    const std::string& text_;
+    const FunctionTree& tree_;
     const ParameterValues& parameters_;
-    CalculatorState state_;
     int conversion_errors_ = 0;
     std::optional<EConvertError> first_conversion_error_;
 };
@@ -147,13 +146,25 @@ ExpressionCurve ExpressionCurve::Sample(const PlotFrame& frame, const std::strin
     if (text.size() > kMaxTextLength) {
         throw ProgramError(kTooLongMessage);
     }
-    // Checked once here rather than failing at every sample; the error is the one the first
-    // sample would give.
-    if (!BracketsPair(text)) {
-        throw BracketError(
-            StartingText(text, NextSampleX(frame, frame.XMin), parameters, separator));
+    return Sample(frame, ReadCalculatorText(text, separator), parameters);
+}
+
+ExpressionCurve ExpressionCurve::Sample(const PlotFrame& frame, const FunctionTree& tree,
+                                        const ParameterValues& parameters) {
+    if (tree.text.size() > kMaxTextLength) {
+        throw ProgramError(kTooLongMessage);
     }
-    Expression f(text, parameters, separator);
+    // A text that fails to convert wherever it is worked out is not sampled: the error is the one
+    // the first sample would give.
+    if (FailsToConvertEverywhere(tree)) {
+        try {
+            Evaluate(tree, NextSampleX(frame, frame.XMin), parameters);
+        } catch (const EConvertError&) {
+            throw;
+        } catch (const ProgramError&) {
+        }
+    }
+    Expression f(tree, parameters);
     std::vector<ColumnSample> samples;
     const int columns = SampleColumns(frame);
     samples.reserve(std::size_t(columns));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calc/parameters.h"
+#include "expr/function_tree.h"
 #include "plot/frame.h"
 #include "plot/layer.h"
 
@@ -29,6 +30,9 @@ class ExpressionCurve {
     // for brackets that do not pair, or the conversion error at every sample (the first of them).
     static ExpressionCurve Sample(const PlotFrame& frame, const std::string& text,
                                   const ParameterValues& parameters, char separator);
+    // The same for a text already read (expr/calculator_reading.h).
+    static ExpressionCurve Sample(const PlotFrame& frame, const FunctionTree& tree,
+                                  const ParameterValues& parameters);
 
     // Draws it on the frame it was sampled on, in the layer's current pen colour; never throws.
     void Draw(const PlotFrame& frame, DrawingLayer& layer) const;

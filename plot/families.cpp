@@ -1,80 +1,23 @@
 #include "plot/families.h"
 
 #include <algorithm>
-#include <array>
-#include <limits>
+#include <cstring>
 #include <stdexcept>
 
 #include "calc/errors.h"
 #include "calc/expression_separator.h"
 #include "calc/extended.h"
 #include "calc/number_text.h"
-#include "plot/curve_formula.h"
+#include "plot/curve_function.h"
+#include "plot/curve_kinds.h"
 #include "plot/expression_curve.h"
 
 namespace {
 
-// Products and sums of a few doubles stay far inside the extended range, so they cannot fault
-// and need no checked helpers.
-Extended ParabolaAt(const Coefficients& c, double x) {
-    return (Extended(c[0]) * x) * x + Extended(c[1]) * x + c[2];
-}
-
-Extended HyperbolaAt(const Coefficients& c, double x) {
-    return CheckedDiv(c[0], x);
-}
-
-Extended SineAt(const Coefficients& c, double x) {
-    return CheckedSin(Extended(c[0]) * x);
-}
-
-Extended CosineAt(const Coefficients& c, double x) {
-    return CheckedCos(Extended(c[0]) * x);
-}
-
-Extended LogarithmAt(const Coefficients& c, double x) {
-    return CheckedLn(Extended(c[0]) * x);
-}
-
-// Past this argument the value is beyond the double range anyway, so it is simply out of range,
-// even where it would also overflow the extended range.
-constexpr Extended kExponentBeyondDouble = 710;
-
-Extended ExponentAt(const Coefficients& c, double x) {
-    const Extended argument = Extended(c[0]) * x;
-    if (argument > kExponentBeyondDouble) {
-        return std::numeric_limits<Extended>::infinity();
-    }
-    return CheckedExp(argument);
-}
-
-using FamilyFunction = Extended (*)(const Coefficients& c, double x);
-
-struct FamilyDrawing {
-    int coefficient_count;
-    FamilyFunction f;  // nullptr: the straight line, one segment across the x range
-    bool starts_at_zero;
-    int first_index;  // on the window's layer; in proportion on a finer one
-};
-
-constexpr FamilyDrawing kFamilies[kFamilyCount] = {
-    {2, nullptr, false, 0},       // Line
-    {3, ParabolaAt, false, 0},    // Parabola
-    {1, HyperbolaAt, false, 0},   // Hyperbola
-    {1, SineAt, false, 0},        // Sine
-    {1, CosineAt, false, 0},      // Cosine
-    {1, LogarithmAt, true, 150},  // Logarithm
-    {1, ExponentAt, false, 0},    // Exponent
-};
-
-Extended LineAt(const Coefficients& c, double x) {
-    return Extended(c[0]) * x + c[1];
-}
-
 // k * x + b goes into the scaling unrounded; the layer clips the segment.
 void DrawLine(Plot& plot, const Coefficients& c) {
     const PlotFrame& frame = plot.frame;
-    const auto y = [&c](double x) { return LineAt(c, x); };
+    const auto y = [&c](double x) { return KindOf(Family::Line).value(c, x); };
     plot.layer.MoveTo(PixelColumn(frame, frame.XMin), PixelRow(frame, y(frame.XMin)));
     plot.layer.LineTo(PixelColumn(frame, frame.XMax), PixelRow(frame, y(frame.XMax)));
 }
@@ -82,19 +25,19 @@ void DrawLine(Plot& plot, const Coefficients& c) {
 }  // namespace
 
 int CoefficientCount(Family family) {
-    return family == Family::Expression ? 0 : kFamilies[int(family)].coefficient_count;
+    return int(std::strlen(KindOf(family).letters));
 }
 
-Extended FamilyValue(const Curve& curve, double x) {
-    if (curve.family == Family::Expression) {
+Extended FamilyValue(Family family, const Coefficients& coefficients, double x) {
+    const CurveKind& kind = KindOf(family);
+    if (kind.value == nullptr) {
         throw std::invalid_argument("a typed expression has no family function");
     }
-    const FamilyFunction f = kFamilies[int(curve.family)].f;
-    return f == nullptr ? LineAt(curve.coefficients, x) : f(curve.coefficients, x);
+    return kind.value(coefficients, x);
 }
 
 BuildRefusal CoefficientsRefusal(Family family, const Coefficients& coefficients) {
-    if (family == Family::Logarithm && !(coefficients[0] > 0)) {
+    if (KindOf(family).positive_first && !(coefficients[0] > 0)) {
         return kLogarithmMessage;
     }
     return std::nullopt;
@@ -103,12 +46,12 @@ BuildRefusal CoefficientsRefusal(Family family, const Coefficients& coefficients
 BuildRefusal BuildFamily(Plot& plot, Family family,
                          const std::vector<std::string>& coefficient_texts, char separator,
                          bool clear_before, Rgb colour) {
-    if (family == Family::Expression ||
-        int(coefficient_texts.size()) != kFamilies[int(family)].coefficient_count) {
+    if (KindOf(family).value == nullptr ||
+        int(coefficient_texts.size()) != CoefficientCount(family)) {
         throw std::invalid_argument("wrong family or number of coefficient texts");
     }
     // The stored double is checked, so a k that rounds to 0 gets the message too.
-    if (family == Family::Logarithm) {
+    if (KindOf(family).positive_first) {
         if (BuildRefusal refusal = CoefficientsRefusal(
                 family, {TextToNumber(coefficient_texts[0], separator), 0, 0})) {
             return refusal;
@@ -134,7 +77,7 @@ BuildRefusal BuildFamily(Plot& plot, Family family,
 }
 
 Plot MakePlot(int side, int line_width) {
-    Plot plot{{}, {}, DrawingLayer(side, side), {}};
+    Plot plot{{}, {}, DrawingLayer(side, side), {}, {}};
     plot.layer.SetPenWidth(line_width);
     SetupPlotFrame(plot.frame, {"-10", "10", "-10", "10"}, kKeptDecimalSeparator, side, side);
     CentreOnLayer(plot.frame, side, side);
@@ -150,6 +93,7 @@ void BuildExpression(Plot& plot, const std::string& text, char separator, bool c
     curve.colour = colour;
     const ExpressionCurve samples =
         ExpressionCurve::Sample(plot.frame, text, curve.parameters, separator);
+    ReadCurveText(curve);
     if (clear_before) {
         ClearCurves(plot);
     }
@@ -161,6 +105,7 @@ void BuildExpression(Plot& plot, const std::string& text, char separator, bool c
 
 void ClearCurves(Plot& plot) {
     plot.curves.clear();
+    plot.sampled.Clear();
     ClearPlot(plot.layer);
 }
 
@@ -168,20 +113,18 @@ void DrawCurve(Plot& plot, const Curve& curve) {
     CentreOnLayer(plot.frame, plot.layer.Width(), plot.layer.Height());
     plot.layer.SetPenColour(curve.colour);
     if (curve.family == Family::Expression) {
-        ExpressionCurve::Sample(plot.frame, TypedExpression(curve, kKeptDecimalSeparator),
-                                curve.parameters, kKeptDecimalSeparator)
-            .Draw(plot.frame, plot.layer);
+        plot.sampled.Of(plot.frame, curve).Draw(plot.frame, plot.layer);
         return;
     }
-    const FamilyDrawing& drawing = kFamilies[int(curve.family)];
-    if (drawing.f == nullptr) {
+    const CurveFunction f(curve);
+    const CurveKind& drawing = KindOf(curve.family);
+    if (drawing.straight) {
         DrawLine(plot, curve.coefficients);
         return;
     }
     const double start = drawing.starts_at_zero ? 0.0 : plot.frame.XMin;
     TraceCurve(
-        plot.tracer, plot.frame, plot.layer,
-        [&](double x) { return drawing.f(curve.coefficients, x); }, start,
+        plot.tracer, plot.frame, plot.layer, [&f](double x) { return f.Value(x); }, start,
         drawing.first_index * plot.layer.Width() / DrawingLayer::kWidth);
 }
 
@@ -203,9 +146,11 @@ void DrawAgain(Plot& plot, const Curve& curve) {
 
 void Retrace(Plot& plot) {
     ClearPlot(plot.layer);
+    plot.sampled.BeginPass();
     for (const Curve& curve : plot.curves) {
         DrawAgain(plot, curve);
     }
+    plot.sampled.EndPass();
 }
 
 void FollowCurves(Plot& plot, const std::vector<Curve>& curves) {

@@ -8,6 +8,7 @@
 #include "plot/curve.h"
 #include "plot/frame.h"
 #include "plot/layer.h"
+#include "plot/sampled_curves.h"
 #include "plot/tracer.h"
 
 // Everything one build touches. The layer always shows the visible curves of the list drawn one
@@ -18,6 +19,7 @@ struct Plot {
     DrawingLayer layer{};
     // Since the last clear, oldest first.
     std::vector<Curve> curves;
+    SampledCurves sampled;
 };
 
 // The plot's fixed frame, from -10 to 10 both ways, on a layer of side x side pixels: the
@@ -57,7 +59,7 @@ void ClearCurves(Plot& plot);
 // The value a family curve's drawing works out at x, in extended precision: k·x + b for a line.
 // Throws the program's errors where the curve is not defined; a value beyond the double range may
 // be infinite. Not for Family::Expression.
-Extended FamilyValue(const Curve& curve, double x);
+Extended FamilyValue(Family family, const Coefficients& coefficients, double x);
 
 // Draws one curve over the layer as its build drew it; throws where its build failed. An
 // expression is worked out with kKeptDecimalSeparator, whatever the user's: the same values.

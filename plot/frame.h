@@ -16,6 +16,8 @@ struct PlotFrame {
     double ScaleY = 0;
     std::int32_t CenterX = 0;
     std::int32_t CenterY = 0;
+
+    friend bool operator==(const PlotFrame&, const PlotFrame&) = default;
 };
 
 // The four range texts, as the range fields hold them.

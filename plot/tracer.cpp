@@ -38,7 +38,7 @@ double NextSampleX(const PlotFrame& frame, double x) {
 }
 
 void TraceCurve(TracerState& tracer, const PlotFrame& frame, DrawingLayer& layer,
-                const CurveFunction& f, double startX, int firstIndex) {
+                const TracedFunction& f, double startX, int firstIndex) {
     const PenUpOnExit pen_up(tracer);
     tracer.SampleX = startX;
     tracer.StepIndex = firstIndex;

@@ -24,10 +24,10 @@ double NextSampleX(const PlotFrame& frame, double x);
 
 // f gives y for x in extended precision; it may throw the program's floating-point errors.
 // A value beyond the double range counts as out of range.
-using CurveFunction = std::function<Extended(double x)>;
+using TracedFunction = std::function<Extended(double x)>;
 
 // Samples f once per pixel column from startX + 1/ScaleX, firstIndex up to SampleColumns, joining
 // in-range samples under the pen-down rule. PenDown is false again afterwards, also after an
 // error.
 void TraceCurve(TracerState& tracer, const PlotFrame& frame, DrawingLayer& layer,
-                const CurveFunction& f, double startX, int firstIndex);
+                const TracedFunction& f, double startX, int firstIndex);

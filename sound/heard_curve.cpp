@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "plot/curve_function.h"
 #include "plot/expression_curve.h"
-#include "study/curve_values.h"
 #include "study/plot_columns.h"
 
 namespace {
@@ -14,14 +14,14 @@ constexpr int kRefineLevels = 12;
 // halvings); across a pole or a jump they stay apart by more than this part of their first change.
 constexpr double kJumpPart = 0.25;
 
-std::optional<double> OnPlotAt(const CurveValues& values, double x) {
+std::optional<double> OnPlotAt(const CurveFunction& values, double x) {
     const std::optional<double> y = values.At(x);
     return y && std::fabs(*y) <= kPlotEnd ? y : std::nullopt;
 }
 
 // Between two columns on either side of the axis: the zero between them, or nothing where the
 // curve leaves the plot, has a gap or jumps across the axis there.
-std::optional<double> ZeroBetween(const CurveValues& values, double left, double y_left,
+std::optional<double> ZeroBetween(const CurveFunction& values, double left, double y_left,
                                   double right, double y_right) {
     const double change = std::fabs(y_right - y_left);
     for (int level = 0; level < kRefineLevels; ++level) {
@@ -58,7 +58,7 @@ HeardCurve HearCurve(const Curve& curve) {
         curve.expression.size() > ExpressionCurve::kMaxTextLength) {
         return heard;
     }
-    const CurveValues values(curve);
+    const CurveFunction values(curve);
     for (int column = 0; column <= kPlotColumns; ++column) {
         heard.heights[std::size_t(column)] = OnPlotAt(values, ColumnX(column));
     }

@@ -5,7 +5,8 @@
 #include <limits>
 
 #include "calc/errors.h"
-#include "calc/expression.h"
+#include "expr/calculator_reading.h"
+#include "expr/evaluate.h"
 #include "study/bisection.h"
 
 namespace {
@@ -30,15 +31,15 @@ double SampleX(int i) {
     return double(i - kScanIntervals / 2) / (kScanIntervals / (2 * kSegmentEnd));
 }
 
-// The expression at any x; nothing where it cannot be worked out.
+// The expression at any x, its text read once; nothing where it cannot be worked out.
 class Sampler {
   public:
     Sampler(const std::string& text, const ParameterValues& parameters, char separator)
-        : text_(text), parameters_(parameters), state_(separator) {}
+        : tree_(ReadCalculatorText(text, separator)), parameters_(parameters) {}
 
     std::optional<double> At(double x) {
         try {
-            return EvaluateExpression(state_, text_, x, parameters_);
+            return static_cast<double>(Evaluate(tree_, x, parameters_));
         } catch (const ProgramError& e) {
             if (first_error_.empty()) {
                 first_error_ = e.what();
@@ -50,9 +51,8 @@ class Sampler {
     const std::string& FirstError() const { return first_error_; }
 
   private:
-    const std::string& text_;
+    const FunctionTree tree_;
     const ParameterValues& parameters_;
-    CalculatorState state_;
     std::string first_error_;
 };
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "plot/curve.h"
-#include "study/curve_values.h"
+#include "plot/curve_function.h"
 
 // Where two curves meet, looked for numerically on [-10; 10] between samples of their values.
 
@@ -20,14 +20,14 @@ class SampledCurve {
   public:
     explicit SampledCurve(const Curve& curve);
 
-    const CurveValues& values() const { return values_; }
+    const CurveFunction& values() const { return values_; }
     int stride() const { return stride_; }
     // The values at samples 0, stride, 2·stride, ... kIntersectionSteps; NaN where the curve is
     // not defined.
     const std::vector<double>& samples() const { return samples_; }
 
   private:
-    CurveValues values_;
+    CurveFunction values_;
     int stride_;
     std::vector<double> samples_;
 };

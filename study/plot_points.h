@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "plot/curve.h"
-#include "study/curve_values.h"
+#include "plot/curve_function.h"
 #include "study/exact_intersections.h"
 #include "study/study.h"
 #include "study/written_value.h"
@@ -105,7 +105,7 @@ class PlotPoints {
     std::vector<std::string> formulas_;
     std::vector<Study> studies_;
     std::vector<std::optional<Quadratic>> quadratics_;
-    std::vector<CurveValues> values_;
+    std::vector<CurveFunction> values_;
     std::vector<SpecialPoint> points_;
     std::vector<std::vector<std::size_t>> on_curve_;
     std::vector<LetteredDot> dots_;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "calc/extended.h"
+#include "calc/parameters.h"
+#include "expr/function_tree.h"
+#include "plot/curve.h"
+
+// A curve's real function of x, worked out as its drawing works it out: a family's formula in
+// extended precision, a typed text read once into a tree (with kKeptDecimalSeparator) and then
+// evaluated at each x. The tree the curve holds is used when it was read from the curve's text;
+// otherwise the text is read here.
+class CurveFunction {
+  public:
+    explicit CurveFunction(const Curve& curve);
+
+    // In extended precision; throws the program's errors where the curve is not defined. A
+    // family's value beyond the double range may be infinite.
+    Extended Value(double x) const;
+
+    // Nothing where the curve is not defined at x, or its value is beyond the double range.
+    std::optional<double> At(double x) const;
+
+    // The typed text's tree; nullptr for a family curve.
+    const FunctionTree* Tree() const { return tree_.get(); }
+
+  private:
+    Family family_;
+    Coefficients coefficients_;
+    ParameterValues parameters_;
+    std::shared_ptr<const FunctionTree> tree_;
+};
+
+// Reads a typed curve's text into the tree it holds, for every use of it and of its copies;
+// nothing for a family curve or a text too long to be drawn.
+void ReadCurveText(Curve& curve);

@@ -1,0 +1,34 @@
+#include "plot/sampled_curves.h"
+
+#include <bit>
+
+#include "plot/curve_function.h"
+
+const ExpressionCurve& SampledCurves::Of(const PlotFrame& frame, const Curve& curve) {
+    Key key{curve.expression, {}};
+    for (std::size_t i = 0; i < kParameterCount; ++i) {
+        key.second[i] = std::bit_cast<std::uint64_t>(curve.parameters[i]);
+    }
+    const auto found = kept_.find(key);
+    if (found != kept_.end() && found->second.frame == frame) {
+        found->second.used = true;
+        return found->second.samples;
+    }
+    const CurveFunction f(curve);
+    Kept sampled{frame, ExpressionCurve::Sample(frame, *f.Tree(), curve.parameters)};
+    if (found != kept_.end()) {
+        found->second = std::move(sampled);
+        return found->second.samples;
+    }
+    return kept_.emplace(std::move(key), std::move(sampled)).first->second.samples;
+}
+
+void SampledCurves::BeginPass() {
+    for (auto& [key, kept] : kept_) {
+        kept.used = false;
+    }
+}
+
+void SampledCurves::EndPass() {
+    std::erase_if(kept_, [](const auto& entry) { return !entry.second.used; });
+}

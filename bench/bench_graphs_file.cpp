@@ -21,7 +21,8 @@ std::vector<Curve> ThousandCurves() {
             curve.coefficients[std::size_t(c)] = i % 2 ? any(random) : double(i % 19) / 4;
         }
         if (curve.family == Family::Expression) {
-            curve.expression = "sin(x)*x^2/4-3+ln(x+10)";
+            // A graphs file's text names no function: its letters are x and the parameters.
+            curve.expression = "x^3/4-2*x^2+a*x-3/(x+10)";
         }
         curve.colour = 0xFF000000u | Rgb(random() & 0xFFFFFFu);
         curve.visible = i % 3 != 0;

@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
+#include <cmath>
 #include <random>
 #include <vector>
 
 #include "files/graphs_file.h"
+#include "plot/curve_kinds.h"
 
 namespace {
 
@@ -19,6 +21,10 @@ std::vector<Curve> ThousandCurves() {
         curve.family = Family(i % (kFamilyCount + 1));
         for (int c = 0; c < CoefficientCount(curve.family); ++c) {
             curve.coefficients[std::size_t(c)] = i % 2 ? any(random) : double(i % 19) / 4;
+        }
+        // A file refuses a logarithm's k that is not above 0.
+        if (KindOf(curve.family).positive_first) {
+            curve.coefficients[0] = std::fabs(curve.coefficients[0]) + 0.25;
         }
         if (curve.family == Family::Expression) {
             // A graphs file's text names no function: its letters are x and the parameters.

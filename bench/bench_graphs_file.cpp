@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
+#include <cmath>
 #include <random>
 #include <vector>
 
 #include "files/graphs_file.h"
+#include "plot/curve_kinds.h"
 
 namespace {
 
@@ -20,8 +22,13 @@ std::vector<Curve> ThousandCurves() {
         for (int c = 0; c < CoefficientCount(curve.family); ++c) {
             curve.coefficients[std::size_t(c)] = i % 2 ? any(random) : double(i % 19) / 4;
         }
+        // A file refuses a logarithm's k that is not above 0.
+        if (KindOf(curve.family).positive_first) {
+            curve.coefficients[0] = std::fabs(curve.coefficients[0]) + 0.25;
+        }
         if (curve.family == Family::Expression) {
-            curve.expression = "sin(x)*x^2/4-3+ln(x+10)";
+            // A graphs file's text names no function: its letters are x and the parameters.
+            curve.expression = "x^3/4-2*x^2+a*x-3/(x+10)";
         }
         curve.colour = 0xFF000000u | Rgb(random() & 0xFFFFFFu);
         curve.visible = i % 3 != 0;

@@ -268,7 +268,7 @@ std::vector<Curve> TwentyTypedCurves() {
 // special points (0) and with them (1).
 void BM_SliderStepAmongTypedFunctions(benchmark::State& state) {
     RecordingDialogs dialogs;
-    TForm1 form;
+    TForm1 form(dialogs);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("typed.krivella"));
     if (WriteGraphsFile(path, TwentyTypedCurves()) || !form.OpenGraphsFile(path)) {

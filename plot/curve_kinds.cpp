@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/number_text.h"
+#include "study/family_study.h"
 
 namespace {
 
@@ -107,18 +108,22 @@ std::string HyperbolaFormula(const Coefficients& c, char separator) {
 
 // A deque, so that a row added keeps the others where they are.
 std::deque<CurveKind> kinds = {
-    {Family::Line, "line", "kb", false, LineAt, nullptr, LineFormula, true, false, 0},
+    {Family::Line, "line", "kb", false, LineAt, nullptr, LineFormula, true, false, 0, "Прямая",
+     LineValues},
     {Family::Parabola, "parabola", "abc", false, ParabolaAt, nullptr, ParabolaFormula, false, false,
-     0},
+     0, "Парабола", ParabolaValues},
     {Family::Hyperbola, "hyperbola", "k", false, HyperbolaAt, HyperbolaOutside, HyperbolaFormula,
-     false, false, 0},
-    {Family::Sine, "sine", "k", false, SineAt, nullptr, OfArgument<kSin>, false, false, 0},
-    {Family::Cosine, "cosine", "k", false, CosineAt, nullptr, OfArgument<kCos>, false, false, 0},
+     false, false, 0, "Гипербола", HyperbolaValues},
+    {Family::Sine, "sine", "k", false, SineAt, nullptr, OfArgument<kSin>, false, false, 0,
+     "Синусоида", SineValues},
+    {Family::Cosine, "cosine", "k", false, CosineAt, nullptr, OfArgument<kCos>, false, false, 0,
+     "Косинусоида", CosineValues},
     {Family::Logarithm, "logarithm", "k", true, LogarithmAt, LogarithmOutside, OfArgument<kLn>,
-     false, true, 150},
+     false, true, 150, "Логарифм", LogarithmValues},
     {Family::Exponent, "exponent", "k", false, ExponentAt, nullptr, OfArgument<kExp>, false, false,
-     0},
-    {Family::Expression, "expression", "", false, nullptr, nullptr, nullptr, false, false, 0},
+     0, "Экспонента", ExponentValues},
+    {Family::Expression, "expression", "", false, nullptr, nullptr, nullptr, false, false, 0,
+     "Функция", nullptr},
 };
 
 }  // namespace

@@ -4,9 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "calc/errors.h"
-#include "expr/calculator_reading.h"
-#include "expr/evaluate.h"
 #include "study/bisection.h"
 
 namespace {
@@ -30,31 +27,6 @@ constexpr double kZeroAtGapEnd = 1e-4;
 double SampleX(int i) {
     return double(i - kScanIntervals / 2) / (kScanIntervals / (2 * kSegmentEnd));
 }
-
-// The expression at any x, its text read once; nothing where it cannot be worked out.
-class Sampler {
-  public:
-    Sampler(const std::string& text, const ParameterValues& parameters, char separator)
-        : tree_(ReadCalculatorText(text, separator)), parameters_(parameters) {}
-
-    std::optional<double> At(double x) {
-        try {
-            return static_cast<double>(Evaluate(tree_, x, parameters_));
-        } catch (const ProgramError& e) {
-            if (first_error_.empty()) {
-                first_error_ = e.what();
-            }
-        }
-        return std::nullopt;
-    }
-
-    const std::string& FirstError() const { return first_error_; }
-
-  private:
-    const FunctionTree tree_;
-    const ParameterValues& parameters_;
-    std::string first_error_;
-};
 
 bool Near(double a, double b) {
     return std::fabs(a - b) <= kSamePoint;
@@ -80,15 +52,14 @@ struct Gap {
 
 class Scanner {
   public:
-    Scanner(const std::string& text, const ParameterValues& parameters, char separator)
-        : f_(text, parameters, separator) {}
+    explicit Scanner(const SampledFunction& f) : f_(f) {}
 
     ExpressionShape Scan() {
         for (int i = 0; i <= kScanIntervals; ++i) {
-            y_.push_back(f_.At(SampleX(i)));
+            y_.push_back(f_(SampleX(i)));
         }
         if (std::none_of(y_.begin(), y_.end(), [](const auto& y) { return y.has_value(); })) {
-            shape_.error = f_.FirstError();
+            shape_.nowhere = true;
             return shape_;
         }
         FindConstant();
@@ -127,14 +98,14 @@ class Scanner {
     // The defined point next to the boundary between a defined x and an undefined one.
     double Boundary(double defined, double undefined) {
         return LastDefined(defined, undefined, kScanPrecision,
-                           [this](double x) { return f_.At(x).has_value(); });
+                           [this](double x) { return f_(x).has_value(); });
     }
 
     // Whether |f| grows without bound towards x from the side `side` (-1 or 1).
     bool RunsOffFrom(double x, double side) {
         double previous = 0;
         for (const double distance : kPoleDistances) {
-            const std::optional<double> y = f_.At(x + side * distance);
+            const std::optional<double> y = f_(x + side * distance);
             if (!y || (distance != kPoleDistances[0] && std::fabs(*y) < kPoleGrowth * previous)) {
                 return false;
             }
@@ -196,7 +167,7 @@ class Scanner {
         double right_y = Y(i + 1);
         while (right - left > kScanPrecision) {
             const double middle = left + (right - left) / 2;
-            const std::optional<double> y = f_.At(middle);
+            const std::optional<double> y = f_(middle);
             if (!y) {
                 if (RunsOff(middle)) {
                     shape_.poles.push_back(middle);
@@ -246,8 +217,8 @@ class Scanner {
         const double bracket_high = high;
         while (high - low > kScanPrecision) {
             const double middle = low + (high - low) / 2;
-            const std::optional<double> before = f_.At(middle - kSlopeStep);
-            const std::optional<double> after = f_.At(middle + kSlopeStep);
+            const std::optional<double> before = f_(middle - kSlopeStep);
+            const std::optional<double> after = f_(middle + kSlopeStep);
             if (!before || !after) {
                 if (RunsOff(middle)) {
                     shape_.poles.push_back(middle);
@@ -268,7 +239,7 @@ class Scanner {
         if (x - bracket_low < kSamePoint || bracket_high - x < kSamePoint) {
             return;
         }
-        const std::optional<double> y = f_.At(x);
+        const std::optional<double> y = f_(x);
         if (!y || RunsOff(x)) {
             // A pole of even order looks like an extremum between samples.
             if (RunsOff(x)) {
@@ -336,7 +307,7 @@ class Scanner {
             for (const auto& [x, closed] :
                  {std::pair(piece.from, piece.from_closed), std::pair(piece.to, piece.to_closed)}) {
                 if (closed && std::fabs(x) < kSegmentEnd &&
-                    std::fabs(f_.At(x).value_or(kInfinity)) <= kZeroAtGapEnd &&
+                    std::fabs(f_(x).value_or(kInfinity)) <= kZeroAtGapEnd &&
                     !NearAny(x, shape_.zeros)) {
                     shape_.zeros.push_back(x);
                 }
@@ -361,7 +332,7 @@ class Scanner {
             for (std::size_t k = 0; k + 1 < ends.size(); ++k) {
                 const double from = ends[k];
                 const double to = ends[k + 1];
-                const std::optional<double> y = f_.At(from + (to - from) / 2);
+                const std::optional<double> y = f_(from + (to - from) / 2);
                 if (!y || *y == 0) {
                     continue;
                 }
@@ -381,10 +352,10 @@ class Scanner {
     double EndValue(double x, bool closed, double inward) {
         const double inside = x + inward;
         if (!closed && NearAny(x, shape_.poles)) {
-            const std::optional<double> y = f_.At(inside);
+            const std::optional<double> y = f_(inside);
             return y && *y < 0 ? -kInfinity : kInfinity;
         }
-        const std::optional<double> y = f_.At(closed ? x : inside);
+        const std::optional<double> y = f_(closed ? x : inside);
         return y ? *y : std::numeric_limits<double>::quiet_NaN();
     }
 
@@ -453,7 +424,7 @@ class Scanner {
                                     : Parity::Neither;
     }
 
-    Sampler f_;
+    const SampledFunction& f_;
     std::vector<std::optional<double>> y_;
     std::vector<std::pair<int, int>> runs_;
     std::vector<Gap> gaps_;
@@ -462,7 +433,6 @@ class Scanner {
 
 }  // namespace
 
-ExpressionShape ScanExpression(const std::string& text, const ParameterValues& parameters,
-                               char separator) {
-    return Scanner(text, parameters, separator).Scan();
+ExpressionShape ScanFunction(const SampledFunction& f) {
+    return Scanner(f).Scan();
 }

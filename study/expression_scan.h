@@ -1,15 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "calc/parameters.h"
 #include "study/intervals.h"
 #include "study/properties.h"
 
-// What sampling a typed expression on the plot's segment finds: a sample every 0.05, each
+// What sampling a function of x on the plot's segment finds: a sample every 0.05, each
 // feature between samples refined to kScanPrecision in x.
 
 constexpr double kSegmentEnd = 10;  // the segment is [-10; 10]
@@ -31,8 +31,8 @@ struct Extremum {
 };
 
 struct ExpressionShape {
-    // Why the expression cannot be worked out at any sample; nothing else is filled then.
-    std::string error;
+    // It cannot be worked out at any sample; nothing else is filled then.
+    bool nowhere = false;
     // Where it can be worked out: between the gaps and the poles.
     std::vector<Stretch> domain;
     // Sign changes, touching zeros and zeros at the end of a gap; all of them from left to right.
@@ -52,8 +52,7 @@ struct ExpressionShape {
     Parity parity = Parity::Neither;
 };
 
-// Works the expression out as a curve does, its parameters standing for their values, with a
-// calculator state of its own that reads its numbers with the decimal separator; the brackets
-// must pair (a bracket fault would reach the message dialog).
-ExpressionShape ScanExpression(const std::string& text, const ParameterValues& parameters,
-                               char separator);
+// The function sampled: its value at x, or nothing where it cannot be worked out there.
+using SampledFunction = std::function<std::optional<double>(double)>;
+
+ExpressionShape ScanFunction(const SampledFunction& f);

@@ -1,7 +1,14 @@
 #include "study/expression_study.h"
 
+#include <cmath>
+#include <limits>
+#include <optional>
+
 #include "calc/brackets.h"
 #include "calc/errors.h"
+#include "plot/curve_formula.h"
+#include "plot/curve_function.h"
+#include "plot/curve_kinds.h"
 #include "plot/expression_curve.h"
 #include "study/expression_scan.h"
 
@@ -27,19 +34,46 @@ StudyValues NotWorkedOut(const std::string& message) {
     return v;
 }
 
-}  // namespace
-
-StudyValues ExpressionValues(const std::string& text, const ParameterValues& parameters,
-                             char separator) {
+// Why a typed text cannot be worked out before it is read, or nothing. It is checked as the plot
+// draws it, so that the study's values are the plot's.
+std::optional<std::string> TextFault(const Curve& curve) {
+    if (KindOf(curve.family).value != nullptr) {
+        return std::nullopt;
+    }
+    const std::string text = TypedExpression(curve, kKeptDecimalSeparator);
     if (text.size() > ExpressionCurve::kMaxTextLength) {
-        return NotWorkedOut(ExpressionCurve::kTooLongMessage);
+        return ExpressionCurve::kTooLongMessage;
     }
     if (!BracketsPair(text)) {
-        return NotWorkedOut(kBracketMessage);
+        return kBracketMessage;
     }
-    const ExpressionShape shape = ScanExpression(text, parameters, separator);
-    if (!shape.error.empty()) {
-        return NotWorkedOut(shape.error);
+    return std::nullopt;
+}
+
+}  // namespace
+
+StudyValues NumericValues(const Curve& curve) {
+    if (const std::optional<std::string> fault = TextFault(curve)) {
+        return NotWorkedOut(*fault);
+    }
+    const CurveFunction function(curve);
+    std::string first_error;
+    const SampledFunction sampled = [&](double x) -> std::optional<double> {
+        try {
+            const Extended y = function.Value(x);
+            if (std::isfinite(y) && std::fabs(y) <= std::numeric_limits<double>::max()) {
+                return static_cast<double>(y);
+            }
+        } catch (const ProgramError& e) {
+            if (first_error.empty()) {
+                first_error = e.what();
+            }
+        }
+        return std::nullopt;
+    };
+    const ExpressionShape shape = ScanFunction(sampled);
+    if (shape.nowhere) {
+        return NotWorkedOut(first_error);
     }
     StudyValues v;
     v.exact = false;

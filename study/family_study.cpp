@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <numbers>
-#include <stdexcept>
 
 namespace {
 
@@ -241,31 +240,38 @@ StudyValues Exponent(const mpq_class& k) {
     return v;
 }
 
+mpq_class CoefficientOf(const Curve& curve, int i) {
+    return ExactCoefficient(curve.coefficients[std::size_t(i)]);
+}
+
 }  // namespace
 
-StudyValues FamilyValues(const Curve& curve) {
-    const auto coefficient = [&curve](int i) { return ExactCoefficient(curve.coefficients[i]); };
-    switch (curve.family) {
-        case Family::Line:
-            return Line(coefficient(0), coefficient(1));
-        case Family::Parabola:
-            return Parabola(coefficient(0), coefficient(1), coefficient(2));
-        case Family::Hyperbola:
-            return Hyperbola(coefficient(0));
-        case Family::Sine: {
-            const mpq_class k = coefficient(0);
-            return k == 0 ? Constant(0, false) : Periodic(k > 0 ? kRisingSine : kFallingSine, k);
-        }
-        case Family::Cosine: {
-            const mpq_class k = coefficient(0);
-            return k == 0 ? Constant(1, false) : Periodic(kCosine, k);
-        }
-        case Family::Logarithm:
-            return Logarithm(coefficient(0));
-        case Family::Exponent:
-            return Exponent(coefficient(0));
-        case Family::Expression:
-            break;
-    }
-    throw std::invalid_argument("a typed expression is studied numerically");
+StudyValues LineValues(const Curve& curve) {
+    return Line(CoefficientOf(curve, 0), CoefficientOf(curve, 1));
+}
+
+StudyValues ParabolaValues(const Curve& curve) {
+    return Parabola(CoefficientOf(curve, 0), CoefficientOf(curve, 1), CoefficientOf(curve, 2));
+}
+
+StudyValues HyperbolaValues(const Curve& curve) {
+    return Hyperbola(CoefficientOf(curve, 0));
+}
+
+StudyValues SineValues(const Curve& curve) {
+    const mpq_class k = CoefficientOf(curve, 0);
+    return k == 0 ? Constant(0, false) : Periodic(k > 0 ? kRisingSine : kFallingSine, k);
+}
+
+StudyValues CosineValues(const Curve& curve) {
+    const mpq_class k = CoefficientOf(curve, 0);
+    return k == 0 ? Constant(1, false) : Periodic(kCosine, k);
+}
+
+StudyValues LogarithmValues(const Curve& curve) {
+    return Logarithm(CoefficientOf(curve, 0));
+}
+
+StudyValues ExponentValues(const Curve& curve) {
+    return Exponent(CoefficientOf(curve, 0));
 }

@@ -4,17 +4,13 @@
 #include <array>
 #include <string_view>
 
+#include "plot/curve_kinds.h"
 #include "study/expression_study.h"
 #include "study/properties.h"
 #include "study/study.h"
 #include "study/study_writer.h"
 
 namespace {
-
-constexpr std::array<const char*, kFamilyCount + 1> kNames = {
-    "Прямая",      "Парабола", "Гипербола",  "Синусоида",
-    "Косинусоида", "Логарифм", "Экспонента", "Функция",
-};
 
 constexpr std::string_view kEverywhere = " на (-∞; +∞)";
 
@@ -123,6 +119,11 @@ std::string Approximately(const Curve&, const Study&) {
 // A constant, and a parabola with a = 0, are said as the lines they are.
 const std::vector<Piece> kLinePieces = {Trend, Zeros, CrossingWithOy};
 
+// An added kind with an exact study of its own.
+const std::vector<Piece> kAddedExactPieces = {Range, Zeros};
+
+// What is said of each of the program's own kinds, in the order of Family; an added kind studied
+// numerically is said as a typed function is.
 const std::array<std::vector<Piece>, kFamilyCount + 1> kPieces = {{
     kLinePieces,
     {Branches, Vertex, Zeros},
@@ -135,9 +136,16 @@ const std::array<std::vector<Piece>, kFamilyCount + 1> kPieces = {{
 }};
 
 const std::vector<Piece>& PiecesOf(const Curve& curve) {
-    const bool degenerate = curve.family != Family::Expression && curve.family != Family::Line &&
-                            curve.coefficients[0] == 0;
-    return degenerate ? kLinePieces : kPieces[std::size_t(curve.family)];
+    const CurveKind& kind = KindOf(curve.family);
+    const auto place = std::size_t(curve.family);
+    if (kind.exact_study == nullptr) {
+        return kPieces.back();
+    }
+    if (place >= kPieces.size()) {
+        return kAddedExactPieces;
+    }
+    const bool degenerate = curve.family != Family::Line && curve.coefficients[0] == 0;
+    return degenerate ? kLinePieces : kPieces[place];
 }
 
 // Why there is nothing more to say of the curve, or nothing.
@@ -160,7 +168,7 @@ std::string Undefined(const Study& study) {
 
 // The sentence of a curve from its study, written with the separator.
 std::string SentenceOf(const Curve& curve, const Study& study) {
-    std::string sentence = std::string(kNames[std::size_t(curve.family)]) + " " + study.formula;
+    std::string sentence = std::string(KindOf(curve.family).spoken_name) + " " + study.formula;
     if (const std::string why = Undefined(study); !why.empty()) {
         return sentence + ", " + why + ".";
     }

@@ -4,16 +4,12 @@
 #include <utility>
 #include <vector>
 
-#include "plot/curve_formula.h"
+#include "plot/curve_kinds.h"
 #include "study/expression_study.h"
-#include "study/family_study.h"
 
 StudyValues StudyValuesOf(const Curve& curve) {
-    // The text as the plot draws it, so that the study's values are the plot's.
-    StudyValues values = curve.family == Family::Expression
-                             ? ExpressionValues(TypedExpression(curve, kKeptDecimalSeparator),
-                                                curve.parameters, kKeptDecimalSeparator)
-                             : FamilyValues(curve);
+    const auto exact_study = KindOf(curve.family).exact_study;
+    StudyValues values = exact_study != nullptr ? exact_study(curve) : NumericValues(curve);
     values.curve = curve;
     // By x; at one x, in the order of the kinds. Each x is worked out once: an exact one costs.
     std::vector<std::pair<std::pair<double, PointKind>, std::size_t>> order;

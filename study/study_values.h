@@ -82,5 +82,6 @@ struct StudyValues {
     std::vector<PointValue> points;
 };
 
-// Never shows a dialog. A family curve is studied exactly, a typed expression numerically.
+// Never shows a dialog. A kind with an exact study of its own is studied so, any other (a typed
+// expression among them) numerically.
 StudyValues StudyValuesOf(const Curve& curve);

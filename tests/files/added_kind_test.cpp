@@ -1,10 +1,11 @@
-// A kind of curve added as one row of the kinds table, the constant y = c: drawn, heard, met
-// numerically, given its knob and formula, written to a graphs file and read back, with no code
-// of its own anywhere else.
+// A kind of curve added as one row of the kinds table, the constant y = c: drawn, heard, met and
+// studied numerically, described, given its knob and formula, written to a graphs file and read
+// back, with no code of its own anywhere else.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/number_text.h"
@@ -14,7 +15,11 @@
 #include "plot/curve_knobs.h"
 #include "plot/families.h"
 #include "sound/heard_curve.h"
+#include "study/expression_study.h"
 #include "study/numeric_intersections.h"
+#include "study/plot_description.h"
+#include "study/properties.h"
+#include "study/study.h"
 
 namespace {
 
@@ -33,7 +38,7 @@ class AddedKindTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         AddCurveKind({kConstant, "constant", "c", false, ConstantAt, nullptr, ConstantFormula,
-                      false, false, 0});
+                      false, false, 0, "Постоянная", nullptr});
     }
 
     static Curve Constant(double c) {
@@ -73,6 +78,34 @@ TEST_F(AddedKindTest, MeetsALineNumerically) {
     ASSERT_EQ(points.size(), 1u);
     EXPECT_NEAR(points[0].x, 1.5, kIntersectionPrecision);
     EXPECT_NEAR(points[0].y, 2, kIntersectionPrecision);
+}
+
+// Without an exact study of its own, it is studied as a typed function is.
+TEST_F(AddedKindTest, IsStudiedNumericallyOnThePlotsSegment) {
+    const Study study = StudyCurve(Constant(-1.5), ',');
+    EXPECT_FALSE(study.exact);
+    EXPECT_EQ(study.note, kApproximateNote);
+    const std::vector<std::pair<std::string Properties::*, std::string>> expected = {
+        {&Properties::domain, "x ∈ [-10; 10]"},
+        {&Properties::range, "y = -1,5"},
+        {&Properties::periodicity, kAnyPeriod},
+        {&Properties::zeros, kNone},
+        {&Properties::y_intercept, "(0; -1,5)"},
+        {&Properties::sign, "y < 0 при x ∈ [-10; 10]"},
+        {&Properties::monotonicity, "постоянна на [-10; 10]"},
+        {&Properties::extrema, kNone},
+        {&Properties::asymptotes, kNone},
+    };
+    for (const auto& [property, value] : expected) {
+        EXPECT_EQ(PropertyValue(study, property), value) << value;
+    }
+}
+
+TEST_F(AddedKindTest, IsDescribedByTheNameInItsRow) {
+    EXPECT_EQ(CurveSentence(Constant(-1.5), ','),
+              "Постоянная y=-1,5, на отрезке [-10; 10] приближённо, нулей нет.");
+    EXPECT_EQ(CurveSentence(Constant(0), ','),
+              "Постоянная y=0, на отрезке [-10; 10] приближённо, нули x ∈ [-10; 10].");
 }
 
 TEST_F(AddedKindTest, HasTheKnobAndFormulaOfItsRow) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "calc/number_text.h"
-#include "study/family_study.h"
 
 namespace {
 
@@ -108,22 +107,21 @@ std::string HyperbolaFormula(const Coefficients& c, char separator) {
 
 // A deque, so that a row added keeps the others where they are.
 std::deque<CurveKind> kinds = {
-    {Family::Line, "line", "kb", false, LineAt, nullptr, LineFormula, true, false, 0, "Прямая",
-     LineValues},
+    {Family::Line, "line", "kb", false, LineAt, nullptr, LineFormula, true, false, 0, "Прямая"},
     {Family::Parabola, "parabola", "abc", false, ParabolaAt, nullptr, ParabolaFormula, false, false,
-     0, "Парабола", ParabolaValues},
+     0, "Парабола"},
     {Family::Hyperbola, "hyperbola", "k", false, HyperbolaAt, HyperbolaOutside, HyperbolaFormula,
-     false, false, 0, "Гипербола", HyperbolaValues},
+     false, false, 0, "Гипербола"},
     {Family::Sine, "sine", "k", false, SineAt, nullptr, OfArgument<kSin>, false, false, 0,
-     "Синусоида", SineValues},
+     "Синусоида"},
     {Family::Cosine, "cosine", "k", false, CosineAt, nullptr, OfArgument<kCos>, false, false, 0,
-     "Косинусоида", CosineValues},
+     "Косинусоида"},
     {Family::Logarithm, "logarithm", "k", true, LogarithmAt, LogarithmOutside, OfArgument<kLn>,
-     false, true, 150, "Логарифм", LogarithmValues},
+     false, true, 150, "Логарифм"},
     {Family::Exponent, "exponent", "k", false, ExponentAt, nullptr, OfArgument<kExp>, false, false,
-     0, "Экспонента", ExponentValues},
+     0, "Экспонента"},
     {Family::Expression, "expression", "", false, nullptr, nullptr, nullptr, false, false, 0,
-     "Функция", nullptr},
+     "Функция"},
 };
 
 }  // namespace

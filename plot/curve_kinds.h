@@ -5,10 +5,8 @@
 #include "calc/extended.h"
 #include "plot/curve.h"
 
-struct StudyValues;
-
 // What each kind of curve can do, one row a kind: adding a kind of curve is one row here and the
-// functions it names.
+// functions it names, and one in study/exact_studies.cpp if it has an exact study.
 struct CurveKind {
     Family family;
     // Its name in a graphs file.
@@ -34,9 +32,6 @@ struct CurveKind {
     int first_index;
     // Its name in a sentence of the plot's description, as "Парабола".
     const char* spoken_name;
-    // Its exact study (study/study_values.h); null for a kind studied numerically on the plot's
-    // segment.
-    StudyValues (*exact_study)(const Curve& curve);
 };
 
 // The row of a kind, which stays where it is; a family without a row of its own gets the line's.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "plot/curve_kinds.h"
+#include "study/exact_studies.h"
 #include "study/expression_study.h"
 #include "study/properties.h"
 #include "study/study.h"
@@ -136,9 +137,8 @@ const std::array<std::vector<Piece>, kFamilyCount + 1> kPieces = {{
 }};
 
 const std::vector<Piece>& PiecesOf(const Curve& curve) {
-    const CurveKind& kind = KindOf(curve.family);
     const auto place = std::size_t(curve.family);
-    if (kind.exact_study == nullptr) {
+    if (ExactStudyOf(curve.family) == nullptr) {
         return kPieces.back();
     }
     if (place >= kPieces.size()) {

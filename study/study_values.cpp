@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "plot/curve_kinds.h"
+#include "study/exact_studies.h"
 #include "study/expression_study.h"
 
 StudyValues StudyValuesOf(const Curve& curve) {
-    const auto exact_study = KindOf(curve.family).exact_study;
+    const ExactStudy exact_study = ExactStudyOf(curve.family);
     StudyValues values = exact_study != nullptr ? exact_study(curve) : NumericValues(curve);
     values.curve = curve;
     // By x; at one x, in the order of the kinds. Each x is worked out once: an exact one costs.

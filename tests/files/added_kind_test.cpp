@@ -38,7 +38,7 @@ class AddedKindTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         AddCurveKind({kConstant, "constant", "c", false, ConstantAt, nullptr, ConstantFormula,
-                      false, false, 0, "Постоянная", nullptr});
+                      false, false, 0, "Постоянная"});
     }
 
     static Curve Constant(double c) {

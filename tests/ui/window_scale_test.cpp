@@ -145,7 +145,8 @@ class WindowScaleTest : public WindowFixture {
     // The scale the test started with: the whole window at that size, the plot traced at its
     // device pixels.
     void appliedAtStart() {
-        const double ratio = qEnvironmentVariable("EXPECTED_RATIO").toDouble();
+        // 1 where nothing was remembered, as when the test runs on its own.
+        const double ratio = qEnvironmentVariable("EXPECTED_RATIO", QStringLiteral("1")).toDouble();
         QVERIFY2(ratio >= 1, "EXPECTED_RATIO names the window's ratio");
         QCOMPARE(form_->devicePixelRatioF(), ratio);
         const int side = int(std::lround(kFormLayout.plot_area.width * ratio));

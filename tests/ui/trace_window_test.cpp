@@ -10,6 +10,7 @@
 #include "tests/support/family_curve.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/main_window.h"
+#include "ui/points_finder.h"
 
 // The trace on the window's plot: a click near a curve or "Трассировка" puts the point on it, the
 // keys walk it while the plot has the focus, and what it says reaches a screen reader.
@@ -103,6 +104,30 @@ class TraceWindowTest : public WindowFixture {
         if (heard != PlotHeard()) {
             QCOMPARE(SelectedRow(), heard.startsWith("y=-5") ? 0 : 1);
         }
+    }
+
+    // A change of the separator writes what a screen reader hears of the point again, from the
+    // points found before; a change of the curves finds them again.
+    void separatorChangeWritesThePointAgain() {
+        int finds = 0;
+        form_->findChild<PointsFinder*>()->SetSearch(
+            [&finds](const std::vector<Curve>& curves, std::stop_token stop) {
+                ++finds;
+                return FoundPoints(curves, std::move(stop));
+            });
+        Trace();
+        QCOMPARE(finds, 1);
+        for (int i = 0; i < 3; ++i) {
+            Press(Qt::Key_Right, Qt::ShiftModifier);
+        }
+        QCOMPARE(Heard(), QString("y=x^2-2x-1, нуль x = 1 + √2, приблизительно 2,414"));
+        ChangeSeparator('.');
+        QCOMPARE(Heard(), QString("y=x^2-2x-1, нуль x = 1 + √2, приблизительно 2.414"));
+        Press(Qt::Key_Up);
+        QCOMPARE(Heard(), QString("y=-5, (2.4142; -5)"));
+        QCOMPARE(finds, 1);
+        form_->CurveVisibilityClick(0, false);
+        QCOMPARE(finds, 2);
     }
 
     // After Esc, Enter on the plot starts again on the selected curve; so does T.

@@ -203,6 +203,23 @@ class TraceWindowTest : public WindowFixture {
         form_->findChild<QAction*>("PointsAction")->trigger();
     }
 
+    // Points still being found when the separator changes are written in the new one.
+    void separatorChangedWhileFinding() {
+        std::vector<Curve> lines;
+        for (int k = 1; k <= 40; ++k) {
+            lines.push_back(FamilyCurve(Family::Line, {double(k) / 4, 1}));
+        }
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("lines.krivella"));
+        QVERIFY(!WriteGraphsFile(path, lines));
+        QVERIFY(form_->OpenGraphsFile(path));
+        Trace();
+        ChangeSeparator('.');
+        QTRY_COMPARE(Heard(), QString("y=10x+1, пересечение с Oy (0; 1)"));
+        Press(Qt::Key_Up);
+        QCOMPARE(Heard(), QString("y=9.75x+1, пересечение с Oy (0; 1)"));
+    }
+
     // The label keeps clear of the axes' end values over the plot: beside x = 6 on y = 0,2 it
     // would run under the right end's "10".
     void labelClearOfTheEndValues() {

@@ -1,6 +1,7 @@
 // The special points of the plot and the trace: one trace step (the move, its stop on a special
 // point and the label) far within the 2 ms a step may take with the repaint; the special points of
-// 20 curves of all families, where every two of them meet included, within 10 ms; the plot's
+// 20 curves of all families, where every two of them meet included, within 10 ms, and written
+// again with another separator far quicker; the plot's
 // description for a screen reader, a sentence a curve, rebuilt for 20 curves within 1 ms; the
 // letters of the 200 dots the plot shows at most placed clear of each other within 5 ms.
 #include <benchmark/benchmark.h>
@@ -53,6 +54,20 @@ void PointsOfTwentyCurves(benchmark::State& state) {
     state.counters["points"] = double(points);
 }
 BENCHMARK(PointsOfTwentyCurves)->Unit(benchmark::kMillisecond);
+
+// The points of the twenty curves found once and written again, as a change of the decimal
+// separator writes them: far below finding them.
+void PointsWrittenAgain(benchmark::State& state) {
+    const PlotPoints found(kTwentyCurves, ',');
+    char separator = '.';
+    for (auto _ : state) {
+        const PlotPoints written = PlotPoints::Written(found.Found(), separator);
+        benchmark::DoNotOptimize(written.Points().data());
+        separator = separator == '.' ? ',' : '.';
+    }
+    state.counters["points"] = double(found.Points().size());
+}
+BENCHMARK(PointsWrittenAgain)->Unit(benchmark::kMicrosecond);
 
 // The same with two typed expressions more, whose every value is a whole working of the
 // calculator and whose study samples them too.

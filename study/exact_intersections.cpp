@@ -60,13 +60,21 @@ std::optional<Quadratic> AsQuadratic(const Curve& curve) {
     }
 }
 
-std::vector<PlanePoint> ExactIntersections(const Quadratic& p, const Quadratic& q, char separator) {
-    std::vector<PlanePoint> points;
+std::vector<SurdPoint> ExactMeetings(const Quadratic& p, const Quadratic& q) {
+    std::vector<SurdPoint> points;
     if (p == q) {
         return points;
     }
     for (const Surd& x : Roots(p[0] - q[0], p[1] - q[1], p[2] - q[2])) {
-        points.push_back({WriteSurd(x, separator), WriteSurd(ValueAt(p, x), separator)});
+        points.push_back({x, ValueAt(p, x)});
+    }
+    return points;
+}
+
+std::vector<PlanePoint> ExactIntersections(const Quadratic& p, const Quadratic& q, char separator) {
+    std::vector<PlanePoint> points;
+    for (const SurdPoint& point : ExactMeetings(p, q)) {
+        points.push_back({WriteSurd(point.x, separator), WriteSurd(point.y, separator)});
     }
     return points;
 }

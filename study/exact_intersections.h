@@ -7,6 +7,7 @@
 #include <gmpxx.h>
 
 #include "plot/curve.h"
+#include "study/exact_number.h"
 #include "study/written_value.h"
 
 // A point of the plane as the study writes it.
@@ -23,6 +24,14 @@ using Quadratic = std::array<mpq_class, 3>;
 // in the study. Nothing for any other curve.
 std::optional<Quadratic> AsQuadratic(const Curve& curve);
 
+// A point of the plane as it was found, to be written later.
+struct SurdPoint {
+    Surd x;
+    Surd y;
+};
+
 // Where two such curves meet, exactly: every point, by x, wherever it lies; none where the curves
 // are identical or parallel.
+std::vector<SurdPoint> ExactMeetings(const Quadratic& p, const Quadratic& q);
+// The same points written with the separator.
 std::vector<PlanePoint> ExactIntersections(const Quadratic& p, const Quadratic& q, char separator);

@@ -1,141 +1,35 @@
 #include "study/plot_points.h"
 
-#include <algorithm>
-#include <cmath>
 #include <utility>
 
-#include "study/exact_intersections.h"
-#include "study/numeric_intersections.h"
-#include "study/plot_columns.h"
+#include "study/study.h"
+#include "study/study_number.h"
 
-namespace {
-
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-constexpr std::size_t kLetters = sizeof kAlphabet - 1;
-
-SpecialKind KindOf(const StudyPoint& point, const Curve& curve) {
-    switch (point.kind) {
-        case PointKind::Zero:
-            return SpecialKind::Zero;
-        case PointKind::Maximum:
-        case PointKind::Minimum:
-            if (curve.family == Family::Parabola && curve.coefficients[0] != 0) {
-                return SpecialKind::Vertex;
-            }
-            return point.kind == PointKind::Maximum ? SpecialKind::Maximum : SpecialKind::Minimum;
-        case PointKind::YIntercept:
-            break;
-    }
-    return SpecialKind::YIntercept;
+PlotPoints::PlotPoints() {
+    Write(std::make_shared<const FoundPoints>(), '.');
 }
 
-}  // namespace
-
-std::string PointLetter(std::size_t index) {
-    std::string letter(1, kAlphabet[index % kLetters]);
-    if (index >= kLetters) {
-        letter += std::to_string(index / kLetters);
-    }
-    return letter;
+PlotPoints::PlotPoints(const std::vector<Curve>& curves, char separator, std::stop_token stop) {
+    Write(std::make_shared<const FoundPoints>(curves, std::move(stop)), separator);
 }
 
-// The curves' samples for the numeric search, each worked out when a pair first needs it.
-class PlotPoints::Samples {
-  public:
-    explicit Samples(const std::vector<Curve>& curves) : curves_(curves), sampled_(curves.size()) {}
+PlotPoints PlotPoints::Written(std::shared_ptr<const FoundPoints> found, char separator) {
+    PlotPoints points;
+    points.Write(std::move(found), separator);
+    return points;
+}
 
-    const SampledCurve& Of(std::size_t curve) {
-        if (!sampled_[curve]) {
-            sampled_[curve].emplace(curves_[curve]);
-        }
-        return *sampled_[curve];
-    }
-
-  private:
-    const std::vector<Curve>& curves_;
-    std::vector<std::optional<SampledCurve>> sampled_;
-};
-
-PlotPoints::PlotPoints(const std::vector<Curve>& curves, char separator, std::stop_token stop)
-    : curves_(curves),
-      separator_(separator),
-      studies_(curves.size()),
-      quadratics_(curves.size()),
-      on_curve_(curves.size()) {
-    for (const Curve& curve : curves_) {
+void PlotPoints::Write(std::shared_ptr<const FoundPoints> found, char separator) {
+    found_ = std::move(found);
+    separator_ = separator;
+    formulas_.clear();
+    points_.clear();
+    for (const Curve& curve : found_->curves()) {
         formulas_.push_back(StudyFormula(curve, separator));
-        values_.emplace_back(curve);
     }
-    Samples samples(curves_);
-    for (std::size_t later = 0; later < curves_.size(); ++later) {
-        if (!curves_[later].visible) {
-            continue;
-        }
-        studies_[later] = StudyCurve(curves_[later], separator);
-        quadratics_[later] = AsQuadratic(curves_[later]);
-        AddCurvePoints(later);
-        for (std::size_t earlier = 0; earlier < later; ++earlier) {
-            if (stop.stop_requested()) {
-                return;
-            }
-            if (curves_[earlier].visible) {
-                AddIntersections(earlier, later, samples);
-            }
-        }
+    points_.reserve(found_->Points().size());
+    for (const SpecialValue& p : found_->Points()) {
+        points_.push_back({p.kind, p.curve, p.other, WriteNumber(p.x, separator),
+                           WriteNumber(p.y, separator), p.letter, p.approximate});
     }
-    for (std::vector<std::size_t>& on_curve : on_curve_) {
-        std::sort(on_curve.begin(), on_curve.end(), [this](std::size_t a, std::size_t b) {
-            return std::pair(points_[a].x.value, points_[a].kind) <
-                   std::pair(points_[b].x.value, points_[b].kind);
-        });
-    }
-    left_out_ = places_.size() - std::min(places_.size(), kMostDots);
-    dots_.assign(places_.begin(), places_.end() - std::ptrdiff_t(left_out_));
-}
-
-void PlotPoints::AddCurvePoints(std::size_t curve) {
-    for (const StudyPoint& point : studies_[curve].points) {
-        Add({KindOf(point, curves_[curve]), curve, 0, point.x, point.y, "",
-             !studies_[curve].exact});
-    }
-}
-
-void PlotPoints::AddIntersections(std::size_t earlier, std::size_t later, Samples& samples) {
-    const std::optional<Quadratic>& p = quadratics_[later];
-    const std::optional<Quadratic>& q = quadratics_[earlier];
-    if (p && q) {
-        for (const PlanePoint& point : ExactIntersections(*p, *q, separator_)) {
-            Add({SpecialKind::Intersection, later, earlier, point.x, point.y, "", false});
-        }
-        return;
-    }
-    for (const MeetingPoint& point : NumericIntersections(samples.Of(later), samples.Of(earlier))) {
-        Add({SpecialKind::Intersection, later, earlier, WriteApproximate(point.x, separator_),
-             WriteApproximate(point.y, separator_), "", true});
-    }
-}
-
-void PlotPoints::Add(SpecialPoint point) {
-    if (!OnPlot(point.x.value, point.y.value)) {
-        return;
-    }
-    point.letter = PointLetter(LetterAt(point.x.value, point.y.value));
-    on_curve_[point.curve].push_back(points_.size());
-    if (point.kind == SpecialKind::Intersection) {
-        on_curve_[point.other].push_back(points_.size());
-    }
-    points_.push_back(std::move(point));
-}
-
-std::size_t PlotPoints::LetterAt(double x, double y) {
-    const auto end = letters_by_x_.upper_bound(x + kSamePlace);
-    for (auto it = letters_by_x_.lower_bound(x - kSamePlace); it != end; ++it) {
-        if (std::fabs(places_[it->second].y - y) <= kSamePlace) {
-            return it->second;
-        }
-    }
-    const std::size_t index = places_.size();
-    places_.push_back({x, y, PointLetter(index)});
-    letters_by_x_.emplace(x, index);
-    return index;
 }

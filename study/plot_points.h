@@ -1,36 +1,20 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <string>
 #include <vector>
 
 #include "plot/curve.h"
-#include "plot/curve_function.h"
-#include "study/exact_intersections.h"
+#include "study/found_points.h"
 #include "study/study.h"
 #include "study/written_value.h"
 
-// The special points of the plot: on every visible curve its zeros, extrema and crossing with Oy,
-// and the points where every two visible curves meet, those of them that lie on the plot (x and
-// y from -10 to 10). The window draws them as lettered dots, the study dialog lists the letters
-// with their values, and a trace point stops on them.
-//
-// Where two lines, a line and a parabola, or two parabolas meet (and the constants sin, cos and
-// exp of 0·x), the points are exact (study/exact_intersections.h); for any other pair, typed
-// expressions too, they are found numerically (study/numeric_intersections.h) and written as
-// decimals. Identical curves meet nowhere.
-//
-// The letters run A to Z, then A1 to Z1, A2 to Z2 and so on, curve by curve in the list's order:
-// first the curve's own points by x (at one x zero, maximum or minimum, crossing with Oy), then
-// where it meets each earlier visible curve, by that curve's place in the list, then by x. So a
-// curve built last takes the letters after all those already given. A point at the place of an
-// earlier one (within kSamePlace both ways) takes its letter and adds no dot.
-
-// The kinds, in the order a trace point names them where several lie at one place.
-enum class SpecialKind { Vertex, Maximum, Minimum, Zero, YIntercept, Intersection };
+// The special points of the plot written with a separator: the window draws them as lettered
+// dots, the study dialog lists the letters with their values, and a trace point stops on them.
+// The points are found once (study/found_points.h); a change of separator writes them again.
 
 struct SpecialPoint {
     SpecialKind kind;
@@ -45,72 +29,47 @@ struct SpecialPoint {
     bool approximate = false;
 };
 
-// One dot of the overlay and its letter.
-struct LetteredDot {
-    double x;
-    double y;
-    std::string letter;
-};
-
-// At most this many dots are drawn.
-inline constexpr std::size_t kMostDots = 200;
-// Points closer than this both ways are at one place.
-inline constexpr double kSamePlace = 1e-6;
-
-// "A", ..., "Z", "A1", ... for the index of a letter from 0.
-std::string PointLetter(std::size_t index);
-
 class PlotPoints {
   public:
     // No curves, no points.
-    PlotPoints() = default;
-    // Studies every visible curve and every pair of them; writes the values with the separator.
-    // Once a stop is requested it ends early, with some of the points: only for a search that
-    // is no longer wanted.
+    PlotPoints();
+    // Finds the points of the curves and writes them with the separator. Once a stop is
+    // requested it ends early, with some of the points: only for a search that is no longer
+    // wanted.
     PlotPoints(const std::vector<Curve>& curves, char separator, std::stop_token stop = {});
+    // The points found written with the separator, finding nothing.
+    static PlotPoints Written(std::shared_ptr<const FoundPoints> found, char separator);
 
-    const std::vector<Curve>& curves() const { return curves_; }
+    // The points as found, to be written again with another separator.
+    const std::shared_ptr<const FoundPoints>& Found() const { return found_; }
+    const std::vector<Curve>& curves() const { return found_->curves(); }
     char separator() const { return separator_; }
 
     // As the curve list writes it, with the separator: "y=0,5x²-6".
     const std::string& Formula(std::size_t curve) const { return formulas_[curve]; }
-    // The curve's study; an empty one for a hidden curve.
-    const Study& StudyOf(std::size_t curve) const { return studies_[curve]; }
     // As the drawing works it out; nothing where the curve is not defined.
     std::optional<double> ValueAt(std::size_t curve, double x) const {
-        return values_[curve].At(x);
+        return found_->ValueAt(curve, x);
     }
 
     // Every special point, in the order of their letters.
     const std::vector<SpecialPoint>& Points() const { return points_; }
     // The points on one curve, its own and where it meets others, as places in Points(), by x
     // and at one x by kind; none for a hidden curve.
-    const std::vector<std::size_t>& PointsOn(std::size_t curve) const { return on_curve_[curve]; }
+    const std::vector<std::size_t>& PointsOn(std::size_t curve) const {
+        return found_->PointsOn(curve);
+    }
 
     // One dot a letter, the first kMostDots of them.
-    const std::vector<LetteredDot>& Dots() const { return dots_; }
+    const std::vector<LetteredDot>& Dots() const { return found_->Dots(); }
     // How many dots were left out beyond kMostDots.
-    std::size_t LeftOut() const { return left_out_; }
+    std::size_t LeftOut() const { return found_->LeftOut(); }
 
   private:
-    class Samples;
+    void Write(std::shared_ptr<const FoundPoints> found, char separator);
 
-    void AddCurvePoints(std::size_t curve);
-    void AddIntersections(std::size_t earlier, std::size_t later, Samples& samples);
-    void Add(SpecialPoint point);
-    std::size_t LetterAt(double x, double y);
-
-    std::vector<Curve> curves_;
+    std::shared_ptr<const FoundPoints> found_;
     char separator_ = '.';
     std::vector<std::string> formulas_;
-    std::vector<Study> studies_;
-    std::vector<std::optional<Quadratic>> quadratics_;
-    std::vector<CurveFunction> values_;
     std::vector<SpecialPoint> points_;
-    std::vector<std::vector<std::size_t>> on_curve_;
-    std::vector<LetteredDot> dots_;
-    // The place of every letter, and the letters by x.
-    std::vector<LetteredDot> places_;
-    std::multimap<double, std::size_t> letters_by_x_;
-    std::size_t left_out_ = 0;
 };

@@ -2,8 +2,11 @@
 
 #include <QObject>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <stop_token>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "plot/curve.h"
@@ -30,11 +33,17 @@ class PointsFinder final : public QObject {
                                            bool aside = false);
     // Drops any search under way.
     void Stop();
+    // What finds the points; a test counts the finds so.
+    using Search = std::function<FoundPoints(const std::vector<Curve>&, std::stop_token)>;
+    void SetSearch(Search search) { search_points_ = std::move(search); }
 
   signals:
     void Found(std::shared_ptr<const PlotPoints> points);
 
   private:
+    Search search_points_ = [](const std::vector<Curve>& curves, std::stop_token stop) {
+        return FoundPoints(curves, std::move(stop));
+    };
     std::jthread search_;
     std::uint64_t searches_ = 0;  // the latest search's number; an older one's points are dropped
 };

@@ -45,7 +45,11 @@ TraceAndPoints::TraceAndPoints(const PlotDocument& document,
             [this](auto points) { RunCaught(dialogs_, [&] { PointsFound(std::move(points)); }); });
     connect(&separator, &DecimalSeparatorSource::Changed, this, [this](char value) {
         separator_ = value;
-        FindPoints();  // the trace's label and the study's points in the new separator
+        // The trace's label and the study's points in the new separator, the same points.
+        if (const PlotPoints* points = trace_.Points()) {
+            ShowPoints(
+                std::make_shared<const PlotPoints>(PlotPoints::Written(points->Found(), value)));
+        }
         controls_.study->StudyAgain();
         DescribePlot();
     });
@@ -112,8 +116,17 @@ void TraceAndPoints::ShowPoints(std::shared_ptr<const PlotPoints> points) {
     ShowTrace();
 }
 
+std::shared_ptr<const PlotPoints> TraceAndPoints::InSeparator(
+    std::shared_ptr<const PlotPoints> points) const {
+    if (points && points->separator() != separator_) {
+        return std::make_shared<const PlotPoints>(PlotPoints::Written(points->Found(), separator_));
+    }
+    return points;
+}
+
 void TraceAndPoints::PointsFound(std::shared_ptr<const PlotPoints> points) {
-    ShowPoints(std::move(points));
+    // Found while the separator changed: written again, not found again.
+    ShowPoints(InSeparator(std::move(points)));
     controls_.study->StudyAgain();
     if (const std::function<void()> then = std::exchange(pending_, nullptr)) {
         then();

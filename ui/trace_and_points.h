@@ -43,7 +43,7 @@ class TraceAndPoints final : public QObject {
         StudyCommands* study;
         GraphSound* sound;
     };
-    // A change of the separator finds the points and describes the plot again in it.
+    // A change of the separator writes the points found and describes the plot again in it.
     TraceAndPoints(const PlotDocument& document, const DecimalSeparatorSource& separator,
                    Dialogs& dialogs, Controls controls, QObject* parent);
 
@@ -75,6 +75,8 @@ class TraceAndPoints final : public QObject {
     // Shows the points found; null while none are wanted.
     void ShowPoints(std::shared_ptr<const PlotPoints> points);
     void PointsFound(std::shared_ptr<const PlotPoints> points);
+    // The points written with the window's separator.
+    std::shared_ptr<const PlotPoints> InSeparator(std::shared_ptr<const PlotPoints> points) const;
     // Runs `then` once the trace has points to walk: at once, or when they are found.
     void WithPoints(std::function<void()> then);
     // The trace point and what a screen reader hears of it.

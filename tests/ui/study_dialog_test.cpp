@@ -19,6 +19,7 @@
 #include "tests/ui/window_fixture.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/points_finder.h"
 #include "ui/study_dialog.h"
 
 namespace {
@@ -283,6 +284,32 @@ class StudyDialogTest : public WindowFixture {
                  qPrintable(Lines().last()));
         Control<QAction>("PointsAction")->trigger();
         QVERIFY(!Lines().join('\n').contains(QStringLiteral("Точки на графике")));
+    }
+
+    // A change of the separator writes the lettered points again without finding them anew.
+    void separatorChangeWritesTheLetteredPointsAgain() {
+        int finds = 0;
+        form_->findChild<PointsFinder*>()->SetSearch(
+            [&finds](const std::vector<Curve>& curves, std::stop_token stop) {
+                ++finds;
+                return FoundPoints(curves, std::move(stop));
+            });
+        Build(1, {"1", "-2", "-1"});
+        Build(0, {"0.5", "0.5"});
+        SelectRow(0);
+        StudyAction()->trigger();
+        Control<QAction>("PointsAction")->trigger();
+        const int found = finds;
+        ChangeSeparator(',');
+        QVERIFY2(Lines().contains(
+                     QStringLiteral("Точки на графике: G: пересечение с y=0,5x+0,5: (-0,5; 0,25)\n"
+                                    "A: нуль x = 1 - √2 (≈ -0,414)\n"
+                                    "B: пересечение с Oy (0; -1)\n"
+                                    "C: вершина (1; -2)\n"
+                                    "D: нуль x = 1 + √2 (≈ 2,414)\n"
+                                    "H: пересечение с y=0,5x+0,5: (3; 2)")),
+                 qPrintable(Lines().join('\n')));
+        QCOMPARE(finds, found);
     }
 
     // Opening again brings the one dialog back; once closed it no longer follows the list.

@@ -10,6 +10,7 @@
 #include "tests/support/family_curve.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/main_window.h"
+#include "ui/points_finder.h"
 
 // The trace on the window's plot: a click near a curve or "Трассировка" puts the point on it, the
 // keys walk it while the plot has the focus, and what it says reaches a screen reader.
@@ -105,6 +106,30 @@ class TraceWindowTest : public WindowFixture {
         }
     }
 
+    // A change of the separator writes what a screen reader hears of the point again, from the
+    // points found before; a change of the curves finds them again.
+    void separatorChangeWritesThePointAgain() {
+        int finds = 0;
+        form_->findChild<PointsFinder*>()->SetSearch(
+            [&finds](const std::vector<Curve>& curves, std::stop_token stop) {
+                ++finds;
+                return FoundPoints(curves, std::move(stop));
+            });
+        Trace();
+        QCOMPARE(finds, 1);
+        for (int i = 0; i < 3; ++i) {
+            Press(Qt::Key_Right, Qt::ShiftModifier);
+        }
+        QCOMPARE(Heard(), QString("y=x^2-2x-1, нуль x = 1 + √2, приблизительно 2,414"));
+        ChangeSeparator('.');
+        QCOMPARE(Heard(), QString("y=x^2-2x-1, нуль x = 1 + √2, приблизительно 2.414"));
+        Press(Qt::Key_Up);
+        QCOMPARE(Heard(), QString("y=-5, (2.4142; -5)"));
+        QCOMPARE(finds, 1);
+        form_->CurveVisibilityClick(0, false);
+        QCOMPARE(finds, 2);
+    }
+
     // After Esc, Enter on the plot starts again on the selected curve; so does T.
     void enterAndTStart() {
         Trace();
@@ -176,6 +201,23 @@ class TraceWindowTest : public WindowFixture {
         // The dot at (0; 1), where they all meet, is the pixel (200, 180).
         QTRY_COMPARE(Grab("Image1").pixel(200, 180), qRgb(32, 32, 96));
         form_->findChild<QAction*>("PointsAction")->trigger();
+    }
+
+    // Points still being found when the separator changes are written in the new one.
+    void separatorChangedWhileFinding() {
+        std::vector<Curve> lines;
+        for (int k = 1; k <= 40; ++k) {
+            lines.push_back(FamilyCurve(Family::Line, {double(k) / 4, 1}));
+        }
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("lines.krivella"));
+        QVERIFY(!WriteGraphsFile(path, lines));
+        QVERIFY(form_->OpenGraphsFile(path));
+        Trace();
+        ChangeSeparator('.');
+        QTRY_COMPARE(Heard(), QString("y=10x+1, пересечение с Oy (0; 1)"));
+        Press(Qt::Key_Up);
+        QCOMPARE(Heard(), QString("y=9.75x+1, пересечение с Oy (0; 1)"));
     }
 
     // The label keeps clear of the axes' end values over the plot: beside x = 6 on y = 0,2 it

@@ -29,6 +29,33 @@ SpecialKind KindOf(PointKind kind, const Curve& curve) {
     return SpecialKind::YIntercept;
 }
 
+PointsCache::FoundList OwnPoints(const Curve& curve) {
+    const StudyValues study = StudyValuesOf(curve);
+    PointsCache::FoundList found;
+    for (const PointValue& point : study.points) {
+        found.push_back({KindOf(point.kind, curve), point.x, point.y, !study.exact});
+    }
+    return found;
+}
+
+// Where two polynomials of degree two at most meet, exactly.
+PointsCache::FoundList ExactFound(const Quadratic& p, const Quadratic& q) {
+    PointsCache::FoundList found;
+    for (const SurdPoint& point : ExactMeetings(p, q)) {
+        found.push_back({SpecialKind::Intersection, point.x, point.y, false});
+    }
+    return found;
+}
+
+PointsCache::FoundList NumericFound(const SampledCurve& p, const SampledCurve& q) {
+    PointsCache::FoundList found;
+    for (const MeetingPoint& point : NumericIntersections(p, q)) {
+        found.push_back(
+            {SpecialKind::Intersection, Approximate{point.x}, Approximate{point.y}, true});
+    }
+    return found;
+}
+
 }  // namespace
 
 std::string PointLetter(std::size_t index) {
@@ -39,44 +66,60 @@ std::string PointLetter(std::size_t index) {
     return letter;
 }
 
-// The curves' samples for the numeric search, each worked out when a pair first needs it.
-class FoundPoints::Samples {
-  public:
-    explicit Samples(const std::vector<Curve>& curves) : curves_(curves), sampled_(curves.size()) {}
-
-    const SampledCurve& Of(std::size_t curve) {
-        if (!sampled_[curve]) {
-            sampled_[curve].emplace(curves_[curve]);
-        }
-        return *sampled_[curve];
-    }
-
-  private:
-    const std::vector<Curve>& curves_;
-    std::vector<std::optional<SampledCurve>> sampled_;
-};
-
 FoundPoints::FoundPoints(const std::vector<Curve>& curves, std::stop_token stop)
-    : curves_(curves), quadratics_(curves.size()), on_curve_(curves.size()) {
+    : curves_(curves), on_curve_(curves.size()) {
+    PointsCache fresh;
+    Find(fresh, stop);
+}
+
+FoundPoints::FoundPoints(const std::vector<Curve>& curves, PointsCache& cache, std::stop_token stop)
+    : curves_(curves), on_curve_(curves.size()) {
+    Find(cache, stop);
+}
+
+void FoundPoints::Find(PointsCache& cache, const std::stop_token& stop) {
     for (const Curve& curve : curves_) {
         values_.emplace_back(curve);
     }
-    Samples samples(curves_);
+    PointsCache::Use use(cache);
+    std::vector<PointsCache::CurveResults*> results(curves_.size());
+    const auto quadratic = [&](std::size_t curve) -> const std::optional<Quadratic>& {
+        if (!results[curve]->quadratic) {
+            results[curve]->quadratic = AsQuadratic(curves_[curve]);
+        }
+        return *results[curve]->quadratic;
+    };
+    const auto samples = [&](std::size_t curve) -> const SampledCurve& {
+        if (!results[curve]->samples) {
+            results[curve]->samples = std::make_shared<const SampledCurve>(curves_[curve]);
+        }
+        return *results[curve]->samples;
+    };
     for (std::size_t later = 0; later < curves_.size(); ++later) {
         if (!curves_[later].visible) {
             continue;
         }
-        quadratics_[later] = AsQuadratic(curves_[later]);
-        AddCurvePoints(later);
+        results[later] = &use.Of(curves_[later]);
+        if (!results[later]->own) {
+            results[later]->own =
+                std::make_shared<const PointsCache::FoundList>(OwnPoints(curves_[later]));
+        }
+        AddAll(later, 0, *results[later]->own);
         for (std::size_t earlier = 0; earlier < later; ++earlier) {
             if (stop.stop_requested()) {
                 return;
             }
-            if (curves_[earlier].visible) {
-                AddIntersections(earlier, later, samples);
+            if (!curves_[earlier].visible) {
+                continue;
             }
+            AddAll(later, earlier, use.Meetings(curves_[later], curves_[earlier], [&] {
+                const std::optional<Quadratic>& p = quadratic(later);
+                const std::optional<Quadratic>& q = quadratic(earlier);
+                return p && q ? ExactFound(*p, *q) : NumericFound(samples(later), samples(earlier));
+            }));
         }
     }
+    use.Complete();
     for (std::vector<std::size_t>& on_curve : on_curve_) {
         std::sort(on_curve.begin(), on_curve.end(), [this](std::size_t a, std::size_t b) {
             return std::pair(points_[a].x_value, points_[a].kind) <
@@ -87,25 +130,10 @@ FoundPoints::FoundPoints(const std::vector<Curve>& curves, std::stop_token stop)
     dots_.assign(places_.begin(), places_.end() - std::ptrdiff_t(left_out_));
 }
 
-void FoundPoints::AddCurvePoints(std::size_t curve) {
-    const StudyValues study = StudyValuesOf(curves_[curve]);
-    for (const PointValue& point : study.points) {
-        Add(KindOf(point.kind, curves_[curve]), curve, 0, point.x, point.y, !study.exact);
-    }
-}
-
-void FoundPoints::AddIntersections(std::size_t earlier, std::size_t later, Samples& samples) {
-    const std::optional<Quadratic>& p = quadratics_[later];
-    const std::optional<Quadratic>& q = quadratics_[earlier];
-    if (p && q) {
-        for (const SurdPoint& point : ExactMeetings(*p, *q)) {
-            Add(SpecialKind::Intersection, later, earlier, point.x, point.y, false);
-        }
-        return;
-    }
-    for (const MeetingPoint& point : NumericIntersections(samples.Of(later), samples.Of(earlier))) {
-        Add(SpecialKind::Intersection, later, earlier, Approximate{point.x}, Approximate{point.y},
-            true);
+void FoundPoints::AddAll(std::size_t curve, std::size_t other,
+                         const PointsCache::FoundList& found) {
+    for (const PointsCache::Found& point : found) {
+        Add(point.kind, curve, other, point.x, point.y, point.approximate);
     }
 }
 

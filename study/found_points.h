@@ -9,7 +9,8 @@
 
 #include "plot/curve.h"
 #include "plot/curve_function.h"
-#include "study/exact_intersections.h"
+#include "study/points_cache.h"
+#include "study/special_kind.h"
 #include "study/study_number.h"
 
 // The special points of the plot as they are found, before a word of them is written: on every
@@ -27,9 +28,6 @@
 // where it meets each earlier visible curve, by that curve's place in the list, then by x. So a
 // curve built last takes the letters after all those already given. A point at the place of an
 // earlier one (within kSamePlace both ways) takes its letter and adds no dot.
-
-// The kinds, in the order a trace point names them where several lie at one place.
-enum class SpecialKind { Vertex, Maximum, Minimum, Zero, YIntercept, Intersection };
 
 struct SpecialValue {
     SpecialKind kind;
@@ -69,6 +67,9 @@ class FoundPoints {
     // Studies every visible curve and every pair of them. Once a stop is requested it ends
     // early, with some of the points: only for a search that is no longer wanted.
     explicit FoundPoints(const std::vector<Curve>& curves, std::stop_token stop = {});
+    // The same points, taking from the cache what earlier finds worked out for the same curves
+    // and pairs, and keeping there what this one works out.
+    FoundPoints(const std::vector<Curve>& curves, PointsCache& cache, std::stop_token stop = {});
 
     const std::vector<Curve>& curves() const { return curves_; }
     // As the drawing works it out; nothing where the curve is not defined.
@@ -88,16 +89,13 @@ class FoundPoints {
     std::size_t LeftOut() const { return left_out_; }
 
   private:
-    class Samples;
-
-    void AddCurvePoints(std::size_t curve);
-    void AddIntersections(std::size_t earlier, std::size_t later, Samples& samples);
+    void Find(PointsCache& cache, const std::stop_token& stop);
+    void AddAll(std::size_t curve, std::size_t other, const PointsCache::FoundList& found);
     void Add(SpecialKind kind, std::size_t curve, std::size_t other, StudyNumber x, StudyNumber y,
              bool approximate);
     std::size_t LetterAt(double x, double y);
 
     std::vector<Curve> curves_;
-    std::vector<std::optional<Quadratic>> quadratics_;
     std::vector<CurveFunction> values_;
     std::vector<SpecialValue> points_;
     std::vector<std::vector<std::size_t>> on_curve_;

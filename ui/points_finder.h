@@ -11,6 +11,7 @@
 
 #include "plot/curve.h"
 #include "study/plot_points.h"
+#include "study/points_cache.h"
 
 // Finds the special points of the plot's curves for the window: at once for a few curves, and on
 // a thread of its own for more, whose intersections take longer than a change of the list may
@@ -41,8 +42,12 @@ class PointsFinder final : public QObject {
     void Found(std::shared_ptr<const PlotPoints> points);
 
   private:
-    Search search_points_ = [](const std::vector<Curve>& curves, std::stop_token stop) {
-        return FoundPoints(curves, std::move(stop));
+    // What the finds worked out for the curves and pairs that a change left as they were; a
+    // search on the thread holds it while it works.
+    std::shared_ptr<PointsCache> cache_ = std::make_shared<PointsCache>();
+    Search search_points_ = [cache = cache_](const std::vector<Curve>& curves,
+                                             std::stop_token stop) {
+        return FoundPoints(curves, *cache, std::move(stop));
     };
     std::jthread search_;
     std::uint64_t searches_ = 0;  // the latest search's number; an older one's points are dropped

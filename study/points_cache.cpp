@@ -1,0 +1,44 @@
+#include "study/points_cache.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+template <std::size_t N>
+std::array<std::uint64_t, N> Bits(const std::array<double, N>& numbers) {
+    std::array<std::uint64_t, N> bits{};
+    std::transform(numbers.begin(), numbers.end(), bits.begin(),
+                   [](double number) { return std::bit_cast<std::uint64_t>(number); });
+    return bits;
+}
+
+}  // namespace
+
+PointsCache::Source PointsCache::SourceOf(const Curve& curve) {
+    return {curve.family, Bits(curve.coefficients), Bits(curve.parameters), curve.expression};
+}
+
+PointsCache::CurveResults& PointsCache::CurveOf(const Curve& curve) {
+    Source key = SourceOf(curve);
+    auto it = curves_used_.find(key);
+    if (it != curves_used_.end()) {
+        return it->second;
+    }
+    if (auto node = curves_.extract(key)) {
+        return curves_used_.insert(std::move(node)).position->second;
+    }
+    return curves_used_.emplace(std::move(key), CurveResults{}).first->second;
+}
+
+void PointsCache::EndFind(bool complete) {
+    if (complete) {
+        curves_ = std::move(curves_used_);
+        pairs_ = std::move(pairs_used_);
+    } else {
+        curves_.merge(curves_used_);
+        pairs_.merge(pairs_used_);
+    }
+    curves_used_.clear();
+    pairs_used_.clear();
+}

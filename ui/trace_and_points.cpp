@@ -103,11 +103,13 @@ void TraceAndPoints::PointsSwitched(bool on) {
 void TraceAndPoints::ShowPoints(std::shared_ptr<const PlotPoints> points) {
     const bool shown = points && controls_.points_action->isChecked();
     dots_ = shown ? SpecialDots(*points) : std::vector<OverlayDot>{};
+    dots_picture_.Drop();
     if (dots_.empty()) {
         controls_.plot->SetOverlayPainter(nullptr);
     } else {
         controls_.plot->SetOverlayPainter([this](QPainter& painter) {
-            PaintDots(painter, dots_, WindowEndLabels(), controls_.background->TicksShown());
+            dots_picture_.Paint(painter, dots_, WindowEndLabels(),
+                                controls_.background->TicksShown());
         });
     }
     controls_.plot->OverlayChanged();

@@ -12,6 +12,7 @@
 #include "study/plot_description.h"
 #include "study/plot_points.h"
 #include "ui/curve_trace.h"
+#include "ui/dots_picture.h"
 
 class CurveListModel;
 class DecimalSeparatorSource;
@@ -92,6 +93,7 @@ class TraceAndPoints final : public QObject {
     Controls controls_;
     PointsFinder* finder_;
     std::vector<OverlayDot> dots_;
+    DotsPicture dots_picture_;
     CurveTrace trace_;
     std::function<void()> pending_;  // waits for the points being found
     QRect trace_area_;               // what the trace point covered when last painted

@@ -30,10 +30,11 @@ SpecialKind KindOf(PointKind kind, const Curve& curve) {
 }
 
 PointsCache::FoundList OwnPoints(const Curve& curve) {
-    const StudyValues study = StudyValuesOf(curve);
+    StudyValues study = StudyValuesOf(curve);
     PointsCache::FoundList found;
-    for (const PointValue& point : study.points) {
-        found.push_back({KindOf(point.kind, curve), point.x, point.y, !study.exact});
+    for (PointValue& point : study.points) {
+        found.push_back(
+            {KindOf(point.kind, curve), std::move(point.x), std::move(point.y), !study.exact});
     }
     return found;
 }
@@ -41,8 +42,8 @@ PointsCache::FoundList OwnPoints(const Curve& curve) {
 // Where two polynomials of degree two at most meet, exactly.
 PointsCache::FoundList ExactFound(const Quadratic& p, const Quadratic& q) {
     PointsCache::FoundList found;
-    for (const SurdPoint& point : ExactMeetings(p, q)) {
-        found.push_back({SpecialKind::Intersection, point.x, point.y, false});
+    for (SurdPoint& point : ExactMeetings(p, q)) {
+        found.push_back({SpecialKind::Intersection, std::move(point.x), std::move(point.y), false});
     }
     return found;
 }

@@ -275,7 +275,12 @@ void TForm1::WireCommands() {
         {"TraceAction", [this](bool) { trace_points_->Trace(); }},
         {"PointsAction", [this](bool on) { trace_points_->PointsSwitched(on); }},
         {"GridAction", ViewSwitch("GridAction", &PlotAxesView::SetGrid)},
-        {"TicksAction", ViewSwitch("TicksAction", &PlotAxesView::SetTicks)},
+        {"TicksAction",
+         [this, show = ViewSwitch("TicksAction", &PlotAxesView::SetTicks)](bool on) {
+             show(on);
+             // The special points' letters keep clear of the numbers: placed again.
+             Image1->OverlayChanged();
+         }},
     };
     for (const auto& [name, run] : commands) {
         QAction* action = Action(name);

@@ -607,8 +607,15 @@ class PlotPictureTest : public WindowFixture {
     // Ctrl+C copies the text selected in a field, and the picture when the field has nothing
     // selected or the focus is on the plot.
     // The special points' dots and letters are the picture's on the window, the six crowded
-    // curves' file open: every pixel wholly of their colour is so in both.
+    // curves' file open: every pixel wholly of their colour is so in both; also once the axes'
+    // numbers, which the letters keep clear of, are switched on after the points.
+    void dotsAndLettersAreThePictures_data() {
+        QTest::addColumn<bool>("ticks");
+        QTest::newRow("without ticks") << false;
+        QTest::newRow("ticks switched on") << true;
+    }
     void dotsAndLettersAreThePictures() {
+        QFETCH(bool, ticks);
         std::vector<Curve> curves = CrowdedCurves();
         for (Curve& curve : curves) {
             curve.colour = kTeal;
@@ -618,10 +625,18 @@ class PlotPictureTest : public WindowFixture {
         QVERIFY(!WriteGraphsFile(path, curves));
         QVERIFY(form_->OpenGraphsFile(path));
         form_->findChild<QAction*>("PointsAction")->trigger();
+        Grab("Image1");
+        if (ticks) {
+            form_->findChild<QAction*>("TicksAction")->trigger();
+        }
         const QImage shown = Grab("Image1");
         form_->findChild<QAction*>("PointsAction")->trigger();
+        if (ticks) {
+            form_->findChild<QAction*>("TicksAction")->trigger();
+        }
         const QImage picture =
-            PlotPart(PlotImage(curves, 1, labels_, {.dots = SpecialDots(PlotPoints(curves, '.'))}),
+            PlotPart(PlotImage(curves, 1, labels_,
+                               {.ticks = ticks, .dots = SpecialDots(PlotPoints(curves, '.'))}),
                      labels_, 1);
         QCOMPARE(shown.size(), picture.size());
         const std::vector<QRect> panels = PanelBoxes(1);

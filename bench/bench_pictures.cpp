@@ -211,6 +211,29 @@ void BM_TraceStep(benchmark::State& state) {
 }
 BENCHMARK(BM_TraceStep)->Unit(benchmark::kMicrosecond);
 
+// One step of a drag each iteration, up and down a stretch of the slider as a drag
+// goes, each step repainted; with the special points while the benchmark's argument says so,
+// which are off again afterwards.
+void DragSlider(benchmark::State& state, TForm1& form, QSlider* slider) {
+    QWidget* layer = form.findChild<QWidget*>("Image1");
+    PaintCounter counter;
+    layer->installEventFilter(&counter);
+    slider->setSliderDown(true);
+    int step = 0;
+    for (auto _ : state) {
+        slider->setValue(30 + (step % 40 < 20 ? step % 20 : 20 - step % 20));
+        ++step;
+        QApplication::processEvents();
+    }
+    slider->setSliderDown(false);
+    if (counter.paints < step / 2) {
+        state.SkipWithError("the steps were not repainted");
+    }
+    state.SetLabel((state.range(0) != 0 ? "points, " : "") + std::string("device pixel ratio ") +
+                   std::to_string(layer->devicePixelRatioF()));
+    form.findChild<QAction*>("PointsAction")->setChecked(false);
+}
+
 // One step of a slider with 20 curves of every family on the plot: the sine's k turned by a
 // tenth, the curve changed in place, the list retraced and the plot repainted through the event
 // loop, at the screen's device pixel ratio (2 here; QT_SCALE_FACTOR=1 in the environment for 1).
@@ -223,24 +246,7 @@ void BM_SliderStep(benchmark::State& state) {
     // Without the special points (0) and with them (1), which follow every step.
     form.findChild<QAction*>("PointsAction")->setChecked(state.range(0) != 0);
     auto* slider = form.findChild<QSlider*>("CoefficientSlider_k");
-    QWidget* layer = form.findChild<QWidget*>("Image1");
-    PaintCounter counter;
-    layer->installEventFilter(&counter);
-    slider->setSliderDown(true);
-    int step = 0;
-    for (auto _ : state) {
-        // Up and down a stretch of the slider, as a drag goes.
-        slider->setValue(30 + (step % 40 < 20 ? step % 20 : 20 - step % 20));
-        ++step;
-        QApplication::processEvents();
-    }
-    slider->setSliderDown(false);
-    if (counter.paints < step / 2) {
-        state.SkipWithError("the steps were not repainted");
-    }
-    state.SetLabel((state.range(0) != 0 ? "points, " : "") + std::string("device pixel ratio ") +
-                   std::to_string(layer->devicePixelRatioF()));
-    form.findChild<QAction*>("PointsAction")->setChecked(false);
+    DragSlider(state, form, slider);
 }
 BENCHMARK(BM_SliderStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -288,23 +294,7 @@ void BM_SliderStepAmongTypedFunctions(benchmark::State& state) {
         state.SkipWithError("no slider for a");
         return;
     }
-    QWidget* layer = form.findChild<QWidget*>("Image1");
-    PaintCounter counter;
-    layer->installEventFilter(&counter);
-    slider->setSliderDown(true);
-    int step = 0;
-    for (auto _ : state) {
-        slider->setValue(30 + (step % 40 < 20 ? step % 20 : 20 - step % 20));
-        ++step;
-        QApplication::processEvents();
-    }
-    slider->setSliderDown(false);
-    if (counter.paints < step / 2) {
-        state.SkipWithError("the steps were not repainted");
-    }
-    state.SetLabel((state.range(0) != 0 ? "points, " : "") + std::string("device pixel ratio ") +
-                   std::to_string(layer->devicePixelRatioF()));
-    form.findChild<QAction*>("PointsAction")->setChecked(false);
+    DragSlider(state, form, slider);
 }
 BENCHMARK(BM_SliderStepAmongTypedFunctions)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -3,24 +3,20 @@
 // parameters, it also gives a value or one of the program's errors.
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
+#include <optional>
 #include <string>
 
 #include "calc/errors.h"
 #include "calc/expression.h"
 #include "calc/number_text.h"
+#include "fuzz/text_and_argument.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 9) {
+    const std::optional<TextAndArgument> input = ReadTextAndArgument(data, size);
+    if (!input) {
         return 0;
     }
-    const char separator = (data[0] & 1) ? ',' : '.';
-    double x;
-    std::memcpy(&x, data + 1, sizeof x);
-    if (!__builtin_isfinite(x)) {
-        x = 2;
-    }
-    const std::string expression(reinterpret_cast<const char*>(data + 9), size - 9);
+    const auto& [separator, x, expression] = *input;
     CalculatorState calculator(separator);
     std::string last_step;
     const StepObserver keep_last = [&last_step](const std::string& step) { last_step = step; };

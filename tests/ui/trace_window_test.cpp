@@ -40,6 +40,18 @@ class TraceWindowTest : public WindowFixture {
         QTest::keyClick(Plot(), key, modifiers);
     }
     void Trace() { form_->findChild<QAction*>("TraceAction")->trigger(); }
+    // More curves than are studied at once: 40 lines y = kx + 1 that all meet at (0; 1), opened
+    // from a file, with k from 0.25 to 10.
+    void OpenFortyLines() {
+        std::vector<Curve> lines;
+        for (int k = 1; k <= 40; ++k) {
+            lines.push_back(FamilyCurve(Family::Line, {double(k) / 4, 1}));
+        }
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("lines.krivella"));
+        QVERIFY(!WriteGraphsFile(path, lines));
+        QVERIFY(form_->OpenGraphsFile(path));
+    }
 
   private slots:
     void init() {
@@ -186,14 +198,7 @@ class TraceWindowTest : public WindowFixture {
     // With more curves than are studied at once the trace starts when their points are found,
     // and the dots come then too.
     void aLongList() {
-        std::vector<Curve> lines;
-        for (int k = 1; k <= 40; ++k) {
-            lines.push_back(FamilyCurve(Family::Line, {double(k) / 4, 1}));
-        }
-        QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("lines.krivella"));
-        QVERIFY(!WriteGraphsFile(path, lines));
-        QVERIFY(form_->OpenGraphsFile(path));
+        OpenFortyLines();
         Trace();
         QTRY_COMPARE(Heard(), QString("y=10x+1, пересечение с Oy (0; 1)"));
         Press(Qt::Key_Escape);
@@ -205,14 +210,7 @@ class TraceWindowTest : public WindowFixture {
 
     // Points still being found when the separator changes are written in the new one.
     void separatorChangedWhileFinding() {
-        std::vector<Curve> lines;
-        for (int k = 1; k <= 40; ++k) {
-            lines.push_back(FamilyCurve(Family::Line, {double(k) / 4, 1}));
-        }
-        QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("lines.krivella"));
-        QVERIFY(!WriteGraphsFile(path, lines));
-        QVERIFY(form_->OpenGraphsFile(path));
+        OpenFortyLines();
         Trace();
         ChangeSeparator('.');
         QTRY_COMPARE(Heard(), QString("y=10x+1, пересечение с Oy (0; 1)"));

@@ -120,6 +120,11 @@ Extended Run(const FunctionTree& tree, double argument, const ParameterValues& p
                 values[i] =
                     Result<rounding>(ApplyNamedFunction(node.function, Read(values[node.first])));
                 break;
+            case NodeKind::Logarithm: {
+                const double base = Read(values[node.first]);
+                values[i] = Result<rounding>(LogarithmToBase(base, Read(values[node.second])));
+                break;
+            }
             case NodeKind::Fault:
                 if (node.first != kNoNode) {
                     Read(values[node.first]);

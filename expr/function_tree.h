@@ -20,6 +20,7 @@ enum class NodeKind : std::uint8_t {
     Operation,  // symbol '^', '/', '*', '+' or '-' on first (left) and second (right)
     Root,       // the square root of first
     Function,   // function of first
+    Logarithm,  // the logarithm of second to the base first
     Fault,      // what fails there, after reading first when it is given
     Rewritten,  // the whole text, worked out by the calculator's rewriter at each x
 };

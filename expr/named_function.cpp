@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "calc/errors.h"
+
 namespace {
 
 Extended Tangent(Extended a) {
@@ -16,6 +18,33 @@ Extended DecimalLogarithm(Extended a) {
     return CheckedLn(a) / std::log(10.0L);
 }
 
+Extended Arcsine(Extended a) {
+    if (!(std::fabs(a) <= 1)) {
+        throw EInvalidOp();
+    }
+    return std::asin(a);
+}
+
+Extended Arccosine(Extended a) {
+    if (!(std::fabs(a) <= 1)) {
+        throw EInvalidOp();
+    }
+    return std::acos(a);
+}
+
+Extended Arctangent(Extended a) {
+    return std::atan(a);
+}
+
+// In (0; π), as school defines it.
+Extended Arccotangent(Extended a) {
+    return std::acos(-1.0L) / 2 - std::atan(a);
+}
+
+Extended CubeRoot(Extended a) {
+    return std::cbrt(a);
+}
+
 Extended Absolute(Extended a) {
     return std::fabs(a);
 }
@@ -27,11 +56,13 @@ struct FunctionEntry {
 };
 
 constexpr FunctionEntry kFunctions[] = {
-    {NamedFunction::Sin, "sin", CheckedSin},    {NamedFunction::Cos, "cos", CheckedCos},
-    {NamedFunction::Tg, "tg", Tangent},         {NamedFunction::Ctg, "ctg", Cotangent},
-    {NamedFunction::Ln, "ln", CheckedLn},       {NamedFunction::Log, "log", DecimalLogarithm},
-    {NamedFunction::Sqrt, "sqrt", CheckedSqrt}, {NamedFunction::Abs, "abs", Absolute},
-    {NamedFunction::Exp, "exp", CheckedExp},
+    {NamedFunction::Sin, "sin", CheckedSin},     {NamedFunction::Cos, "cos", CheckedCos},
+    {NamedFunction::Tg, "tg", Tangent},          {NamedFunction::Ctg, "ctg", Cotangent},
+    {NamedFunction::Arcsin, "arcsin", Arcsine},  {NamedFunction::Arccos, "arccos", Arccosine},
+    {NamedFunction::Arctg, "arctg", Arctangent}, {NamedFunction::Arcctg, "arcctg", Arccotangent},
+    {NamedFunction::Ln, "ln", CheckedLn},        {NamedFunction::Lg, "lg", DecimalLogarithm},
+    {NamedFunction::Sqrt, "sqrt", CheckedSqrt},  {NamedFunction::Cbrt, "cbrt", CubeRoot},
+    {NamedFunction::Abs, "abs", Absolute},       {NamedFunction::Exp, "exp", CheckedExp},
 };
 
 const FunctionEntry& Entry(NamedFunction function) {
@@ -55,4 +86,11 @@ std::optional<NamedFunction> FindNamedFunction(std::string_view name) {
 
 Extended ApplyNamedFunction(NamedFunction function, Extended argument) {
     return Entry(function).apply(argument);
+}
+
+Extended LogarithmToBase(Extended base, Extended argument) {
+    if (!(base > 0) || base == 1) {
+        throw EInvalidOp();
+    }
+    return CheckedLn(argument) / std::log(base);
 }

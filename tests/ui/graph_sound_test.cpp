@@ -45,7 +45,7 @@ class RecordingOutput final : public SoundOutput {
 // The tone of the trace on y = ln x at pixel column `column`.
 StereoSamples LogarithmTone(int column) {
     const double x = ColumnX(column);
-    return TraceTone(x, CurveFunction(FamilyCurve(Family::Logarithm, {1})).At(x));
+    return TraceTone(x, CurveFunction(FamilyCurve(Family::Logarithm, {1}).source).At(x));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "study/dot_labels.h"
-#include "study/plot_columns.h"
+#include "plot/window_plot.h"
 #include "study/plot_description.h"
 #include "study/plot_points.h"
 #include "study/trace.h"

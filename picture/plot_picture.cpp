@@ -15,7 +15,7 @@
 #include "picture/axis_ticks.h"
 #include "plot/families.h"
 #include "study/dot_labels.h"
-#include "study/plot_columns.h"
+#include "plot/window_plot.h"
 #include "vector_output/page_output.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "plot/curve_function.h"
 #include "plot/expression_curve.h"
-#include "study/plot_columns.h"
+#include "plot/window_plot.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "study/numeric_intersections.h"
-#include "study/plot_columns.h"
+#include "plot/window_plot.h"
 #include "study/study_values.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "study/bisection.h"
-#include "study/plot_columns.h"
+#include "plot/window_plot.h"
 
 namespace {
 

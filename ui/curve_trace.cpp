@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "study/plot_columns.h"
+#include "plot/window_plot.h"
 #include "study/trace_label.h"
 
 namespace {

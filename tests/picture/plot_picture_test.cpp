@@ -19,7 +19,7 @@
 #include "picture/axis_ticks.h"
 #include "picture/plot_picture.h"
 #include "plot/families.h"
-#include "study/plot_columns.h"
+#include "plot/window_plot.h"
 #include "study/plot_points.h"
 #include "tests/support/crowded_curves.h"
 #include "tests/support/picture_inspection.h"

@@ -9,7 +9,7 @@
 #include "sound/curve_sweep.h"
 #include "sound/trace_tone.h"
 #include "sound_player/sound_output.h"
-#include "study/plot_columns.h"
+#include "plot/window_plot.h"
 #include "tests/support/family_curve.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/main_window.h"

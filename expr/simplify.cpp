@@ -85,38 +85,6 @@ TermPtr Plus(TermPtr a, TermPtr b) {
     return Simplify(SumTerm({std::move(a), std::move(b)}));
 }
 
-// A number to a number: whole powers of fractions, square roots with the squares taken out.
-std::optional<TermPtr> FoldNumberPower(const mpq_class& base, const mpq_class& exponent) {
-    if (IsInteger(exponent)) {
-        const mpz_class& n = exponent.get_num();
-        if (abs(n) > kLargestFoldedExponent || (base == 0 && n < 0)) {
-            return std::nullopt;
-        }
-        const unsigned long count = mpz_class(abs(n)).get_ui();
-        mpz_class num, den;
-        mpz_pow_ui(num.get_mpz_t(), base.get_num().get_mpz_t(), count);
-        mpz_pow_ui(den.get_mpz_t(), base.get_den().get_mpz_t(), count);
-        return NumberTerm(n < 0 ? Fraction(den, num) : Fraction(num, den));
-    }
-    if (exponent.get_den() != 2 || base < 0) {
-        return std::nullopt;
-    }
-    // √(p/q) = √(pq)/q, and the square roots whole or with the squares out.
-    const auto [outside, inside] = TakeOutSquares(base.get_num() * base.get_den());
-    const mpq_class coefficient = Fraction(outside, base.get_den());
-    const mpz_class whole = exponent.get_num() - 1;
-    if (abs(whole) > kLargestFoldedExponent) {
-        return std::nullopt;
-    }
-    // b^(p/2) = b^((p−1)/2)·√b.
-    TermPtr rest = whole == 0 ? Number(1) : *FoldNumberPower(base, Fraction(whole, 2));
-    if (inside == 1) {
-        return Times(rest, NumberTerm(coefficient));
-    }
-    TermPtr root = PowerTerm(NumberTerm(mpq_class(inside)), NumberTerm(mpq_class(1, 2)));
-    return Simplify(ProductTerm({rest, NumberTerm(coefficient), root}));
-}
-
 // The factor's base and exponent: x² is (x, 2), x is (x, 1).
 std::pair<TermPtr, TermPtr> BaseAndExponent(const TermPtr& factor) {
     if (factor->kind == TermKind::Power) {
@@ -156,6 +124,39 @@ TermPtr WithCoefficient(const mpq_class& coefficient, const TermPtr& rest) {
         factors.push_back(rest);
     }
     return ProductTerm(std::move(factors));
+}
+
+// A number to a number: whole powers of fractions, square roots with the squares taken out.
+std::optional<TermPtr> FoldNumberPower(const mpq_class& base, const mpq_class& exponent) {
+    if (IsInteger(exponent)) {
+        const mpz_class& n = exponent.get_num();
+        if (abs(n) > kLargestFoldedExponent || (base == 0 && n < 0)) {
+            return std::nullopt;
+        }
+        const unsigned long count = mpz_class(abs(n)).get_ui();
+        mpz_class num, den;
+        mpz_pow_ui(num.get_mpz_t(), base.get_num().get_mpz_t(), count);
+        mpz_pow_ui(den.get_mpz_t(), base.get_den().get_mpz_t(), count);
+        return NumberTerm(n < 0 ? Fraction(den, num) : Fraction(num, den));
+    }
+    if (exponent.get_den() != 2 || base < 0) {
+        return std::nullopt;
+    }
+    // √(p/q) = √(pq)/q, and the square roots whole or with the squares out.
+    const auto [outside, inside] = TakeOutSquares(base.get_num() * base.get_den());
+    const mpq_class coefficient = Fraction(outside, base.get_den());
+    const mpz_class whole = exponent.get_num() - 1;
+    if (abs(whole) > kLargestFoldedExponent) {
+        return std::nullopt;
+    }
+    // b^(p/2) = b^((p−1)/2)·√b, the root left as it is: simplifying it would come back here.
+    const TermPtr rest = whole == 0 ? Number(1) : *FoldNumberPower(base, Fraction(whole, 2));
+    const mpq_class number = *NumberOf(*rest) * coefficient;
+    if (inside == 1) {
+        return NumberTerm(number);
+    }
+    TermPtr root = PowerTerm(NumberTerm(mpq_class(inside)), NumberTerm(mpq_class(1, 2)));
+    return WithCoefficient(number, root);
 }
 
 // The product of sums multiplied out, each pair of terms simplified.
@@ -240,18 +241,21 @@ TermPtr SimplifySum(const std::vector<TermPtr>& operands) {
     return SumTerm(std::move(terms));
 }
 
-// The parameters first, then x and its powers, π, sums, functions, the rest: 2ax, x²·e^x.
+// The parameters first, then roots of numbers, x and its powers, π, sums, functions, the rest:
+// 2ax, 2√2·x, √2·π, x²·e^x.
 int FactorRank(const TermPtr& factor) {
     const TermPtr& base = BaseAndExponent(factor).first;
     switch (base->kind) {
         case TermKind::Letter:
-            return base->letter == kArgumentLetter ? 1 : 0;
+            return base->letter == kArgumentLetter ? 2 : 0;
+        case TermKind::Number:
+            return 1;
         case TermKind::Pi:
-            return 2;
-        case TermKind::Sum:
             return 3;
-        default:
+        case TermKind::Sum:
             return 4;
+        default:
+            return 5;
     }
 }
 

@@ -136,6 +136,20 @@ bool DependsOn(const Term& term, std::size_t letter) {
                        [letter](const TermPtr& operand) { return DependsOn(*operand, letter); });
 }
 
+TermPtr Substitute(const TermPtr& term, std::size_t letter, const TermPtr& value) {
+    if (term->kind == TermKind::Letter) {
+        return term->letter == letter ? value : term;
+    }
+    if (term->operands.empty() || !DependsOn(*term, letter)) {
+        return term;
+    }
+    Term copy = *term;
+    for (TermPtr& operand : copy.operands) {
+        operand = Substitute(operand, letter, value);
+    }
+    return Make(std::move(copy));
+}
+
 bool HasLetters(const Term& term) {
     return term.kind == TermKind::Letter ||
            std::any_of(term.operands.begin(), term.operands.end(),

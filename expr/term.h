@@ -54,6 +54,9 @@ const mpq_class* NumberOf(const Term& term);
 int CompareTerms(const Term& a, const Term& b);
 
 bool DependsOn(const Term& term, std::size_t letter);
+
+// The term with `value` put in for the letter, not simplified.
+TermPtr Substitute(const TermPtr& term, std::size_t letter, const TermPtr& value);
 bool HasLetters(const Term& term);
 
 // The term's value at x with the parameters, in extended arithmetic; throws where the

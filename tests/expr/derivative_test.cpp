@@ -9,7 +9,7 @@
 #include "expr/calculator_reading.h"
 #include "expr/evaluate.h"
 #include "expr/term_text.h"
-#include "term_builder.h"
+#include "tests/support/term_builder.h"
 
 namespace {
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "expr/term.h"
 #include "expr/term_tree.h"
+#include "plot/curve.h"
 
 // Terms written in tests as formulas: Sin(X() * 2) + Pow(X(), 3) / 3. Nothing is simplified.
 struct T {
@@ -72,4 +76,16 @@ inline FunctionTree TreeOf(const T& formula) {
         }
     }
     return tree;
+}
+
+// A typed curve holding the formula's tree, as a reading of `text` would give it.
+inline CurveSource SourceOf(const T& formula, const std::string& text = "f") {
+    FunctionTree tree = TreeOf(formula);
+    tree.text = text;
+    tree.separator = kKeptDecimalSeparator;
+    CurveSource source;
+    source.family = Family::Expression;
+    source.expression = text;
+    source.read.tree = std::make_shared<const FunctionTree>(std::move(tree));
+    return source;
 }

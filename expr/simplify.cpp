@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+TermPtr SimplifyTerm(const TermPtr& term);
+
 namespace {
 
 // Larger integers and powers are left as they are written: folding them gains a pupil nothing.
@@ -78,11 +80,11 @@ std::optional<mpz_class> ExactCubeRoot(const mpz_class& n) {
 }
 
 TermPtr Times(TermPtr a, TermPtr b) {
-    return Simplify(ProductTerm({std::move(a), std::move(b)}));
+    return SimplifyTerm(ProductTerm({std::move(a), std::move(b)}));
 }
 
 TermPtr Plus(TermPtr a, TermPtr b) {
-    return Simplify(SumTerm({std::move(a), std::move(b)}));
+    return SimplifyTerm(SumTerm({std::move(a), std::move(b)}));
 }
 
 // The factor's base and exponent: x² is (x, 2), x is (x, 1).
@@ -159,6 +161,30 @@ std::optional<TermPtr> FoldNumberPower(const mpq_class& base, const mpq_class& e
     return WithCoefficient(number, root);
 }
 
+// A sum, or a whole power of one small enough to multiply out.
+bool IsExpandable(const TermPtr& factor) {
+    if (factor->kind == TermKind::Sum) {
+        return true;
+    }
+    const mpq_class* n = factor->kind == TermKind::Power ? NumberOf(*factor->operands[1]) : nullptr;
+    return n && n->get_den() == 1 && *n > 0 && *n <= kLargestExpandedPower &&
+           factor->operands[0]->kind == TermKind::Sum && IsPolynomial(*factor->operands[0]);
+}
+
+// The whole powers of sums as that many factors.
+std::vector<TermPtr> ExpandedPowers(const std::vector<TermPtr>& factors) {
+    std::vector<TermPtr> out;
+    for (const TermPtr& factor : factors) {
+        if (factor->kind == TermKind::Power && IsExpandable(factor)) {
+            out.insert(out.end(), NumberOf(*factor->operands[1])->get_num().get_ui(),
+                       factor->operands[0]);
+        } else {
+            out.push_back(factor);
+        }
+    }
+    return out;
+}
+
 // The product of sums multiplied out, each pair of terms simplified.
 TermPtr Expand(const std::vector<TermPtr>& factors) {
     std::vector<TermPtr> terms{Number(1)};
@@ -173,7 +199,7 @@ TermPtr Expand(const std::vector<TermPtr>& factors) {
         }
         terms = std::move(next);
     }
-    return Simplify(SumTerm(std::move(terms)));
+    return SimplifyTerm(SumTerm(std::move(terms)));
 }
 
 // The degree in x of a monomial c·aᵐ·xⁿ, the parameters in c; nothing for any other term.
@@ -298,7 +324,7 @@ TermPtr SimplifyProduct(const std::vector<TermPtr>& operands) {
     std::vector<TermPtr> factors;
     for (const auto& [base, exponent] : powers) {
         const bool gathered = !IsNumber(*exponent, 1) || base->kind == TermKind::Power;
-        TermPtr factor = gathered ? Simplify(PowerTerm(base, exponent)) : base;
+        TermPtr factor = gathered ? SimplifyTerm(PowerTerm(base, exponent)) : base;
         if (const mpq_class* number = NumberOf(*factor)) {
             coefficient *= *number;
         } else if (factor->kind == TermKind::Product) {
@@ -317,24 +343,31 @@ TermPtr SimplifyProduct(const std::vector<TermPtr>& operands) {
         return Number(0);
     }
     std::sort(factors.begin(), factors.end(), ProductOrder);
-    // Polynomial factors with a sum among them are multiplied out with the coefficient.
+    return WithCoefficient(coefficient, ProductTerm(std::move(factors)));
+}
+
+// Polynomial factors with a sum among them multiplied out with the coefficient: 2(x − 1)(x + 1)
+// is 2x² − 2. Done once like factors have met, so (x − 1)²/(x − 1)⁶ stays 1/(x − 1)⁴.
+TermPtr ExpandProduct(const TermPtr& product) {
+    const auto [coefficient, body] = CoefficientAndRest(product);
+    const std::vector<TermPtr> factors =
+        body->kind == TermKind::Product ? body->operands : std::vector<TermPtr>{body};
     std::vector<TermPtr> polynomial, rest;
     for (const TermPtr& factor : factors) {
         (IsPolynomial(*factor) ? polynomial : rest).push_back(factor);
     }
-    const bool has_sum = std::any_of(polynomial.begin(), polynomial.end(),
-                                     [](const TermPtr& f) { return f->kind == TermKind::Sum; });
-    if (has_sum) {
-        polynomial.push_back(NumberTerm(coefficient));
-        TermPtr expanded = Expand(polynomial);
-        if (rest.empty()) {
-            return expanded;
-        }
-        const auto [c, body] = CoefficientAndRest(expanded);
-        rest.insert(rest.begin(), body);
-        return WithCoefficient(c, ProductTerm(std::move(rest)));
+    if (!std::any_of(polynomial.begin(), polynomial.end(), IsExpandable) ||
+        (polynomial.size() == 1 && coefficient == 1 && polynomial[0]->kind != TermKind::Sum)) {
+        return product;
     }
-    return WithCoefficient(coefficient, ProductTerm(std::move(factors)));
+    polynomial.push_back(NumberTerm(coefficient));
+    TermPtr expanded = Expand(ExpandedPowers(polynomial));
+    if (rest.empty()) {
+        return expanded;
+    }
+    const auto [c, sum] = CoefficientAndRest(expanded);
+    rest.insert(rest.begin(), sum);
+    return WithCoefficient(c, ProductTerm(std::move(rest)));
 }
 
 TermPtr SimplifyPower(const TermPtr& base, const TermPtr& exponent) {
@@ -356,19 +389,15 @@ TermPtr SimplifyPower(const TermPtr& base, const TermPtr& exponent) {
     if (n && IsInteger(*n)) {
         switch (base->kind) {
             case TermKind::Power:
-                return Simplify(PowerTerm(base->operands[0], Times(base->operands[1], exponent)));
+                return SimplifyTerm(
+                    PowerTerm(base->operands[0], Times(base->operands[1], exponent)));
             case TermKind::Product: {
                 std::vector<TermPtr> factors;
                 for (const TermPtr& factor : base->operands) {
                     factors.push_back(PowerTerm(factor, exponent));
                 }
-                return Simplify(ProductTerm(std::move(factors)));
+                return SimplifyTerm(ProductTerm(std::move(factors)));
             }
-            case TermKind::Sum:
-                if (*n > 0 && *n <= kLargestExpandedPower && IsPolynomial(*base)) {
-                    return Expand(std::vector<TermPtr>(n->get_num().get_ui(), base));
-                }
-                break;
             case TermKind::Function:
                 if (base->function == NamedFunction::Exp) {
                     return FunctionTerm(NamedFunction::Exp, Times(exponent, base->operands[0]));
@@ -449,12 +478,12 @@ std::optional<TermPtr> ExactTrigonometric(NamedFunction function, const mpq_clas
             if (IsNumber(**cosine, 0)) {
                 return std::nullopt;
             }
-            return Simplify(ProductTerm({*sine, PowerTerm(*cosine, Number(-1))}));
+            return SimplifyTerm(ProductTerm({*sine, PowerTerm(*cosine, Number(-1))}));
         case NamedFunction::Ctg:
             if (IsNumber(**sine, 0)) {
                 return std::nullopt;
             }
-            return Simplify(ProductTerm({*cosine, PowerTerm(*sine, Number(-1))}));
+            return SimplifyTerm(ProductTerm({*cosine, PowerTerm(*sine, Number(-1))}));
         default:
             return std::nullopt;
     }
@@ -578,11 +607,11 @@ TermPtr SimplifyLogarithm(const TermPtr& base, const TermPtr& argument) {
 
 }  // namespace
 
-TermPtr Simplify(const TermPtr& term) {
+TermPtr SimplifyTerm(const TermPtr& term) {
     std::vector<TermPtr> operands;
     operands.reserve(term->operands.size());
     for (const TermPtr& operand : term->operands) {
-        operands.push_back(Simplify(operand));
+        operands.push_back(SimplifyTerm(operand));
     }
     switch (term->kind) {
         case TermKind::Sum:
@@ -598,4 +627,42 @@ TermPtr Simplify(const TermPtr& term) {
         default:
             return term;
     }
+}
+
+namespace {
+
+// The products of polynomials multiplied out, inside first, each sum gathering its like terms
+// again.
+TermPtr ExpandPass(const TermPtr& term) {
+    if (term->operands.empty()) {
+        return term;
+    }
+    std::vector<TermPtr> operands;
+    for (const TermPtr& operand : term->operands) {
+        operands.push_back(ExpandPass(operand));
+    }
+    switch (term->kind) {
+        case TermKind::Sum:
+            return SimplifySum(operands);
+        case TermKind::Product:
+            return ExpandProduct(SimplifyProduct(operands));
+        case TermKind::Power:
+            return SimplifyPower(operands[0], operands[1]);
+        case TermKind::Function:
+            return SimplifyFunction(term->function, operands[0]);
+        default:
+            return SimplifyLogarithm(operands[0], operands[1]);
+    }
+}
+
+}  // namespace
+
+// Powers of sums stay whole, where they are denominators or meet their like factors; a whole
+// power of a polynomial standing alone takes the normal form.
+TermPtr Simplify(const TermPtr& term) {
+    TermPtr simplified = ExpandPass(SimplifyTerm(term));
+    if (simplified->kind == TermKind::Power && IsExpandable(simplified)) {
+        return Expand(ExpandedPowers({simplified}));
+    }
+    return simplified;
 }

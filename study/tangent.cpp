@@ -1,5 +1,6 @@
 #include "study/tangent.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -67,10 +68,26 @@ std::string LineText(const std::string& kx, const std::string& b) {
     return kx + " + " + b;
 }
 
+// A value of a function that school does not know by heart: sin 1, ln 3.
+bool HasFunction(const Term& term) {
+    return term.kind == TermKind::Function || term.kind == TermKind::Logarithm ||
+           std::any_of(term.operands.begin(), term.operands.end(),
+                       [](const TermPtr& operand) { return HasFunction(*operand); });
+}
+
 std::string ExactLine(const TermPtr& k, const TermPtr& b) {
     const TermPtr kx = Simplify(ProductTerm({k, LetterTerm(kArgumentLetter)}));
-    const std::string kx_text = TermText(*kx);
-    return LineText(kx->kind == TermKind::Sum ? "(" + TermText(*k) + ")x" : kx_text, TermText(*b));
+    const bool bracketed = kx->kind == TermKind::Sum || HasFunction(*k);
+    return LineText(bracketed ? "(" + TermText(*k) + ")x" : TermText(*kx), TermText(*b));
+}
+
+// An exact value, with its decimal beside where it is the value of a function: "sin 1 ≈ 0.841".
+std::string ExactText(const TermPtr& exact, double value, char separator) {
+    std::string text = TermText(*exact);
+    if (HasFunction(*exact)) {
+        text += " ≈ " + Decimal(value, separator);
+    }
+    return text;
 }
 
 std::string DecimalLine(double k, double b, char separator) {
@@ -187,8 +204,9 @@ std::optional<Tangent> TangentAt(const CurveSource& source, const TangentPoint& 
         }
     }
     const std::string fx0_text = exact_f ? TermText(**exact_f) : Decimal(*fx0, separator);
-    const char* f_equals = exact_f ? " = " : " ≈ ";
-    tangent.working.push_back("f(x₀) = " + fx0_name + f_equals + fx0_text);
+    const std::string fx0_line =
+        exact_f ? " = " + ExactText(*exact_f, *fx0, separator) : " ≈ " + fx0_text;
+    tangent.working.push_back("f(x₀) = " + fx0_name + fx0_line);
     tangent.working.push_back("f′(x) = " + derivative_text);
 
     double k = kx0 ? *kx0 : 0;
@@ -218,7 +236,8 @@ std::optional<Tangent> TangentAt(const CurveSource& source, const TangentPoint& 
     tangent.k = k;
     tangent.b = *fx0 - k * x0;
     const std::string k_text = exact_k ? TermText(**exact_k) : Decimal(k, separator);
-    tangent.working.push_back(dx0_name + (exact_k ? " = " : " ≈ ") + k_text);
+    tangent.working.push_back(dx0_name + (exact_k ? " = " + ExactText(*exact_k, k, separator)
+                                                   : " ≈ " + k_text));
     const std::string shift = Shift(x0_text, x0 == 0);
     tangent.working.push_back("y = f(x₀) + f′(x₀)(x − x₀) = " +
                               PointSubstitution(fx0_text, k_text, shift));

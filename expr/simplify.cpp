@@ -35,11 +35,13 @@ mpq_class Fraction(const mpz_class& numerator, const mpz_class& denominator) {
     return q;
 }
 
-// A polynomial in the letters: numbers, letters, their sums, products and whole powers.
+// A polynomial in the letters: numbers, π, roots of numbers, letters, their sums, products and
+// whole powers.
 bool IsPolynomial(const Term& term) {
     switch (term.kind) {
         case TermKind::Number:
         case TermKind::Letter:
+        case TermKind::Pi:
             return true;
         case TermKind::Sum:
         case TermKind::Product:
@@ -47,6 +49,9 @@ bool IsPolynomial(const Term& term) {
                                [](const TermPtr& operand) { return IsPolynomial(*operand); });
         case TermKind::Power: {
             const mpq_class* exponent = NumberOf(*term.operands[1]);
+            if (exponent && term.operands[0]->kind == TermKind::Number) {
+                return true;
+            }
             return exponent && IsInteger(*exponent) && *exponent > 0 &&
                    IsPolynomial(*term.operands[0]);
         }
@@ -202,8 +207,12 @@ TermPtr Expand(const std::vector<TermPtr>& factors) {
     return SimplifyTerm(SumTerm(std::move(terms)));
 }
 
-// The degree in x of a monomial c·aᵐ·xⁿ, the parameters in c; nothing for any other term.
+// The degree in x of a monomial c·aᵐ·xⁿ, the parameters and any constant in c; nothing for any
+// other term.
 std::optional<mpq_class> MonomialDegree(const TermPtr& term) {
+    if (!DependsOn(*term, kArgumentLetter)) {
+        return mpq_class(0);
+    }
     const TermPtr rest = CoefficientAndRest(term).second;
     const std::vector<TermPtr> factors =
         rest->kind == TermKind::Product ? rest->operands : std::vector<TermPtr>{rest};
@@ -229,7 +238,13 @@ bool SumOrder(const TermPtr& a, const TermPtr& b) {
     const auto da = MonomialDegree(a);
     const auto db = MonomialDegree(b);
     if (da && db) {
-        return *da != *db ? *da > *db : Less(a, b);
+        if (*da != *db) {
+            return *da > *db;
+        }
+        // A number last among the constants: √2 + 1, π − 2.
+        const bool na = NumberOf(*a) != nullptr;
+        const bool nb = NumberOf(*b) != nullptr;
+        return na != nb ? nb : Less(CoefficientAndRest(a).second, CoefficientAndRest(b).second);
     }
     if (da || db) {
         return bool(da);
@@ -646,8 +661,13 @@ TermPtr ExpandPass(const TermPtr& term) {
             return SimplifySum(operands);
         case TermKind::Product:
             return ExpandProduct(SimplifyProduct(operands));
-        case TermKind::Power:
-            return SimplifyPower(operands[0], operands[1]);
+        case TermKind::Power: {
+            TermPtr power = SimplifyPower(operands[0], operands[1]);
+            if (power->kind == TermKind::Power && IsExpandable(power)) {
+                return Expand(ExpandedPowers({power}));
+            }
+            return power;
+        }
         case TermKind::Function:
             return SimplifyFunction(term->function, operands[0]);
         default:
@@ -657,12 +677,8 @@ TermPtr ExpandPass(const TermPtr& term) {
 
 }  // namespace
 
-// Powers of sums stay whole, where they are denominators or meet their like factors; a whole
-// power of a polynomial standing alone takes the normal form.
+// Powers of sums stay whole until like factors have met, (x − 1)²/(x − 1)⁶ = 1/(x − 1)⁴; then
+// whole powers of polynomials take the normal form, and powers below a fraction bar stay.
 TermPtr Simplify(const TermPtr& term) {
-    TermPtr simplified = ExpandPass(SimplifyTerm(term));
-    if (simplified->kind == TermKind::Power && IsExpandable(simplified)) {
-        return Expand(ExpandedPowers({simplified}));
-    }
-    return simplified;
+    return ExpandPass(SimplifyTerm(term));
 }

@@ -217,11 +217,11 @@ bool IsNegative(const std::string& text) {
     return text.rfind(kMinus, 0) == 0;
 }
 
-// A polynomial at the top keeps the order of falling degree, "−x² + 1"; any other sum starts
+// A polynomial in x at the top keeps the order of falling degree, "−x² + 1"; any other sum starts
 // with a term that is not subtracted where there is one: "1 − x²", "x·cos x − sin x".
 std::string SumText(const Term& term, bool top) {
     std::vector<TermPtr> operands = term.operands;
-    const bool polynomial = !HasFunction(term);
+    const bool polynomial = !HasFunction(term) && DependsOn(term, kArgumentLetter);
     if (!(top && polynomial) && IsNegative(Text(*operands.front()))) {
         const auto positive = std::find_if(operands.begin(), operands.end(),
                                            [](const TermPtr& t) { return !IsNegative(Text(*t)); });

@@ -36,6 +36,7 @@ class QPushButton;
 class SoundOutput;
 class StripController;
 class StudyCommands;
+class TangentCommands;
 class TAboutBox;
 class TraceAndPoints;
 struct Curve;
@@ -138,6 +139,7 @@ class TForm1 final : public QMainWindow {
     TraceAndPoints* trace_points_ = nullptr;
     StripController* strip_controller_ = nullptr;
     StudyCommands* study_commands_ = nullptr;
+    TangentCommands* tangent_commands_ = nullptr;
     GraphSound* sound_ = nullptr;
 
     CurveList* curve_list_ = nullptr;

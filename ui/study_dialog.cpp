@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "study/derivative_study.h"
 #include "study/study_writer.h"
 #include "ui/fonts.h"
 
@@ -132,6 +133,7 @@ void StudyDialog::ShowCurve(const Curve* curve, char separator,
             found_ = study_curve_(*curve);
         }
         study_ = WriteStudy(*found_, separator);
+        AddDerivativeLines(*study_, *curve, separator);
         study_->lines.insert(study_->lines.end(), more.begin(), more.end());
     }
     ShowStudy();

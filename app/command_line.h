@@ -27,4 +27,7 @@ CommandLine ParseCommandLine(const QStringList& arguments);
 // The short usage text printed for --help and after a wrong use.
 QString UsageText();
 
+// What --version prints: the program's name and version, its authors and its licence.
+QString VersionText();
+
 inline constexpr int kExitWrongUse = 2;

@@ -54,7 +54,7 @@ int main(int argc, char* argv[]) {
             Print(stdout, UsageText().toStdString());
             return 0;
         case CommandLine::Mode::Version:
-            Print(stdout, "krivella " KRIVELLA_VERSION "\n");
+            Print(stdout, VersionText().toStdString());
             return 0;
         case CommandLine::Mode::WrongUse:
             Print(stderr, "krivella: ");

@@ -46,7 +46,8 @@ QString UsageText() {
 
 QString VersionText() {
     return QStringLiteral(
-        "krivella " KRIVELLA_VERSION "\n"
+        "krivella " KRIVELLA_VERSION
+        "\n"
         "© 2026–2027 разработчики Кривеллы\n"
         "Лицензия GPL-3.0-or-later: GNU GPL версии 3 или любой более поздней версии\n"
         "<https://www.gnu.org/licenses/gpl-3.0.html>.\n"

@@ -220,6 +220,7 @@ const std::vector<CommandSpec> kCommands = {
     {"ViewMenu", "Вид", "GridAction", "Сетка", {}, nullptr, false, true},
     {"ViewMenu", "Вид", "TicksAction", "Деления на осях", {}, nullptr, false, true},
     {"ViewMenu", "Вид", "SoundAction", "Звуковой график", {"Ctrl+Shift+A"}, nullptr},
+    {"N3", "О программе", "HandbookAction", "Справка", {"F1"}, nullptr, true},
 };
 
 const WindowScaleMenuLayout kWindowScaleMenu = {

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Thin wrapper over CMake. `make run` and `make test` install what is missing first.
 BUILD ?= build
 JOBS ?= $(shell nproc)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The window's plot as the trace and the special points see it: x and y from -10 to 10 on 400 x

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The handbook's pages in the order of its table of contents. Each page is the HTML resource

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // "Справка": the handbook in a window of its own beside the main window, its table of contents

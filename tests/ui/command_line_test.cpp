@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built program run without a display, as a script or a pupil's terminal runs it: what it
 // prints, how it exits and which files it leaves.
 #include <QDir>

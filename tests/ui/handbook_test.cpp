@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Справка": the handbook's pages as a reader meets them, from the menu, by F1 and through their
 // links and contents.
 #include <QAction>

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "study/plot_columns.h"
+#include "plot/window_plot.h"
 
 namespace {
 

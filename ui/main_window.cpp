@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main_window.h"
 
 #include <QCloseEvent>
@@ -28,6 +29,8 @@
 #include "ui/file_dialogs.h"
 #include "ui/glyphs.h"
 #include "ui/graph_sound.h"
+#include "ui/handbook_pages.h"
+#include "ui/handbook_window.h"
 #include "ui/main_window_layout.h"
 #include "ui/plot_axes_view.h"
 #include "ui/plot_commands.h"
@@ -273,6 +276,7 @@ void TForm1::WireCommands() {
         {"UndoAction", [this](bool) { plot_commands_->Undo(); }},
         {"RedoAction", [this](bool) { plot_commands_->Redo(); }},
         {"TraceAction", [this](bool) { trace_points_->Trace(); }},
+        {"HandbookAction", [this](bool) { HandbookWindow::Open(*this, Text(kHandbookStart)); }},
         {"PointsAction", [this](bool on) { trace_points_->PointsSwitched(on); }},
         {"GridAction", ViewSwitch("GridAction", &PlotAxesView::SetGrid)},
         {"TicksAction",

@@ -340,8 +340,8 @@ ExactSide SideOf(const gen& f, const gen& infinity) {
     ExactSide side;
     const gen limit = Limit(f, infinity);
     if (IsInfinity(limit, 1) || IsInfinity(limit, -1)) {
-        side.kind = IsInfinity(limit, 1) ? ExactSide::Kind::PlusInfinity
-                                         : ExactSide::Kind::MinusInfinity;
+        side.kind =
+            IsInfinity(limit, 1) ? ExactSide::Kind::PlusInfinity : ExactSide::Kind::MinusInfinity;
         const gen k = Simplified(Limit(f / X(), infinity));
         const std::optional<ExactLine> slope = LineOf(k);
         if (!slope || slope->decimal == 0 || !std::isfinite(slope->decimal)) {

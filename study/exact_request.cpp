@@ -152,8 +152,8 @@ ExactRequest MakeExactRequest(const FunctionTree& tree, const ParameterValues& p
     }
     request.parameters.clear();
     for (const double p : parameters) {
-        request.parameters.push_back(
-            std::isfinite(p) ? ExactCoefficient(p).get_str() : std::string("0"));
+        request.parameters.push_back(std::isfinite(p) ? ExactCoefficient(p).get_str()
+                                                      : std::string("0"));
     }
     return request;
 }
@@ -165,7 +165,8 @@ std::string RequestText(const ExactRequest& request) {
                 std::to_string(int(n.function)) + " " + std::to_string(n.first) + " " +
                 std::to_string(n.second) + " ";
         const std::size_t i = std::size_t(&n - request.nodes.data());
-        text += (i < request.numbers.size() ? request.numbers[i] : std::string("0")) + " " + std::to_string(n.letter) + "\n";
+        text += (i < request.numbers.size() ? request.numbers[i] : std::string("0")) + " " +
+                std::to_string(n.letter) + "\n";
     }
     for (const std::string& p : request.parameters) {
         text += "parameter " + p + "\n";
@@ -356,8 +357,8 @@ bool AnswerReader::Take(std::string_view line) {
             if (sign != "+" && sign != "-") {
                 return false;
             }
-            side.kind = sign == "+" ? ExactSide::Kind::PlusInfinity
-                                    : ExactSide::Kind::MinusInfinity;
+            side.kind =
+                sign == "+" ? ExactSide::Kind::PlusInfinity : ExactSide::Kind::MinusInfinity;
         } else if (kind == "limit" || kind == "oblique") {
             std::optional<ExactLine> first = ReadLine(words);
             if (!first) {

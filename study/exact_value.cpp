@@ -126,8 +126,7 @@ class CodeReader {
     std::string_view Word() {
         Skip();
         const std::size_t from = at_;
-        while (at_ < code_.size() && code_[at_] != ' ' && code_[at_] != '(' &&
-               code_[at_] != ')') {
+        while (at_ < code_.size() && code_[at_] != ' ' && code_[at_] != '(' && code_[at_] != ')') {
             ++at_;
         }
         return code_.substr(from, at_ - from);
@@ -365,9 +364,8 @@ int FactorRank(const std::string& factor) {
 }
 
 std::string Juxtaposed(std::vector<std::string> factors) {
-    std::stable_sort(factors.begin(), factors.end(), [](const auto& a, const auto& b) {
-        return FactorRank(a) < FactorRank(b);
-    });
+    std::stable_sort(factors.begin(), factors.end(),
+                     [](const auto& a, const auto& b) { return FactorRank(a) < FactorRank(b); });
     std::string text;
     for (const std::string& f : factors) {
         const bool digit_meets_digit = !text.empty() && std::isdigit((unsigned char)text.back()) &&
@@ -420,8 +418,8 @@ std::string Text(const Exact& e) {
         Collect(e, t);
         terms.push_back(std::move(t));
     }
-    const bool polynomial = std::any_of(terms.begin(), terms.end(),
-                                        [](const Term& t) { return t.degree != 0; });
+    const bool polynomial =
+        std::any_of(terms.begin(), terms.end(), [](const Term& t) { return t.degree != 0; });
     std::stable_sort(terms.begin(), terms.end(), [polynomial](const Term& a, const Term& b) {
         if (a.family != b.family) {
             return b.family;
@@ -459,9 +457,10 @@ Exact Distributed(const Exact& e) {
     std::vector<Exact> numbers;
     const Exact* sum = nullptr;
     for (const Exact& o : d.operands) {
-        const bool number = o.kind == ExactKind::Rational ||
-                            (o.kind == ExactKind::Power && o.operands[0].kind == ExactKind::Rational &&
-                             o.operands[1].kind == ExactKind::Rational);
+        const bool number =
+            o.kind == ExactKind::Rational ||
+            (o.kind == ExactKind::Power && o.operands[0].kind == ExactKind::Rational &&
+             o.operands[1].kind == ExactKind::Rational);
         if (number) {
             numbers.push_back(o);
         } else if (o.kind == ExactKind::Sum && sum == nullptr) {

@@ -51,8 +51,8 @@ BENCHMARK(BM_RecordStep)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 // functions without letters are the slowest, each text searched for every letter.
 void BM_MostKnobs(benchmark::State& state) {
     Curve typed;
-    typed.family = Family::Expression;
-    typed.expression = "2*x^2+3*x+4";
+    typed.source.family = Family::Expression;
+    typed.source.expression = "2*x^2+3*x+4";
     const std::vector<Curve> curves(std::size_t(state.range(0)), typed);
     for (auto _ : state) {
         benchmark::DoNotOptimize(MostKnobs(curves));
@@ -81,7 +81,7 @@ void BM_MarkAfterDragStep(benchmark::State& state) {
     Curve turned = curves.back();
     for (auto _ : state) {
         const Curve before = turned;
-        turned.coefficients[0] += 0.1;
+        turned.source.coefficients[0] += 0.1;
         saved.RowChanged(curves.size() - 1, before, turned);
         benchmark::DoNotOptimize(saved.Differs());
     }

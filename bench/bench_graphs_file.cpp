@@ -18,20 +18,20 @@ std::vector<Curve> ThousandCurves() {
     std::vector<Curve> curves(1000);
     for (std::size_t i = 0; i < curves.size(); ++i) {
         Curve& curve = curves[i];
-        curve.family = Family(i % (kFamilyCount + 1));
-        for (int c = 0; c < CoefficientCount(curve.family); ++c) {
-            curve.coefficients[std::size_t(c)] = i % 2 ? any(random) : double(i % 19) / 4;
+        curve.source.family = Family(i % (kFamilyCount + 1));
+        for (int c = 0; c < CoefficientCount(curve.source.family); ++c) {
+            curve.source.coefficients[std::size_t(c)] = i % 2 ? any(random) : double(i % 19) / 4;
         }
         // A file refuses a logarithm's k that is not above 0.
-        if (KindOf(curve.family).positive_first) {
-            curve.coefficients[0] = std::fabs(curve.coefficients[0]) + 0.25;
+        if (KindOf(curve.source.family).positive_first) {
+            curve.source.coefficients[0] = std::fabs(curve.source.coefficients[0]) + 0.25;
         }
-        if (curve.family == Family::Expression) {
+        if (curve.source.family == Family::Expression) {
             // A graphs file's text names no function: its letters are x and the parameters.
-            curve.expression = "x^3/4-2*x^2+a*x-3/(x+10)";
+            curve.source.expression = "x^3/4-2*x^2+a*x-3/(x+10)";
         }
-        curve.colour = 0xFF000000u | Rgb(random() & 0xFFFFFFu);
-        curve.visible = i % 3 != 0;
+        curve.style.colour = 0xFF000000u | Rgb(random() & 0xFFFFFFu);
+        curve.style.visible = i % 3 != 0;
     }
     return curves;
 }

@@ -91,9 +91,9 @@ BENCHMARK(BM_ExpressionCurveAtEdges)
 void BM_TypedCurveOf20OperationsAt800Columns(benchmark::State& state) {
     Plot plot = MakePlot(800);
     Curve curve;
-    curve.family = Family::Expression;
-    curve.expression = "0.5*x^3-2*x^2+3*x+(x-1)/(x+2)-@(x*x+1)+x/3-a*x^4";
-    curve.parameters = {0.25, 0, 0, 1};
+    curve.source.family = Family::Expression;
+    curve.source.expression = "0.5*x^3-2*x^2+3*x+(x-1)/(x+2)-@(x*x+1)+x/3-a*x^4";
+    curve.source.parameters = {0.25, 0, 0, 1};
     for (auto _ : state) {
         plot.sampled.Clear();  // the samples a retrace would keep
         DrawCurve(plot, curve);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "study/dot_labels.h"
-#include "study/plot_columns.h"
+#include "plot/window_plot.h"
 #include "study/plot_description.h"
 #include "study/plot_points.h"
 #include "study/trace.h"
@@ -167,9 +167,9 @@ void DescriptionAfterAStep(benchmark::State& state) {
     for (auto _ : state) {
         step += 0.1;
         if (state.range(0) == 1) {
-            curves[18].parameters[0] = 1 + step;
+            curves[18].source.parameters[0] = 1 + step;
         } else {
-            curves[3].coefficients[0] = 1 + step;
+            curves[3].source.coefficients[0] = 1 + step;
         }
         benchmark::DoNotOptimize(describer.Describe(curves, ','));
     }

@@ -25,12 +25,14 @@ std::vector<Curve> Curves(int count) {
     std::vector<Curve> curves(std::size_t(count), Curve{});
     for (int i = 0; i < count; ++i) {
         Curve& curve = curves[std::size_t(i)];
-        curve.family = i % 10 == 9 ? Family::Expression : i % 2 ? Family::Parabola : Family::Line;
-        curve.coefficients = {0.25 * i, -1.5, 3};
-        if (curve.family == Family::Expression) {
-            curve.expression = "0.5x^2-3*sin(x)+" + std::to_string(i);
+        curve.source.family = i % 10 == 9 ? Family::Expression
+                              : i % 2     ? Family::Parabola
+                                          : Family::Line;
+        curve.source.coefficients = {0.25 * i, -1.5, 3};
+        if (curve.source.family == Family::Expression) {
+            curve.source.expression = "0.5x^2-3*sin(x)+" + std::to_string(i);
         }
-        curve.colour = MakeRgb(i % 256, 0, 255);
+        curve.style.colour = MakeRgb(i % 256, 0, 255);
     }
     return curves;
 }
@@ -84,7 +86,7 @@ Stalls LongestStalls(std::vector<Curve>& curves, const QString& folder, Writer w
     change.setTimerType(Qt::PreciseTimer);
     change.setInterval(kChangeIntervalMs);
     QObject::connect(&change, &QTimer::timeout, [&] {
-        curves.front().coefficients[1] = ++changes;
+        curves.front().source.coefficients[1] = ++changes;
         if (writer == Writer::Keeper) {
             keeper.Changed(curves);
         } else if (writer == Writer::WindowThread) {

@@ -35,8 +35,8 @@ BENCHMARK(FamilyStudy)->DenseRange(0, std::size(kFamilies) - 1)->Unit(benchmark:
 
 Curve ExpressionOf(const std::string& text) {
     Curve curve;
-    curve.family = Family::Expression;
-    curve.expression = text;
+    curve.source.family = Family::Expression;
+    curve.source.expression = text;
     return curve;
 }
 
@@ -51,7 +51,7 @@ void ExpressionStudy(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(StudyCurve(curve, ','));
     }
-    state.SetLabel(curve.expression);
+    state.SetLabel(curve.source.expression);
 }
 BENCHMARK(ExpressionStudy)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 

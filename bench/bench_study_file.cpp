@@ -21,15 +21,15 @@ std::vector<Curve> ThousandCurves() {
     std::vector<Curve> curves(1000);
     for (std::size_t i = 0; i < curves.size(); ++i) {
         Curve& curve = curves[i];
-        curve.family = Family(i % (kFamilyCount + 1));
-        for (int c = 0; c < CoefficientCount(curve.family); ++c) {
-            curve.coefficients[std::size_t(c)] = double(int(i % 19) - 9) / 4 + c;
+        curve.source.family = Family(i % (kFamilyCount + 1));
+        for (int c = 0; c < CoefficientCount(curve.source.family); ++c) {
+            curve.source.coefficients[std::size_t(c)] = double(int(i % 19) - 9) / 4 + c;
         }
-        if (curve.family == Family::Expression) {
-            curve.expression = "(x^2-1)/(x-" + std::to_string(i % 5 + 1) + ")+@(x+5)*" +
-                               std::to_string(i % 3 + 1) + "-x/7";
+        if (curve.source.family == Family::Expression) {
+            curve.source.expression = "(x^2-1)/(x-" + std::to_string(i % 5 + 1) + ")+@(x+5)*" +
+                                      std::to_string(i % 3 + 1) + "-x/7";
         }
-        curve.colour = 0xFF0000FFu;
+        curve.style.colour = 0xFF0000FFu;
     }
     return curves;
 }

@@ -112,7 +112,7 @@ std::optional<QString> ParseParameters(const QJsonValue& value, Curve& curve) {
     if (!value.isObject()) {
         return QStringLiteral("параметры (parameters) — не объект JSON");
     }
-    const std::vector<char> used = UsedParameters(curve.expression);
+    const std::vector<char> used = UsedParameters(curve.source.expression);
     const QJsonObject parameters = value.toObject();
     for (auto entry = parameters.begin(); entry != parameters.end(); ++entry) {
         const QString letter = entry.key();
@@ -130,7 +130,7 @@ std::optional<QString> ParseParameters(const QJsonValue& value, Curve& curve) {
             return QStringLiteral("параметр %1 — не конечное число").arg(Quoted(letter));
         }
         if (std::find(used.begin(), used.end(), kParameterLetters[*index]) != used.end()) {
-            curve.parameters[*index] = entry.value().toDouble();
+            curve.source.parameters[*index] = entry.value().toDouble();
         }
     }
     return std::nullopt;
@@ -150,7 +150,7 @@ std::optional<QString> ParseCurve(const QJsonValue& value, Curve& curve) {
     if (!kind) {
         return QStringLiteral("неизвестное семейство %1").arg(Quoted(family.toString()));
     }
-    curve.family = kind->family;
+    curve.source.family = kind->family;
     for (std::size_t i = 0; kind->letters[i] != '\0'; ++i) {
         const QString key = QChar::fromLatin1(kind->letters[i]);
         const QJsonValue number = object.value(key);
@@ -163,15 +163,16 @@ std::optional<QString> ParseCurve(const QJsonValue& value, Curve& curve) {
         if (!std::isfinite(number.toDouble())) {
             return QStringLiteral("коэффициент %1 — не конечное число").arg(Quoted(key));
         }
-        curve.coefficients[i] = number.toDouble();
+        curve.source.coefficients[i] = number.toDouble();
     }
     // A curve its page would not draw is refused as the page refuses it.
-    if (const BuildRefusal refusal = CoefficientsRefusal(curve.family, curve.coefficients)) {
+    if (const BuildRefusal refusal =
+            CoefficientsRefusal(curve.source.family, curve.source.coefficients)) {
         QString message = QString::fromStdString(*refusal);
         message[0] = message[0].toLower();  // it follows the curve's number
         return message;
     }
-    if (curve.family == Family::Expression) {
+    if (curve.source.family == Family::Expression) {
         const QJsonValue text = object.value(QLatin1String("text"));
         if (!text.isString()) {
             return QStringLiteral("нет текста выражения (text)");
@@ -182,13 +183,13 @@ std::optional<QString> ParseCurve(const QJsonValue& value, Curve& curve) {
                 .arg(Quoted(*letter));
         }
         // Files written before the separator was fixed hold the writer's locale's, ',' or '.'.
-        curve.expression =
+        curve.source.expression =
             WithDecimalSeparator(text.toString().toStdString(), kKeptDecimalSeparator);
         if (const std::optional<QString> fault =
                 ParseParameters(object.value(QLatin1String("parameters")), curve)) {
             return fault;
         }
-        ReadCurveText(curve);
+        ReadCurveText(curve.source);
     }
     const QJsonValue colour = object.value(QLatin1String("colour"));
     const std::optional<Rgb> rgb =
@@ -200,19 +201,19 @@ std::optional<QString> ParseCurve(const QJsonValue& value, Curve& curve) {
                          .arg(Quoted(colour.isString() ? colour.toString()
                                                        : QString::fromUtf8(JsonText(colour))));
     }
-    curve.colour = *rgb;
+    curve.style.colour = *rgb;
     const QJsonValue visible = object.value(QLatin1String("visible"));
     if (!visible.isUndefined() && !visible.isBool()) {
         return QStringLiteral("visible должно быть true или false");
     }
-    curve.visible = visible.toBool(true);
+    curve.style.visible = visible.toBool(true);
     return std::nullopt;
 }
 
 // ", "parameters": {...}" with the letters the text uses, in their order; nothing when it uses
 // none.
 QByteArray ParametersText(const Curve& curve) {
-    const std::vector<char> used = UsedParameters(curve.expression);
+    const std::vector<char> used = UsedParameters(curve.source.expression);
     if (used.empty()) {
         return {};
     }
@@ -220,7 +221,7 @@ QByteArray ParametersText(const Curve& curve) {
     for (std::size_t i = 0; i < used.size(); ++i) {
         const std::size_t index = *ParameterIndex(used[i]);
         text += (i == 0 ? "\"" : ", \"") + QByteArray(1, used[i]) +
-                "\": " + JsonText(curve.parameters[index]);
+                "\": " + JsonText(curve.source.parameters[index]);
     }
     return text + '}';
 }
@@ -305,20 +306,20 @@ QByteArray FormatGraphs(const std::vector<Curve>& curves) {
     QByteArray text = "{\"format\": \"krivella\", \"version\": 1, \"curves\": [";
     for (std::size_t i = 0; i < curves.size(); ++i) {
         const Curve& curve = curves[i];
-        const CurveKind& kind = KindOf(curve.family);
+        const CurveKind& kind = KindOf(curve.source.family);
         text += i == 0 ? "\n  {" : ",\n  {";
         text += "\"family\": \"" + QByteArray(kind.file_name) + '"';
         for (std::size_t k = 0; kind.letters[k] != '\0'; ++k) {
-            text +=
-                ", \"" + QByteArray(1, kind.letters[k]) + "\": " + JsonText(curve.coefficients[k]);
+            text += ", \"" + QByteArray(1, kind.letters[k]) +
+                    "\": " + JsonText(curve.source.coefficients[k]);
         }
-        if (curve.family == Family::Expression) {
-            text += ", \"text\": " +
-                    StringText(WithDecimalSeparator(curve.expression, kKeptDecimalSeparator));
+        if (curve.source.family == Family::Expression) {
+            text += ", \"text\": " + StringText(WithDecimalSeparator(curve.source.expression,
+                                                                     kKeptDecimalSeparator));
             text += ParametersText(curve);
         }
-        text += ", \"colour\": \"" + ColourText(curve.colour).toLatin1() + '"';
-        if (!curve.visible) {
+        text += ", \"colour\": \"" + ColourText(curve.style.colour).toLatin1() + '"';
+        if (!curve.style.visible) {
             text += ", \"visible\": false";
         }
         text += '}';

@@ -15,12 +15,11 @@ bool SameBits(const std::vector<Curve>& a, const std::vector<Curve>& b) {
         return false;
     }
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].family != b[i].family || a[i].expression != b[i].expression ||
-            a[i].colour != b[i].colour || a[i].visible != b[i].visible ||
-            std::memcmp(a[i].coefficients.data(), b[i].coefficients.data(), sizeof(Coefficients)) !=
-                0 ||
-            std::memcmp(a[i].parameters.data(), b[i].parameters.data(), sizeof(ParameterValues)) !=
-                0) {
+        const CurveSource& x = a[i].source;
+        const CurveSource& y = b[i].source;
+        if (x.family != y.family || x.expression != y.expression || a[i].style != b[i].style ||
+            std::memcmp(x.coefficients.data(), y.coefficients.data(), sizeof(Coefficients)) != 0 ||
+            std::memcmp(x.parameters.data(), y.parameters.data(), sizeof(ParameterValues)) != 0) {
             return false;
         }
     }

@@ -15,7 +15,7 @@
 #include "picture/axis_ticks.h"
 #include "plot/families.h"
 #include "study/dot_labels.h"
-#include "study/plot_columns.h"
+#include "plot/window_plot.h"
 #include "vector_output/page_output.h"
 
 namespace {
@@ -25,7 +25,7 @@ namespace {
 // file of a thousand still exports in a fraction of a second.
 int LineScale(const std::vector<Curve>& curves) {
     const auto visible = std::count_if(curves.begin(), curves.end(),
-                                       [](const Curve& curve) { return curve.visible; });
+                                       [](const Curve& curve) { return curve.style.visible; });
     return visible <= 50 ? 4 : visible <= 200 ? 2 : 1;
 }
 

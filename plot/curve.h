@@ -29,23 +29,37 @@ struct ReadText {
     friend bool operator==(const ReadText&, const ReadText&) { return true; }
 };
 
-// One curve of the plot as it was drawn: the values its build converted (unused ones are 0), the
-// expression text for Family::Expression (with kKeptDecimalSeparator, and drawn again so; shown
-// and edited with the user's), and the colour resolved when it was built, so that it is drawn
-// again the same whatever the desktop's colours have become.
+// What a curve is: the values its build converted (unused ones are 0), or the expression text for
+// Family::Expression (with kKeptDecimalSeparator, and drawn again so; shown and edited with the
+// user's). Its real function of x follows from it alone (plot/curve_function.h).
 //
 // An expression's text may use the parameters a, b, c and k; `parameters` holds the value of each
 // of the four, and which of them the curve has follows from its text alone
 // (UsedParameters(expression), in the order a, b, c, k), so the two never disagree. A letter the
 // text does not use, and every letter of a family curve, keeps its default.
-struct Curve {
+struct CurveSource {
     Family family = Family::Line;
     Coefficients coefficients{};
     std::string expression;
-    Rgb colour = kWhite;
-    bool visible = true;
     ParameterValues parameters = kDefaultParameterValues;
     ReadText read{};
+
+    friend bool operator==(const CurveSource&, const CurveSource&) = default;
+};
+
+// How a curve is shown: the colour resolved when it was built, so that it is drawn again the same
+// whatever the desktop's colours have become, and whether it is drawn at all.
+struct CurveStyle {
+    Rgb colour = kWhite;
+    bool visible = true;
+
+    friend bool operator==(const CurveStyle&, const CurveStyle&) = default;
+};
+
+// One curve of the plot as it was drawn.
+struct Curve {
+    CurveSource source;
+    CurveStyle style;
 
     friend bool operator==(const Curve&, const Curve&) = default;
 };

@@ -26,7 +26,7 @@ bool OneSampleConverts(const PlotFrame& frame, const FunctionTree& tree,
 
 std::optional<CurveFault> FindCurveFault(const PlotFrame& frame, const Curve& curve,
                                          char separator) {
-    if (curve.family != Family::Expression) {
+    if (curve.source.family != Family::Expression) {
         return std::nullopt;
     }
     const std::string text = TypedExpression(curve, separator);
@@ -34,11 +34,11 @@ std::optional<CurveFault> FindCurveFault(const PlotFrame& frame, const Curve& cu
         return CurveFault{{}, ExpressionCurve::kTooLongMessage};
     }
     const FunctionTree tree = ReadCalculatorText(text, separator);
-    if (OneSampleConverts(frame, tree, curve.parameters)) {
+    if (OneSampleConverts(frame, tree, curve.source.parameters)) {
         return std::nullopt;
     }
     try {
-        ExpressionCurve::Sample(frame, tree, curve.parameters);
+        ExpressionCurve::Sample(frame, tree, curve.source.parameters);
     } catch (const ProgramError& error) {
         // Unpaired brackets are told by their message alone.
         return error.Notice().empty() ? CurveFault{{}, error.what()}

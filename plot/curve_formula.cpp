@@ -5,13 +5,13 @@
 #include "plot/expression_with_values.h"
 
 std::string CurveFormula(const Curve& curve, char separator) {
-    if (curve.family == Family::Expression) {
-        return "y=" +
-               ExpressionWithValues(TypedExpression(curve, separator), curve.parameters, separator);
+    if (curve.source.family == Family::Expression) {
+        return "y=" + ExpressionWithValues(TypedExpression(curve, separator),
+                                           curve.source.parameters, separator);
     }
-    return "y=" + KindOf(curve.family).formula(curve.coefficients, separator);
+    return "y=" + KindOf(curve.source.family).formula(curve.source.coefficients, separator);
 }
 
 std::string TypedExpression(const Curve& curve, char separator) {
-    return WithDecimalSeparator(curve.expression, separator);
+    return WithDecimalSeparator(curve.source.expression, separator);
 }

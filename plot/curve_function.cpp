@@ -14,28 +14,28 @@
 
 namespace {
 
-std::shared_ptr<const FunctionTree> TreeOf(const Curve& curve) {
-    const std::string text = WithDecimalSeparator(curve.expression, kKeptDecimalSeparator);
-    if (curve.read.tree && curve.read.tree->text == text &&
-        curve.read.tree->separator == kKeptDecimalSeparator) {
-        return curve.read.tree;
+std::shared_ptr<const FunctionTree> TreeOf(const CurveSource& source) {
+    const std::string text = WithDecimalSeparator(source.expression, kKeptDecimalSeparator);
+    if (source.read.tree && source.read.tree->text == text &&
+        source.read.tree->separator == kKeptDecimalSeparator) {
+        return source.read.tree;
     }
     return std::make_shared<const FunctionTree>(ReadCalculatorText(text, kKeptDecimalSeparator));
 }
 
 }  // namespace
 
-CurveFunction::CurveFunction(const Curve& curve)
-    : family_(curve.family), coefficients_(curve.coefficients), parameters_(curve.parameters) {
-    if (curve.family == Family::Expression) {
-        tree_ = TreeOf(curve);
+CurveFunction::CurveFunction(const CurveSource& source)
+    : family_(source.family), coefficients_(source.coefficients), parameters_(source.parameters) {
+    if (source.family == Family::Expression) {
+        tree_ = TreeOf(source);
     }
 }
 
-void ReadCurveText(Curve& curve) {
-    if (curve.family == Family::Expression &&
-        curve.expression.size() <= ExpressionCurve::kMaxTextLength) {
-        curve.read.tree = TreeOf(curve);
+void ReadCurveText(CurveSource& source) {
+    if (source.family == Family::Expression &&
+        source.expression.size() <= ExpressionCurve::kMaxTextLength) {
+        source.read.tree = TreeOf(source);
     }
 }
 

@@ -14,7 +14,7 @@
 // otherwise the text is read here.
 class CurveFunction {
   public:
-    explicit CurveFunction(const Curve& curve);
+    explicit CurveFunction(const CurveSource& source);
 
     // In extended precision; throws the program's errors where the curve is not defined. A
     // family's value beyond the double range may be infinite.
@@ -33,6 +33,6 @@ class CurveFunction {
     std::shared_ptr<const FunctionTree> tree_;
 };
 
-// Reads a typed curve's text into the tree it holds, for every use of it and of its copies;
+// Reads a typed source's text into the tree it holds, for every use of it and of its copies;
 // nothing for a family curve or a text too long to be drawn.
-void ReadCurveText(Curve& curve);
+void ReadCurveText(CurveSource& source);

@@ -9,13 +9,13 @@
 
 std::vector<Knob> KnobsOf(const Curve& curve) {
     std::vector<Knob> knobs;
-    if (curve.family == Family::Expression) {
-        for (const char letter : UsedParameters(curve.expression)) {
+    if (curve.source.family == Family::Expression) {
+        for (const char letter : UsedParameters(curve.source.expression)) {
             knobs.push_back({letter, *ParameterIndex(letter), true});
         }
         return knobs;
     }
-    const CurveKind& kind = KindOf(curve.family);
+    const CurveKind& kind = KindOf(curve.source.family);
     for (std::size_t i = 0; kind.letters[i] != '\0'; ++i) {
         knobs.push_back({kind.letters[i], i, false, i == 0 && kind.positive_first});
     }
@@ -23,11 +23,13 @@ std::vector<Knob> KnobsOf(const Curve& curve) {
 }
 
 double KnobValue(const Curve& curve, const Knob& knob) {
-    return knob.parameter ? curve.parameters[knob.index] : curve.coefficients[knob.index];
+    return knob.parameter ? curve.source.parameters[knob.index]
+                          : curve.source.coefficients[knob.index];
 }
 
 void SetKnob(Curve& curve, const Knob& knob, double value) {
-    (knob.parameter ? curve.parameters[knob.index] : curve.coefficients[knob.index]) = value;
+    (knob.parameter ? curve.source.parameters[knob.index] : curve.source.coefficients[knob.index]) =
+        value;
 }
 
 std::optional<std::string> KnobRefusal(const Knob& knob, double value) {

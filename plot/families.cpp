@@ -62,15 +62,15 @@ BuildRefusal BuildFamily(Plot& plot, Family family,
         return std::nullopt;  // an empty field stops the build silently
     }
     Curve curve;
-    curve.family = family;
+    curve.source.family = family;
     for (std::size_t i = 0; i < coefficient_texts.size(); ++i) {
         // -0 draws as 0 does; kept as 0, it reads back from a graphs file as it was written.
-        curve.coefficients[i] = TextToNumber(coefficient_texts[i], separator) + 0.0;
+        curve.source.coefficients[i] = TextToNumber(coefficient_texts[i], separator) + 0.0;
     }
     if (clear_before) {
         ClearCurves(plot);
     }
-    curve.colour = colour;
+    curve.style.colour = colour;
     plot.curves.push_back(curve);
     DrawCurve(plot, plot.curves.back());
     return std::nullopt;
@@ -88,18 +88,18 @@ void BuildExpression(Plot& plot, const std::string& text, char separator, bool c
                      Rgb colour) {
     // Its parameters start at their defaults.
     Curve curve;
-    curve.family = Family::Expression;
-    curve.expression = WithDecimalSeparator(text, kKeptDecimalSeparator);
-    curve.colour = colour;
+    curve.source.family = Family::Expression;
+    curve.source.expression = WithDecimalSeparator(text, kKeptDecimalSeparator);
+    curve.style.colour = colour;
     const ExpressionCurve samples =
-        ExpressionCurve::Sample(plot.frame, text, curve.parameters, separator);
-    ReadCurveText(curve);
+        ExpressionCurve::Sample(plot.frame, text, curve.source.parameters, separator);
+    ReadCurveText(curve.source);
     if (clear_before) {
         ClearCurves(plot);
     }
     plot.curves.push_back(curve);
     CentreOnLayer(plot.frame, plot.layer.Width(), plot.layer.Height());
-    plot.layer.SetPenColour(curve.colour);
+    plot.layer.SetPenColour(curve.style.colour);
     samples.Draw(plot.frame, plot.layer);
 }
 
@@ -111,15 +111,15 @@ void ClearCurves(Plot& plot) {
 
 void DrawCurve(Plot& plot, const Curve& curve) {
     CentreOnLayer(plot.frame, plot.layer.Width(), plot.layer.Height());
-    plot.layer.SetPenColour(curve.colour);
-    if (curve.family == Family::Expression) {
+    plot.layer.SetPenColour(curve.style.colour);
+    if (curve.source.family == Family::Expression) {
         plot.sampled.Of(plot.frame, curve).Draw(plot.frame, plot.layer);
         return;
     }
-    const CurveFunction f(curve);
-    const CurveKind& drawing = KindOf(curve.family);
+    const CurveFunction f(curve.source);
+    const CurveKind& drawing = KindOf(curve.source.family);
     if (drawing.straight) {
-        DrawLine(plot, curve.coefficients);
+        DrawLine(plot, curve.source.coefficients);
         return;
     }
     const double start = drawing.starts_at_zero ? 0.0 : plot.frame.XMin;
@@ -132,7 +132,7 @@ namespace {
 
 // A visible curve drawn as its build drew it, silently: its build said whatever there was to say.
 void DrawAgain(Plot& plot, const Curve& curve) {
-    if (!curve.visible) {
+    if (!curve.style.visible) {
         return;
     }
     try {

@@ -41,6 +41,14 @@ void CentreOnLayer(PlotFrame& frame, int width, int height);
 std::int64_t PixelColumn(const PlotFrame& frame, Extended x);
 std::int64_t PixelRow(const PlotFrame& frame, Extended y);
 
+// The same mappings in double with the fraction kept: where a point falls between pixels.
+inline double FractionalColumn(const PlotFrame& frame, double x) {
+    return x * frame.ScaleX + frame.CenterX;
+}
+inline double FractionalRow(const PlotFrame& frame, double y) {
+    return frame.CenterY - y * frame.ScaleY;
+}
+
 // The pointer readout: x = (column - 200) / ScaleX, y = (200 - row) / ScaleY.
 struct PlotPoint {
     double x;

@@ -5,17 +5,17 @@
 #include "plot/curve_function.h"
 
 const ExpressionCurve& SampledCurves::Of(const PlotFrame& frame, const Curve& curve) {
-    Key key{curve.expression, {}};
+    Key key{curve.source.expression, {}};
     for (std::size_t i = 0; i < kParameterCount; ++i) {
-        key.second[i] = std::bit_cast<std::uint64_t>(curve.parameters[i]);
+        key.second[i] = std::bit_cast<std::uint64_t>(curve.source.parameters[i]);
     }
     const auto found = kept_.find(key);
     if (found != kept_.end() && found->second.frame == frame) {
         found->second.used = true;
         return found->second.samples;
     }
-    const CurveFunction f(curve);
-    Kept sampled{frame, ExpressionCurve::Sample(frame, *f.Tree(), curve.parameters)};
+    const CurveFunction f(curve.source);
+    Kept sampled{frame, ExpressionCurve::Sample(frame, *f.Tree(), curve.source.parameters)};
     if (found != kept_.end()) {
         found->second = std::move(sampled);
         return found->second.samples;

@@ -6,7 +6,7 @@
 
 #include "sound/heard_curve.h"
 #include "sound/tone_writer.h"
-#include "study/plot_columns.h"
+#include "plot/window_plot.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "plot/curve_function.h"
 #include "plot/expression_curve.h"
-#include "study/plot_columns.h"
+#include "plot/window_plot.h"
 
 namespace {
 
@@ -54,11 +54,11 @@ HeardCurve HearCurve(const Curve& curve) {
     heard.heights.resize(kPlotColumns + 1);
     heard.joined.resize(kPlotColumns);
     // Too long a text is not drawn at all.
-    if (curve.family == Family::Expression &&
-        curve.expression.size() > ExpressionCurve::kMaxTextLength) {
+    if (curve.source.family == Family::Expression &&
+        curve.source.expression.size() > ExpressionCurve::kMaxTextLength) {
         return heard;
     }
-    const CurveFunction values(curve);
+    const CurveFunction values(curve.source);
     for (int column = 0; column <= kPlotColumns; ++column) {
         heard.heights[std::size_t(column)] = OnPlotAt(values, ColumnX(column));
     }

@@ -5,7 +5,7 @@
 
 #include "plot/curve.h"
 
-// What the sound of a curve follows: its values at the plot's pixel columns (study/plot_columns.h),
+// What the sound of a curve follows: its values at the plot's pixel columns (plot/window_plot.h),
 // the stretches between them where it runs on the plot, and where it meets the x axis. Worked out
 // as the plot works the curve out; a curve the plot does not draw is heard nowhere.
 struct HeardCurve {

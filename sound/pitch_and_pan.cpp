@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "study/plot_columns.h"
+#include "plot/window_plot.h"
 
 namespace {
 

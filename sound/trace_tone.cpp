@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "sound/tone_writer.h"
-#include "study/plot_columns.h"
+#include "plot/window_plot.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "study/plot_columns.h"
+#include "plot/window_plot.h"
 
 // Where the letters of the special points' dots stand, so that every letter shown can be read:
 // in the plot's pixels at 100 %, which every picture shows enlarged, so that the window and each

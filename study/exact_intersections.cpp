@@ -43,9 +43,11 @@ std::vector<Surd> Roots(const mpq_class& a, const mpq_class& b, const mpq_class&
 }  // namespace
 
 std::optional<Quadratic> AsQuadratic(const Curve& curve) {
-    const auto coefficient = [&curve](int i) { return ExactCoefficient(curve.coefficients[i]); };
-    const bool constant = curve.coefficients[0] == 0;
-    switch (curve.family) {
+    const auto coefficient = [&curve](int i) {
+        return ExactCoefficient(curve.source.coefficients[i]);
+    };
+    const bool constant = curve.source.coefficients[0] == 0;
+    switch (curve.source.family) {
         case Family::Line:
             return Quadratic{0, coefficient(0), coefficient(1)};
         case Family::Parabola:

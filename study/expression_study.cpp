@@ -37,7 +37,7 @@ StudyValues NotWorkedOut(const std::string& message) {
 // Why a typed text cannot be worked out before it is read, or nothing. It is checked as the plot
 // draws it, so that the study's values are the plot's.
 std::optional<std::string> TextFault(const Curve& curve) {
-    if (KindOf(curve.family).value != nullptr) {
+    if (KindOf(curve.source.family).value != nullptr) {
         return std::nullopt;
     }
     const std::string text = TypedExpression(curve, kKeptDecimalSeparator);
@@ -56,7 +56,7 @@ StudyValues NumericValues(const Curve& curve) {
     if (const std::optional<std::string> fault = TextFault(curve)) {
         return NotWorkedOut(*fault);
     }
-    const CurveFunction function(curve);
+    const CurveFunction function(curve.source);
     std::string first_error;
     const SampledFunction sampled = [&](double x) -> std::optional<double> {
         try {

@@ -241,7 +241,7 @@ StudyValues Exponent(const mpq_class& k) {
 }
 
 mpq_class CoefficientOf(const Curve& curve, int i) {
-    return ExactCoefficient(curve.coefficients[std::size_t(i)]);
+    return ExactCoefficient(curve.source.coefficients[std::size_t(i)]);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "study/numeric_intersections.h"
-#include "study/plot_columns.h"
+#include "plot/window_plot.h"
 #include "study/study_values.h"
 
 namespace {
@@ -19,7 +19,7 @@ SpecialKind KindOf(PointKind kind, const Curve& curve) {
             return SpecialKind::Zero;
         case PointKind::Maximum:
         case PointKind::Minimum:
-            if (curve.family == Family::Parabola && curve.coefficients[0] != 0) {
+            if (curve.source.family == Family::Parabola && curve.source.coefficients[0] != 0) {
                 return SpecialKind::Vertex;
             }
             return kind == PointKind::Maximum ? SpecialKind::Maximum : SpecialKind::Minimum;
@@ -80,7 +80,7 @@ FoundPoints::FoundPoints(const std::vector<Curve>& curves, PointsCache& cache, s
 
 void FoundPoints::Find(PointsCache& cache, const std::stop_token& stop) {
     for (const Curve& curve : curves_) {
-        values_.emplace_back(curve);
+        values_.emplace_back(curve.source);
     }
     PointsCache::Use use(cache);
     std::vector<PointsCache::CurveResults*> results(curves_.size());
@@ -97,7 +97,7 @@ void FoundPoints::Find(PointsCache& cache, const std::stop_token& stop) {
         return *results[curve]->samples;
     };
     for (std::size_t later = 0; later < curves_.size(); ++later) {
-        if (!curves_[later].visible) {
+        if (!curves_[later].style.visible) {
             continue;
         }
         results[later] = &use.Of(curves_[later]);
@@ -110,7 +110,7 @@ void FoundPoints::Find(PointsCache& cache, const std::stop_token& stop) {
             if (stop.stop_requested()) {
                 return;
             }
-            if (!curves_[earlier].visible) {
+            if (!curves_[earlier].style.visible) {
                 continue;
             }
             AddAll(later, earlier, use.Meetings(curves_[later], curves_[earlier], [&] {

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "study/bisection.h"
-#include "study/plot_columns.h"
+#include "plot/window_plot.h"
 
 namespace {
 
@@ -295,7 +295,7 @@ double SampleAt(int i) {
 }
 
 SampledCurve::SampledCurve(const Curve& curve)
-    : values_(curve), stride_(values_.Tree() != nullptr ? kExpressionStride : 1) {
+    : values_(curve.source), stride_(values_.Tree() != nullptr ? kExpressionStride : 1) {
     samples_.reserve(kIntersectionSteps / stride_ + 1);
     for (int i = 0; i <= kIntersectionSteps; i += stride_) {
         samples_.push_back(values_.At(SampleAt(i)).value_or(kUndefinedValue));

@@ -84,7 +84,8 @@ std::string Vertex(const Curve&, const Study& study) {
 }
 
 std::string Quadrants(const Curve& curve, const Study&) {
-    return curve.coefficients[0] > 0 ? "ветви в I и III четвертях" : "ветви во II и IV четвертях";
+    return curve.source.coefficients[0] > 0 ? "ветви в I и III четвертях"
+                                            : "ветви во II и IV четвертях";
 }
 
 std::string Asymptotes(const Curve&, const Study& study) {
@@ -137,14 +138,15 @@ const std::array<std::vector<Piece>, kFamilyCount + 1> kPieces = {{
 }};
 
 const std::vector<Piece>& PiecesOf(const Curve& curve) {
-    const auto place = std::size_t(curve.family);
-    if (ExactStudyOf(curve.family) == nullptr) {
+    const auto place = std::size_t(curve.source.family);
+    if (ExactStudyOf(curve.source.family) == nullptr) {
         return kPieces.back();
     }
     if (place >= kPieces.size()) {
         return kAddedExactPieces;
     }
-    const bool degenerate = curve.family != Family::Line && curve.coefficients[0] == 0;
+    const bool degenerate =
+        curve.source.family != Family::Line && curve.source.coefficients[0] == 0;
     return degenerate ? kLinePieces : kPieces[place];
 }
 
@@ -168,7 +170,8 @@ std::string Undefined(const Study& study) {
 
 // The sentence of a curve from its study, written with the separator.
 std::string SentenceOf(const Curve& curve, const Study& study) {
-    std::string sentence = std::string(KindOf(curve.family).spoken_name) + " " + study.formula;
+    std::string sentence =
+        std::string(KindOf(curve.source.family).spoken_name) + " " + study.formula;
     if (const std::string why = Undefined(study); !why.empty()) {
         return sentence + ", " + why + ".";
     }
@@ -197,14 +200,15 @@ std::string PlotDescriber::Describe(const std::vector<Curve>& curves, char separ
     std::size_t described = 0;
     std::size_t others = 0;
     for (const Curve& curve : curves) {
-        if (!curve.visible) {
+        if (!curve.style.visible) {
             continue;
         }
         if (described == kMostDescribed) {
             ++others;
             continue;
         }
-        CurveKey curve_key{curve.family, curve.coefficients, curve.expression, curve.parameters};
+        CurveKey curve_key{curve.source.family, curve.source.coefficients, curve.source.expression,
+                           curve.source.parameters};
         Key key{curve_key, separator};
         auto found = sentences_.find(key);
         if (found == sentences_.end()) {

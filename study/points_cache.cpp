@@ -16,7 +16,8 @@ std::array<std::uint64_t, N> Bits(const std::array<double, N>& numbers) {
 }  // namespace
 
 PointsCache::Source PointsCache::SourceOf(const Curve& curve) {
-    return {curve.family, Bits(curve.coefficients), Bits(curve.parameters), curve.expression};
+    return {curve.source.family, Bits(curve.source.coefficients), Bits(curve.source.parameters),
+            curve.source.expression};
 }
 
 PointsCache::CurveResults& PointsCache::CurveOf(const Curve& curve) {

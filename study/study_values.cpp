@@ -8,7 +8,7 @@
 #include "study/expression_study.h"
 
 StudyValues StudyValuesOf(const Curve& curve) {
-    const ExactStudy exact_study = ExactStudyOf(curve.family);
+    const ExactStudy exact_study = ExactStudyOf(curve.source.family);
     StudyValues values = exact_study != nullptr ? exact_study(curve) : NumericValues(curve);
     values.curve = curve;
     // By x; at one x, in the order of the kinds. Each x is worked out once: an exact one costs.

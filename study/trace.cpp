@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "study/plot_columns.h"
+#include "plot/window_plot.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ std::optional<std::size_t> VisibleCurve(const PlotPoints& plot, std::size_t from
     const std::vector<Curve>& curves = plot.curves();
     for (auto i = std::ptrdiff_t(from) + direction; i >= 0 && i < std::ptrdiff_t(curves.size());
          i += direction) {
-        if (curves[std::size_t(i)].visible) {
+        if (curves[std::size_t(i)].style.visible) {
             return std::size_t(i);
         }
     }
@@ -202,7 +202,7 @@ std::optional<std::size_t> CurveNear(const PlotPoints& plot, double column, doub
     std::optional<std::size_t> nearest;
     double distance = kSelectPixels;
     for (std::size_t curve = 0; curve < plot.curves().size(); ++curve) {
-        if (!plot.curves()[curve].visible) {
+        if (!plot.curves()[curve].style.visible) {
             continue;
         }
         const std::optional<double> d = DistanceTo(plot, curve, {column, row});

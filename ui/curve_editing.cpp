@@ -35,7 +35,7 @@ const Curve* CurveEditing::Edited() const {
 
 Rgb CurveEditing::ColourFor(const QPushButton* build, Rgb picked) const {
     const Curve* curve = Edited();
-    return curve && By(build) ? curve->colour : picked;
+    return curve && By(build) ? curve->style.colour : picked;
 }
 
 void CurveEditing::ColourPicked(const QPushButton* build, Rgb colour) {
@@ -44,6 +44,6 @@ void CurveEditing::ColourPicked(const QPushButton* build, Rgb colour) {
         return;
     }
     Curve curve = *edited;
-    curve.colour = colour;
+    curve.style.colour = colour;
     document_.ChangeCurve(row_, curve, false);
 }

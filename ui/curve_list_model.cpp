@@ -58,10 +58,10 @@ constexpr std::size_t kMostFaultsKept = 10'000;
 
 std::optional<CurveFault> CurveListModel::Fault(int row) const {
     const Curve& curve = curves_.at(std::size_t(row));
-    if (curve.family != Family::Expression) {
+    if (curve.source.family != Family::Expression) {
         return std::nullopt;
     }
-    auto key = std::pair(TypedExpression(curve, separator_), curve.parameters);
+    auto key = std::pair(TypedExpression(curve, separator_), curve.source.parameters);
     auto found = faults_.find(key);
     if (found == faults_.end()) {
         // A slider moving a parameter makes a new key at every step: the old ones go.
@@ -100,20 +100,20 @@ QVariant CurveListModel::data(const QModelIndex& index, int role) const {
                 }
                 return warning_;
             }
-            auto found = swatches_.find(curve.colour);
+            auto found = swatches_.find(curve.style.colour);
             if (found == swatches_.end()) {
-                found = swatches_.insert(curve.colour, Swatch(curve.colour));
+                found = swatches_.insert(curve.style.colour, Swatch(curve.style.colour));
             }
             return *found;
         }
         case Qt::CheckStateRole:
-            return curve.visible ? Qt::Checked : Qt::Unchecked;
+            return curve.style.visible ? Qt::Checked : Qt::Unchecked;
         // A screen reader says the formula and whether the curve is shown, in Russian.
         case Qt::AccessibleTextRole:
             return QString::fromStdString(CurveFormula(curve, separator_)) + QStringLiteral(", ") +
-                   (curve.visible ? QStringLiteral("показан") : QStringLiteral("скрыт"));
+                   (curve.style.visible ? QStringLiteral("показан") : QStringLiteral("скрыт"));
         case Qt::AccessibleDescriptionRole:
-            return curve.visible ? QStringLiteral("показан") : QStringLiteral("скрыт");
+            return curve.style.visible ? QStringLiteral("показан") : QStringLiteral("скрыт");
         default:
             return {};
     }

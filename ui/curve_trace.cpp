@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "study/plot_columns.h"
+#include "plot/window_plot.h"
 #include "study/trace_label.h"
 
 namespace {
@@ -49,7 +49,7 @@ std::optional<std::size_t> FoundAgain(const std::vector<Curve>& before,
 }  // namespace
 
 bool CurveTrace::Visible(std::size_t curve) const {
-    return points_ && curve < points_->curves().size() && points_->curves()[curve].visible;
+    return points_ && curve < points_->curves().size() && points_->curves()[curve].style.visible;
 }
 
 void CurveTrace::Follow(std::shared_ptr<const PlotPoints> points) {
@@ -179,7 +179,7 @@ void CurveTrace::Paint(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor::fromRgb(kOutline), 1));
     if (point_->y) {
-        painter.setBrush(QColor::fromRgb(QRgb(points_->curves()[point_->curve].colour)));
+        painter.setBrush(QColor::fromRgb(QRgb(points_->curves()[point_->curve].style.colour)));
         painter.drawEllipse(placed->point, kPointRadius, kPointRadius);
     }
     painter.setFont(placed->font);

@@ -174,10 +174,10 @@ void ExpressionPage::BuildGraph() {
 }
 
 std::optional<PageOfCurve> ExpressionPage::Show(const Curve& curve) {
-    if (curve.family != Family::Expression || !Edit11) {
+    if (curve.source.family != Family::Expression || !Edit11) {
         return std::nullopt;
     }
     Edit11->setText(QString::fromStdString(TypedExpression(curve, calculator_.DecimalSeparator)));
-    SelectCurveColour(*colours_, curve.colour);
+    SelectCurveColour(*colours_, curve.style.colour);
     return PageOfCurve{kCalculationPage.page, Edit11, build_};
 }

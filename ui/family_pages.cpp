@@ -127,12 +127,12 @@ void FamilyPages::Build(int page) {
 
 std::optional<PageOfCurve> FamilyPages::Show(const Curve& curve) {
     for (const Controls& controls : families_) {
-        if (controls.family == curve.family) {
+        if (controls.family == curve.source.family) {
             for (std::size_t i = 0; i < controls.coefficients.size(); ++i) {
                 controls.coefficients[i]->setText(
-                    QString::fromStdString(NumberToText(curve.coefficients[i], separator_)));
+                    QString::fromStdString(NumberToText(curve.source.coefficients[i], separator_)));
             }
-            SelectCurveColour(*controls.colours, curve.colour);
+            SelectCurveColour(*controls.colours, curve.style.colour);
             return PageOfCurve{controls.page, controls.coefficients.front(), controls.build};
         }
     }

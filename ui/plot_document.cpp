@@ -73,11 +73,11 @@ void PlotDocument::Delete(int row) {
 
 void PlotDocument::SetVisible(int row, bool visible) {
     if (row < 0 || row >= int(plot_.curves.size()) ||
-        plot_.curves[std::size_t(row)].visible == visible) {
+        plot_.curves[std::size_t(row)].style.visible == visible) {
         return;
     }
     std::vector<Curve> curves = plot_.curves;
-    curves[std::size_t(row)].visible = visible;
+    curves[std::size_t(row)].style.visible = visible;
     Replace(std::move(curves));
 }
 
@@ -93,8 +93,8 @@ void PlotDocument::ReplaceWithBuilt(int row, const std::function<void(Plot& scra
         }
         Curve curve = scratch.curves.back();
         const Curve& old = plot_.curves[std::size_t(row)];
-        if (curve.family == Family::Expression && old.family == Family::Expression) {
-            curve.parameters = old.parameters;
+        if (curve.source.family == Family::Expression && old.source.family == Family::Expression) {
+            curve.source.parameters = old.source.parameters;
         }
         ChangeCurve(row, curve, false);
     };

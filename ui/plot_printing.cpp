@@ -37,7 +37,7 @@ double LayOutLegend(std::vector<SheetText>& texts, double top, double width, dou
     std::vector<QString> formulas;
     double widest = 0;
     for (const Curve& curve : curves) {
-        if (curve.visible) {
+        if (curve.style.visible) {
             shown.push_back(&curve);
             formulas.push_back(QString::fromStdString(StudyFormula(curve, separator)));
             widest = std::max(widest, metrics.horizontalAdvance(formulas.back()));
@@ -58,7 +58,7 @@ double LayOutLegend(std::vector<SheetText>& texts, double top, double width, dou
         const double x = double(i % columns) * column;
         const double y = top + double(i / columns) * line;
         texts.push_back({.text = formulas[i],
-                         .colour = QColor::fromRgb(shown[i]->colour),
+                         .colour = QColor::fromRgb(shown[i]->style.colour),
                          .box = QRectF(x + swatch + gap, y, widest, line),
                          .bold = true,
                          .swatch = QRectF(x, y + (line - stroke) / 2, swatch, stroke)});

@@ -9,8 +9,8 @@ PointsFinder::~PointsFinder() {
 std::shared_ptr<const PlotPoints> PointsFinder::Find(const std::vector<Curve>& curves,
                                                      char separator, bool aside) {
     Stop();
-    const auto visible = std::size_t(
-        std::count_if(curves.begin(), curves.end(), [](const Curve& c) { return c.visible; }));
+    const auto visible = std::size_t(std::count_if(curves.begin(), curves.end(),
+                                                   [](const Curve& c) { return c.style.visible; }));
     if (visible <= kAtOnce && !aside) {
         return std::make_shared<const PlotPoints>(PlotPoints::Written(
             std::make_shared<const FoundPoints>(search_points_(curves, {})), separator));

@@ -149,7 +149,7 @@ void TraceAndPoints::WithPoints(std::function<void()> then) {
 
 void TraceAndPoints::Trace() {
     const int row = controls_.list->currentIndex().row();
-    if (row < 0 || !document_.Curves()[std::size_t(row)].visible) {
+    if (row < 0 || !document_.Curves()[std::size_t(row)].style.visible) {
         return;
     }
     WithPoints([this, row] {

@@ -43,9 +43,9 @@ class AddedKindTest : public ::testing::Test {
 
     static Curve Constant(double c) {
         Curve curve;
-        curve.family = kConstant;
-        curve.coefficients = {c, 0, 0};
-        curve.colour = kRed;
+        curve.source.family = kConstant;
+        curve.source.coefficients = {c, 0, 0};
+        curve.style.colour = kRed;
         return curve;
     }
 };
@@ -71,8 +71,8 @@ TEST_F(AddedKindTest, IsHeardAtItsHeightAndNeverCrossesTheAxis) {
 
 TEST_F(AddedKindTest, MeetsALineNumerically) {
     Curve line;
-    line.family = Family::Line;
-    line.coefficients = {1, 0.5, 0};
+    line.source.family = Family::Line;
+    line.source.coefficients = {1, 0.5, 0};
     const std::vector<MeetingPoint> points =
         NumericIntersections(SampledCurve(Constant(2)), SampledCurve(line));
     ASSERT_EQ(points.size(), 1u);

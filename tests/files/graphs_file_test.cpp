@@ -36,9 +36,9 @@ namespace {
 std::vector<std::string> Bits(const std::vector<Curve>& curves) {
     std::vector<std::string> lines;
     for (const Curve& curve : curves) {
-        std::string line = std::to_string(int(curve.family));
-        for (const auto& values : {std::span<const double>(curve.coefficients),
-                                   std::span<const double>(curve.parameters)}) {
+        std::string line = std::to_string(int(curve.source.family));
+        for (const auto& values : {std::span<const double>(curve.source.coefficients),
+                                   std::span<const double>(curve.source.parameters)}) {
             for (const double value : values) {
                 char bits[24];
                 std::snprintf(bits, sizeof bits, " %016llx",
@@ -47,10 +47,10 @@ std::vector<std::string> Bits(const std::vector<Curve>& curves) {
             }
         }
         char colour[16];
-        std::snprintf(colour, sizeof colour, " %08x ", unsigned(curve.colour));
+        std::snprintf(colour, sizeof colour, " %08x ", unsigned(curve.style.colour));
         line += colour;
-        line += curve.visible ? "visible \"" : "hidden \"";
-        line += curve.expression + '"';
+        line += curve.style.visible ? "visible \"" : "hidden \"";
+        line += curve.source.expression + '"';
         lines.push_back(line);
     }
     return lines;
@@ -58,13 +58,13 @@ std::vector<std::string> Bits(const std::vector<Curve>& curves) {
 
 Curve Make(Family family, Coefficients coefficients, Rgb colour, bool visible = true,
            std::string expression = {}, ParameterValues parameters = kDefaultParameterValues) {
-    return {family, coefficients, std::move(expression), colour, visible, parameters};
+    return {{family, coefficients, std::move(expression), parameters}, {colour, visible}};
 }
 
 // The list as a file gives it back: the expressions with '.' for either separator.
 std::vector<Curve> AsWritten(std::vector<Curve> curves) {
     for (Curve& curve : curves) {
-        curve.expression = WithDecimalSeparator(curve.expression, '.');
+        curve.source.expression = WithDecimalSeparator(curve.source.expression, '.');
     }
     return curves;
 }
@@ -82,23 +82,24 @@ class RandomCurves {
     std::vector<Curve> List() {
         std::vector<Curve> curves(Below(12));
         for (Curve& curve : curves) {
-            curve.family = Family(Below(kFamilyCount + 1));
-            for (int i = 0; i < CoefficientCount(curve.family); ++i) {
-                curve.coefficients[std::size_t(i)] = Number();
+            curve.source.family = Family(Below(kFamilyCount + 1));
+            for (int i = 0; i < CoefficientCount(curve.source.family); ++i) {
+                curve.source.coefficients[std::size_t(i)] = Number();
             }
             // A file with a logarithm whose k is not positive is refused.
-            while (curve.family == Family::Logarithm && !(curve.coefficients[0] > 0)) {
-                curve.coefficients[0] = Number();
+            while (curve.source.family == Family::Logarithm &&
+                   !(curve.source.coefficients[0] > 0)) {
+                curve.source.coefficients[0] = Number();
             }
-            if (curve.family == Family::Expression) {
-                curve.expression = Text();
+            if (curve.source.family == Family::Expression) {
+                curve.source.expression = Text();
                 // A file holds the values of the letters the text uses, and only those.
-                for (const char letter : UsedParameters(curve.expression)) {
-                    curve.parameters[*ParameterIndex(letter)] = Number();
+                for (const char letter : UsedParameters(curve.source.expression)) {
+                    curve.source.parameters[*ParameterIndex(letter)] = Number();
                 }
             }
-            curve.colour = 0xFF000000u | Rgb(random_() & 0xFFFFFFu);
-            curve.visible = Below(2) == 0;
+            curve.style.colour = 0xFF000000u | Rgb(random_() & 0xFFFFFFu);
+            curve.style.visible = Below(2) == 0;
         }
         return curves;
     }

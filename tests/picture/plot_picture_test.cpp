@@ -19,7 +19,7 @@
 #include "picture/axis_ticks.h"
 #include "picture/plot_picture.h"
 #include "plot/families.h"
-#include "study/plot_columns.h"
+#include "plot/window_plot.h"
 #include "study/plot_points.h"
 #include "tests/support/crowded_curves.h"
 #include "tests/support/picture_inspection.h"
@@ -171,14 +171,14 @@ struct ExactTrace {
 ExactTrace TraceExactly(const ExactCurve& exact, int scale) {
     const long double per_unit = 20.0L * scale;
     // The logarithm's samples run from 0 and its trace starts at column 150 of 400.
-    const bool logarithm = exact.curve.family == Family::Logarithm;
+    const bool logarithm = exact.curve.source.family == Family::Logarithm;
     const long double start = logarithm ? 0 : -10;
     // The line is one segment from edge to edge, the plot's range aside; the traced curves sample
     // from one column on.
-    const bool line = exact.curve.family == Family::Line;
+    const bool line = exact.curve.source.family == Family::Line;
     const int first = line ? 0 : 1;
     const int last = (logarithm ? 250 : 400) * scale;
-    const bool expression = exact.curve.family == Family::Expression;
+    const bool expression = exact.curve.source.family == Family::Expression;
     ExactTrace trace;
     bool joined = false;  // whether the sample before may start a segment
     bool before_on_plot = false;
@@ -371,7 +371,7 @@ class PlotPictureTest : public QObject {
         const ExactCurve& exact = kExactCurves[index];
         const QImage picture = PlotPart(PlotImage({exact.curve}, scale, labels_), labels_, scale);
         const ExactTrace trace = TraceExactly(exact, scale);
-        const std::vector<QPoint> pixels = PixelsOf(picture, exact.curve.colour);
+        const std::vector<QPoint> pixels = PixelsOf(picture, exact.curve.style.colour);
         QVERIFY(!pixels.empty());
         for (const QPoint& pixel : pixels) {
             const Point at{pixel.x() + 0.0L, pixel.y() + 0.0L};
@@ -387,7 +387,7 @@ class PlotPictureTest : public QObject {
             // One device pixel wide: no 2 x 2 block anywhere along it.
             const auto curve = [&](int dx, int dy) {
                 const QPoint p = pixel + QPoint(dx, dy);
-                return picture.rect().contains(p) && picture.pixel(p) == exact.curve.colour;
+                return picture.rect().contains(p) && picture.pixel(p) == exact.curve.style.colour;
             };
             QVERIFY2(!(curve(1, 0) && curve(0, 1) && curve(1, 1)),
                      qPrintable(QString("a block at %1, %2").arg(pixel.x()).arg(pixel.y())));
@@ -404,7 +404,8 @@ class PlotPictureTest : public QObject {
             bool found = false;
             for (int dy = -1; dy <= 1; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) {
-                    found = found || picture.pixel(centre + QPoint(dx, dy)) == exact.curve.colour;
+                    found =
+                        found || picture.pixel(centre + QPoint(dx, dy)) == exact.curve.style.colour;
                 }
             }
             QVERIFY2(
@@ -496,7 +497,7 @@ class PlotPictureTest : public QObject {
         QFETCH(int, scale);
         std::vector<Curve> curves = CrowdedCurves();
         for (Curve& curve : curves) {
-            curve.colour = kBlue;
+            curve.style.colour = kBlue;
         }
         const PlotPoints points(curves, '.');
         std::vector<OverlayDot> dots;
@@ -728,7 +729,7 @@ class PlotPictureTest : public QObject {
 
         const QImage png = PlotImage(curves, 1, labels_);
         for (const Curve& curve : curves) {
-            const int hue = QColor::fromRgb(curve.colour).hsvHue();
+            const int hue = QColor::fromRgb(curve.style.colour).hsvHue();
             const auto same_hue = [&](QPoint p) {
                 if (!rendered.rect().contains(p)) {
                     return false;
@@ -737,7 +738,7 @@ class PlotPictureTest : public QObject {
                 const int apart = std::abs(colour.hsvHue() - hue);
                 return colour.hsvSaturation() > 40 && std::min(apart, 360 - apart) <= 25;
             };
-            const std::vector<QPoint> pixels = PixelsOf(png, curve.colour);
+            const std::vector<QPoint> pixels = PixelsOf(png, curve.style.colour);
             QVERIFY(pixels.size() > 100);
             for (const QPoint& pixel : pixels) {
                 bool found = false;
@@ -747,7 +748,7 @@ class PlotPictureTest : public QObject {
                     }
                 }
                 QVERIFY2(found, qPrintable(QString("the SVG has no %1 near %2, %3")
-                                               .arg(curve.colour, 8, 16)
+                                               .arg(curve.style.colour, 8, 16)
                                                .arg(pixel.x())
                                                .arg(pixel.y())));
             }

@@ -21,7 +21,7 @@ struct FaultCase {
 };
 
 void PrintTo(const FaultCase& c, std::ostream* out) {
-    const std::string& text = c.curve.expression;
+    const std::string& text = c.curve.source.expression;
     *out << '"' << (text.size() > 40 ? text.substr(0, 20) + "…" : text) << "\" under '"
          << c.separator << '\'';
 }
@@ -72,11 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"DrawsInPart", TypedCurve("@x"), '.', {}},
         FaultCase{"OffThePlot", TypedCurve("x+100"), '.', {}},
         FaultCase{"FailsEverywhereButConverts", TypedCurve("1/0"), '.', {}},
-        FaultCase{"Family", Curve{Family::Logarithm, {2, 0, 0}, "", kWhite, true}, '.', {}},
+        FaultCase{"Family", Curve{{Family::Logarithm, {2, 0, 0}, ""}, {kWhite, true}}, '.', {}},
         FaultCase{"Parameters", TypedCurve("a*(x-b)^2+c"), '.', {}},
         // Their values put in, as the sampling works the text out.
         FaultCase{"ParametersNamedWithTheirValues",
-                  Curve{Family::Expression, {}, "a#", kWhite, true, {0.5, 0, 0, 1}},
+                  Curve{{Family::Expression, {}, "a#", {0.5, 0, 0, 1}}, {kWhite, true}},
                   ',',
                   {"error: '0,5#' is not a valid floating point value"}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -20,7 +20,7 @@ void PrintTo(const FormulaCase& c, std::ostream* out) {
 }
 
 Curve Of(Family family, Coefficients c) {
-    return {family, c, "", kRed, true};
+    return {{family, c, ""}, {kRed, true}};
 }
 
 class FormulaTest : public testing::TestWithParam<FormulaCase> {};
@@ -54,15 +54,15 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{"CosineZero", Of(Family::Cosine, {0, 0, 0}), "y=cos(0)"},
         FormulaCase{"Logarithm", Of(Family::Logarithm, {2, 0, 0}), "y=ln(2x)"},
         FormulaCase{"Exponent", Of(Family::Exponent, {-0.25, 0, 0}), "y=exp(-0,25x)"},
-        FormulaCase{"Expression", Curve{Family::Expression, {}, "x^2/4-3", kRed, true},
+        FormulaCase{"Expression", Curve{{Family::Expression, {}, "x^2/4-3"}, {kRed, true}},
                     "y=x^2/4-3"},
         FormulaCase{"ExpressionWithFractions",
-                    Curve{Family::Expression, {}, "0.5x^2+1.25", kRed, true}, "y=0,5x^2+1,25"},
+                    Curve{{Family::Expression, {}, "0.5x^2+1.25"}, {kRed, true}}, "y=0,5x^2+1,25"},
         FormulaCase{"ExpressionWithParameters",
-                    Curve{Family::Expression, {}, "a*(x-b)^2+c", kRed, true, {-1, 2, 3, 1}},
+                    Curve{{Family::Expression, {}, "a*(x-b)^2+c", {-1, 2, 3, 1}}, {kRed, true}},
                     "y=-(x-2)^2+3"},
         FormulaCase{"ExpressionWithFractionalParameters",
-                    Curve{Family::Expression, {}, "a(x-b)^2+c", kRed, true, {0.5, -1.5, 0, 1}},
+                    Curve{{Family::Expression, {}, "a(x-b)^2+c", {0.5, -1.5, 0, 1}}, {kRed, true}},
                     "y=0,5(x+1,5)^2"}),
     [](const auto& info) { return std::string(info.param.name); });
 

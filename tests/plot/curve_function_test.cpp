@@ -25,27 +25,27 @@ void PrintTo(const ValueCase& c, std::ostream* out) {
 
 Curve Family1(Family family, double k) {
     Curve curve;
-    curve.family = family;
-    curve.coefficients = {k, 0, 0};
+    curve.source.family = family;
+    curve.source.coefficients = {k, 0, 0};
     return curve;
 }
 
 Curve Typed(const char* text, double a = 1) {
     Curve curve;
-    curve.family = Family::Expression;
-    curve.expression = text;
-    curve.parameters[0] = a;
+    curve.source.family = Family::Expression;
+    curve.source.expression = text;
+    curve.source.parameters[0] = a;
     return curve;
 }
 
 class CurveFunctionValueTest : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(CurveFunctionValueTest, HasAValueWhereTheCurveIsDefined) {
-    EXPECT_EQ(CurveFunction(GetParam().curve).At(GetParam().x), GetParam().value);
+    EXPECT_EQ(CurveFunction(GetParam().curve.source).At(GetParam().x), GetParam().value);
 }
 
 const ValueCase kValues[] = {
-    {"Line", Curve{Family::Line, {2, 1, 0}, ""}, 3, 7},
+    {"Line", Curve{{Family::Line, {2, 1, 0}, ""}, {}}, 3, 7},
     {"LogarithmLeftOfItsDomain", Family1(Family::Logarithm, 2), -1, std::nullopt},
     {"LogarithmAtZero", Family1(Family::Logarithm, 2), 0, std::nullopt},
     {"HyperbolaAtZero", Family1(Family::Hyperbola, 2), 0, std::nullopt},
@@ -60,23 +60,23 @@ INSTANTIATE_TEST_SUITE_P(Curves, CurveFunctionValueTest, ::testing::ValuesIn(kVa
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CurveFunctionTest, AFamilyValueThrowsWhereItHasNone) {
-    EXPECT_ANY_THROW(CurveFunction(Family1(Family::Hyperbola, 1)).Value(0));
-    EXPECT_EQ(CurveFunction(Family1(Family::Sine, 0)).Value(5), 0);
+    EXPECT_ANY_THROW(CurveFunction(Family1(Family::Hyperbola, 1).source).Value(0));
+    EXPECT_EQ(CurveFunction(Family1(Family::Sine, 0).source).Value(5), 0);
 }
 
 TEST(CurveFunctionTest, ATreeReadFromAnotherTextIsNotUsed) {
     Plot plot = MakePlot();
     BuildExpression(plot, "x+1", '.', false, kWhite);
     Curve curve = plot.curves.back();
-    ASSERT_TRUE(curve.read.tree);
-    EXPECT_EQ(CurveFunction(curve).At(1), 2);
-    curve.expression = "x+2";
-    EXPECT_EQ(CurveFunction(curve).At(1), 3);
+    ASSERT_TRUE(curve.source.read.tree);
+    EXPECT_EQ(CurveFunction(curve.source).At(1), 2);
+    curve.source.expression = "x+2";
+    EXPECT_EQ(CurveFunction(curve.source).At(1), 3);
 }
 
 TEST(CurveFunctionTest, TheTreeTakesNoPartInComparisons) {
     Curve read = Typed("x^2");
-    ReadCurveText(read);
+    ReadCurveText(read.source);
     EXPECT_EQ(read, Typed("x^2"));
     EXPECT_NE(read, Typed("x^3"));
 }

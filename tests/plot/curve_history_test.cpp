@@ -9,7 +9,7 @@ namespace {
 constexpr Rgb kRed = MakeRgb(255, 0, 0);
 
 Curve Line(double k) {
-    return {Family::Line, {k, 0, 0}, "", kRed, true};
+    return {{Family::Line, {k, 0, 0}, ""}, {kRed, true}};
 }
 
 TEST(CurveHistoryTest, UndoesAndRedoesWholeLists) {
@@ -36,10 +36,10 @@ TEST(CurveHistoryTest, UndoesAndRedoesWholeLists) {
     // A new change after undoing drops what could have been redone.
     history.Undo(curves);
     history.Record(curves);
-    curves.back().visible = false;
+    curves.back().style.visible = false;
     EXPECT_FALSE(history.CanRedo());
     history.Undo(curves);
-    EXPECT_TRUE(curves.back().visible);
+    EXPECT_TRUE(curves.back().style.visible);
 }
 
 // A file opened and a new plot change the file too; the steps between leave it as it is, also

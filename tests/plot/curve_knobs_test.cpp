@@ -25,7 +25,7 @@ TEST(CurveKnobs, LettersOfEachKindOfCurve) {
         {Family::Exponent, "k"},
     };
     for (const auto& [family, letters] : families) {
-        curve.family = family;
+        curve.source.family = family;
         EXPECT_EQ(Letters(curve), letters);
     }
     EXPECT_EQ(Letters(TypedCurve("k/(x-b)")), "bk");
@@ -34,24 +34,24 @@ TEST(CurveKnobs, LettersOfEachKindOfCurve) {
 
 TEST(CurveKnobs, TurnsTheCoefficientOrTheParameter) {
     Curve parabola;
-    parabola.family = Family::Parabola;
+    parabola.source.family = Family::Parabola;
     const Knob c = KnobsOf(parabola)[2];
     SetKnob(parabola, c, -3.5);
-    EXPECT_EQ(parabola.coefficients[2], -3.5);
+    EXPECT_EQ(parabola.source.coefficients[2], -3.5);
     EXPECT_EQ(KnobValue(parabola, c), -3.5);
 
     Curve typed = TypedCurve("a*(x-b)^2+c");
     const Knob b = KnobsOf(typed)[1];
     SetKnob(typed, b, 2);
     EXPECT_EQ(KnobValue(typed, b), 2);
-    EXPECT_EQ(typed.coefficients, Coefficients{});
+    EXPECT_EQ(typed.source.coefficients, Coefficients{});
 }
 
 // Only a logarithm's k must stay above 0, a value that rounds to 0 too; a typed function's k is
 // any number.
 TEST(CurveKnobs, OnlyALogarithmsKRefusesZeroAndBelow) {
     Curve logarithm;
-    logarithm.family = Family::Logarithm;
+    logarithm.source.family = Family::Logarithm;
     const Knob k = KnobsOf(logarithm)[0];
     for (const double value : {0.0, -0.0, -1.0, -1e-300}) {
         EXPECT_EQ(KnobRefusal(k, value), "Коэффициент k должен быть положительным") << value;
@@ -60,16 +60,16 @@ TEST(CurveKnobs, OnlyALogarithmsKRefusesZeroAndBelow) {
         EXPECT_EQ(KnobRefusal(k, value), std::nullopt) << value;
     }
     Curve hyperbola;
-    hyperbola.family = Family::Hyperbola;
+    hyperbola.source.family = Family::Hyperbola;
     EXPECT_EQ(KnobRefusal(KnobsOf(hyperbola)[0], 0), std::nullopt);
     EXPECT_EQ(KnobRefusal(KnobsOf(TypedCurve("ln(k*x)"))[0], -1), std::nullopt);
 }
 
 TEST(CurveKnobs, MostKnobsOfTheList) {
     Curve line;
-    line.family = Family::Line;
+    line.source.family = Family::Line;
     Curve sine;
-    sine.family = Family::Sine;
+    sine.source.family = Family::Sine;
     EXPECT_EQ(MostKnobs({}), 0U);
     EXPECT_EQ(MostKnobs({TypedCurve("2*x")}), 0U);
     EXPECT_EQ(MostKnobs({sine, line, sine}), 2U);

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "calc/errors.h"
+#include "plot/window_plot.h"
 #include "tests/plot/plot_fixture.h"
 #include "tests/support/test_name.h"
 
@@ -22,6 +23,16 @@ TEST_F(FrameTest, FixedRangesGiveTwentyPixelsAUnitAroundTheCentre) {
     EXPECT_EQ(plot.frame.ScaleY, 20);
     EXPECT_EQ(plot.frame.CenterX, 200);
     EXPECT_EQ(plot.frame.CenterY, 200);
+    EXPECT_EQ(plot.frame, kWindowPlotFrame);
+}
+
+// The trace and the points divide in double where the pointer readout divides in extended
+// precision: a column's x must be the same bits either way.
+TEST(WindowPlotTest, ColumnsLieWhereThePointerReadoutPutsThem) {
+    for (int column = -4000; column <= 4400; ++column) {
+        ASSERT_EQ(ColumnX(column), PointerPosition(kWindowPlotFrame, column, 200).x) << column;
+        ASSERT_EQ(ColumnOf(ColumnX(column)), column) << column;
+    }
 }
 
 class SeparatorTest : public PlotFixture, public testing::TestWithParam<char> {};

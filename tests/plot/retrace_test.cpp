@@ -118,8 +118,8 @@ TEST_P(RetraceTest, LeavesHiddenCurvesOut) {
     Run(GetParam().presses);
     std::vector<Curve> visible;
     for (std::size_t i = 0; i < plot.curves.size(); ++i) {
-        plot.curves[i].visible = i % 2 == 1;
-        if (plot.curves[i].visible) {
+        plot.curves[i].style.visible = i % 2 == 1;
+        if (plot.curves[i].style.visible) {
             visible.push_back(plot.curves[i]);
         }
     }
@@ -163,16 +163,17 @@ TEST_F(CurveListTest, KeepsWhatEachBuildConvertedAndTheColourAsDrawn) {
     BuildFamily(plot, Family::Parabola, {"0.5", "-1", "2"}, '.', false, MakeRgb(1, 2, 3));
     BuildFamily(plot, Family::Exponent, {"5"}, '.', false, kRed);
     ASSERT_EQ(plot.curves.size(), 2u);
-    EXPECT_EQ(plot.curves[0], (Curve{Family::Parabola, {0.5, -1, 2}, "", MakeRgb(1, 2, 3), true}));
-    EXPECT_EQ(plot.curves[1], (Curve{Family::Exponent, {5, 0, 0}, "", kRed, true}));
+    EXPECT_EQ(plot.curves[0],
+              (Curve{{Family::Parabola, {0.5, -1, 2}, ""}, {MakeRgb(1, 2, 3), true}}));
+    EXPECT_EQ(plot.curves[1], (Curve{{Family::Exponent, {5, 0, 0}, ""}, {kRed, true}}));
 
     BuildExpression(plot, "x^2/4-3", '.', false, kRed);
-    EXPECT_EQ(plot.curves.back(), (Curve{Family::Expression, {}, "x^2/4-3", kRed, true}));
+    EXPECT_EQ(plot.curves.back(), (Curve{{Family::Expression, {}, "x^2/4-3"}, {kRed, true}}));
     // An expression that cannot be worked out adds nothing.
     EXPECT_THROW(BuildExpression(plot, "y+1", '.', true, kRed), EConvertError);
     EXPECT_EQ(plot.curves.size(), 3u);
     BuildFamily(plot, Family::Line, {"-0", "1"}, '.', false, kRed);
-    EXPECT_FALSE(std::signbit(plot.curves.back().coefficients[0]));
+    EXPECT_FALSE(std::signbit(plot.curves.back().source.coefficients[0]));
 
     BuildFamily(plot, Family::Sine, {"1"}, '.', true, kRed);
     EXPECT_EQ(plot.curves.size(), 1u);
@@ -187,7 +188,7 @@ TEST_F(CurveListTest, KeepsAnExpressionTheSameUnderEitherSeparator) {
     BuildExpression(plot, "0,5x^2-1,5", ',', false, kRed);
     drawn.assign(plot.layer.Bits(), plot.layer.Bits() + plot.layer.Width() * plot.layer.Height());
     ASSERT_EQ(plot.curves.size(), 1u);
-    EXPECT_EQ(plot.curves[0].expression, "0.5x^2-1.5");
+    EXPECT_EQ(plot.curves[0].source.expression, "0.5x^2-1.5");
     Retrace(plot);
     EXPECT_TRUE(std::equal(drawn.begin(), drawn.end(), plot.layer.Bits()));
     EXPECT_EQ(CurveFormula(plot.curves[0], '.'), "y=0.5x^2-1.5");
@@ -208,12 +209,12 @@ TEST_F(CurveListTest, DrawsParametersWithTheCurvesValues) {
     Plot written_out = plot;
     BuildExpression(plot, "a(x-b)^2+c", '.', false, kRed);
     ASSERT_EQ(plot.curves.size(), 1u);
-    EXPECT_EQ(plot.curves[0].expression, "a(x-b)^2+c");
-    EXPECT_EQ(plot.curves[0].parameters, kDefaultParameterValues);
+    EXPECT_EQ(plot.curves[0].source.expression, "a(x-b)^2+c");
+    EXPECT_EQ(plot.curves[0].source.parameters, kDefaultParameterValues);
     BuildExpression(written_out, "x^2", '.', false, kRed);
     EXPECT_TRUE(pixels(plot) == pixels(written_out));
 
-    plot.curves[0].parameters = {-1, 2, 3, 1};
+    plot.curves[0].source.parameters = {-1, 2, 3, 1};
     Retrace(plot);
     ClearCurves(written_out);
     // Not "-(x-2)^2": the calculator's sign goes with the group's value before the power.

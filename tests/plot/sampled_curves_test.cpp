@@ -21,10 +21,10 @@ void PrintTo(const Change& change, std::ostream* out) {
 
 Curve Typed(const char* text, double a = 1) {
     Curve curve;
-    curve.family = Family::Expression;
-    curve.expression = text;
-    curve.parameters[0] = a;
-    curve.colour = MakeRgb(255, 0, 0);
+    curve.source.family = Family::Expression;
+    curve.source.expression = text;
+    curve.source.parameters[0] = a;
+    curve.style.colour = MakeRgb(255, 0, 0);
     return curve;
 }
 
@@ -52,16 +52,16 @@ TEST_P(SampledCurvesTest, RetraceDrawsTheChangedList) {
 }
 
 const Change kChanges[] = {
-    {"ParameterTurned", [](Plot& plot) { plot.curves[1].parameters[0] = 3; }},
-    {"SameParameterOnAnother", [](Plot& plot) { plot.curves[0].parameters[0] = 3; }},
-    {"TextChanged", [](Plot& plot) { plot.curves[2].expression = "a/x^2"; }},
-    {"Hidden", [](Plot& plot) { plot.curves[0].visible = false; }},
+    {"ParameterTurned", [](Plot& plot) { plot.curves[1].source.parameters[0] = 3; }},
+    {"SameParameterOnAnother", [](Plot& plot) { plot.curves[0].source.parameters[0] = 3; }},
+    {"TextChanged", [](Plot& plot) { plot.curves[2].source.expression = "a/x^2"; }},
+    {"Hidden", [](Plot& plot) { plot.curves[0].style.visible = false; }},
     {"HiddenAndShownAfterATurn",
      [](Plot& plot) {
-         plot.curves[0].visible = false;
+         plot.curves[0].style.visible = false;
          Retrace(plot);
-         plot.curves[0].parameters[0] = -2;
-         plot.curves[0].visible = true;
+         plot.curves[0].source.parameters[0] = -2;
+         plot.curves[0].style.visible = true;
      }},
     {"RangeNarrowed",
      [](Plot& plot) {
@@ -72,7 +72,7 @@ const Change kChanges[] = {
      [](Plot& plot) {
          ClearCurves(plot);
          BuildExpression(plot, "a*x", '.', false, MakeRgb(0, 0, 255));
-         plot.curves[0].parameters[0] = 5;
+         plot.curves[0].source.parameters[0] = 5;
      }},
 };
 

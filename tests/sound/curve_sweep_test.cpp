@@ -23,7 +23,7 @@ Curve Constant(double y) {
 
 Curve TypedCurveWith(std::string text, ParameterValues parameters) {
     Curve curve = TypedCurve(std::move(text));
-    curve.parameters = parameters;
+    curve.source.parameters = parameters;
     return curve;
 }
 

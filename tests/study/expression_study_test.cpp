@@ -224,7 +224,7 @@ TEST(ExpressionStudyTest, StudiesTheKeptTextWithTheSeparatorGiven) {
 // Studied with the curve's values put in, and written so in the formula.
 TEST(ExpressionStudyTest, StudiesParametersWithTheCurvesValues) {
     Curve curve = ExpressionCurveOf("a(x-b)^2+c");
-    curve.parameters = {-0.5, 2, 3, 1};
+    curve.source.parameters = {-0.5, 2, 3, 1};
     Study study = StudyCurve(curve, ',');
     EXPECT_EQ(study.formula, "y=-0,5(x-2)^2+3");
     EXPECT_EQ(LineValue(study, "Экстремумы"), "максимум y ≈ 3 при x ≈ 2");

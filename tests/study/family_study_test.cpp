@@ -272,8 +272,8 @@ INSTANTIATE_TEST_SUITE_P(Families, FamilyLinesTest,
 
 // The curve's own function, in extended precision.
 long double ValueAt(const Curve& curve, long double x) {
-    const auto& c = curve.coefficients;
-    switch (curve.family) {
+    const auto& c = curve.source.coefficients;
+    switch (curve.source.family) {
         case Family::Line:
             return c[0] * x + c[1];
         case Family::Parabola:
@@ -296,8 +296,8 @@ long double ValueAt(const Curve& curve, long double x) {
 
 // How large the terms that make the value are, for a tolerance relative to them.
 long double Scale(const Curve& curve, long double x) {
-    const auto& c = curve.coefficients;
-    switch (curve.family) {
+    const auto& c = curve.source.coefficients;
+    switch (curve.source.family) {
         case Family::Line:
             return std::fabs(c[0] * x) + std::fabs(c[1]);
         case Family::Parabola:

@@ -14,7 +14,7 @@ namespace {
 
 // The point lies on the curve: its value there is the point's y.
 void ExpectOnCurve(const Curve& curve, double x, double y) {
-    const std::optional<double> value = CurveFunction(curve).At(x);
+    const std::optional<double> value = CurveFunction(curve.source).At(x);
     ASSERT_TRUE(value) << CurveFormula(curve, '.') << " at " << x;
     EXPECT_NEAR(*value, y, 1e-9 * std::max(1.0, std::fabs(y))) << CurveFormula(curve, '.');
 }
@@ -152,7 +152,7 @@ TEST_P(NumericIntersectionTest, FindsEveryPointOnBothCurves) {
     for (std::size_t i = 0; i < points.size(); ++i) {
         EXPECT_NEAR(points[i].x, c.xs[i], c.tolerance);
         ExpectOnCurve(c.a, points[i].x, points[i].y);
-        const std::optional<double> b = CurveFunction(c.b).At(points[i].x);
+        const std::optional<double> b = CurveFunction(c.b.source).At(points[i].x);
         ASSERT_TRUE(b);
         // Off by the slope times the error in x at most.
         EXPECT_NEAR(*b, points[i].y, 1e-6) << points[i].x;

@@ -9,12 +9,12 @@
 namespace {
 
 Curve Hidden(Curve curve) {
-    curve.visible = false;
+    curve.style.visible = false;
     return curve;
 }
 
 Curve WithParameters(Curve curve, ParameterValues values) {
-    curve.parameters = values;
+    curve.source.parameters = values;
     return curve;
 }
 
@@ -134,8 +134,8 @@ TEST(PlotDescriberTest, SaysWhatTheCurvesAreNow) {
     std::vector<Curve> curves = {FamilyCurve(Family::Line, {2.5, -3}),
                                  WithParameters(TypedCurve("a*x"), {2, 0, 0, 1})};
     describer.Describe(curves, ',');
-    curves[0].coefficients[1] = 4;
-    curves[1].parameters[0] = -1;
+    curves[0].source.coefficients[1] = 4;
+    curves[1].source.parameters[0] = -1;
     EXPECT_EQ(describer.Describe(curves, ','), PlotDescriber().Describe(curves, ','));
     EXPECT_EQ(describer.Describe(curves, '.'), PlotDescriber().Describe(curves, '.'));
     EXPECT_NE(describer.Describe(curves, '.'), describer.Describe(curves, ','));

@@ -213,7 +213,7 @@ TEST(PlotPointsTest, DrawsAtMost200Dots) {
 // another.
 TEST(PlotPointsTest, ParametersPutIn) {
     Curve line = ExpressionCurveOf("kx+b");
-    line.parameters = {1, 1, 0, 2};
+    line.source.parameters = {1, 1, 0, 2};
     const Curve other = FamilyCurve(Family::Line, {-1, 4});
     EXPECT_EQ(Described(PlotPoints({line, other}, '.')),
               Described(PlotPoints({ExpressionCurveOf("2x+1"), other}, '.')));

@@ -49,13 +49,13 @@ TEST(PointsCacheTest, AFindAfterChangesIsAFreshFind) {
     const std::vector<Change> changes = {
         [](auto&) {},
         // A step of a slider, one way and back.
-        [](auto& c) { c[1].parameters[0] = 0.5; },
-        [](auto& c) { c[0].coefficients[2] = 2; },
-        [](auto& c) { c[0].coefficients[2] = -1; },
+        [](auto& c) { c[1].source.parameters[0] = 0.5; },
+        [](auto& c) { c[0].source.coefficients[2] = 2; },
+        [](auto& c) { c[0].source.coefficients[2] = -1; },
         // The colour alone, then a curve hidden and shown again.
-        [](auto& c) { c[2].colour = Rgb{0x00ff00}; },
-        [](auto& c) { c[3].visible = false; },
-        [](auto& c) { c[3].visible = true; },
+        [](auto& c) { c[2].style.colour = Rgb{0x00ff00}; },
+        [](auto& c) { c[3].style.visible = false; },
+        [](auto& c) { c[3].style.visible = true; },
         // Two curves swapped, whose meeting then comes the other way round.
         [](auto& c) { std::swap(c[0], c[3]); },
         // The same curve twice, which meets itself nowhere, and one taken away.
@@ -63,7 +63,7 @@ TEST(PointsCacheTest, AFindAfterChangesIsAFreshFind) {
         [](auto& c) { c.erase(c.begin() + 1); },
         // A text changed, and a coefficient of 0 that becomes -0.
         [](auto& c) { c[2] = ExpressionCurveOf("x^3/10-x"); },
-        [](auto& c) { c[1].coefficients[0] = -0.0; },
+        [](auto& c) { c[1].source.coefficients[0] = -0.0; },
     };
     PointsCache cache;
     for (std::size_t step = 0; step < changes.size(); ++step) {
@@ -79,11 +79,11 @@ TEST(PointsCacheTest, AStoppedFindLeavesTheCacheRight) {
                                  ExpressionCurveOf("2x+1")};
     PointsCache cache;
     FoundPoints(curves, cache);
-    curves[0].expression = "x^2-1";
+    curves[0].source.expression = "x^2-1";
     std::stop_source stopped;
     stopped.request_stop();
     FoundPoints(curves, cache, stopped.get_token());
-    curves[2].expression = "x-1";
+    curves[2].source.expression = "x-1";
     EXPECT_EQ(Everything(FoundPoints(curves, cache)), Everything(FoundPoints(curves)));
 }
 

@@ -26,14 +26,14 @@ inline std::string LineValue(const Study& study, const std::string& label) {
 
 // Hidden from the plot.
 inline Curve Hidden(Curve curve) {
-    curve.visible = false;
+    curve.style.visible = false;
     return curve;
 }
 
 inline Curve ExpressionCurveOf(const std::string& text) {
     Curve curve;
-    curve.family = Family::Expression;
-    curve.expression = text;
+    curve.source.family = Family::Expression;
+    curve.source.expression = text;
     return curve;
 }
 

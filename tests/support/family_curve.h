@@ -7,15 +7,15 @@
 // A visible curve of a family with these coefficients, in the default colour.
 inline Curve FamilyCurve(Family family, Coefficients coefficients) {
     Curve curve;
-    curve.family = family;
-    curve.coefficients = coefficients;
+    curve.source.family = family;
+    curve.source.coefficients = coefficients;
     return curve;
 }
 
 // A visible curve of a typed function, its text kept as given, in the default colour.
 inline Curve TypedCurve(std::string text) {
     Curve curve;
-    curve.family = Family::Expression;
-    curve.expression = std::move(text);
+    curve.source.family = Family::Expression;
+    curve.source.expression = std::move(text);
     return curve;
 }

@@ -20,7 +20,7 @@
 // A visible curve to draw, in its colour.
 inline Curve MakeCurve(Family family, Coefficients coefficients, Rgb colour,
                        std::string expression = {}) {
-    return {family, coefficients, std::move(expression), colour, true};
+    return {{family, coefficients, std::move(expression)}, {colour, true}};
 }
 
 // Where the plot's corner lies in a picture at that scale: inside the white border.

@@ -224,7 +224,7 @@ class CurveListWindowTest : public WindowFixture {
         Build(0, {"0", "-5"}, kBlue);
         QCOMPARE(PlotState().layer.Pixel(300, 100), kRed);
         List()->model()->setData(List()->model()->index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
-        QVERIFY(!PlotState().curves[0].visible);
+        QVERIFY(!PlotState().curves[0].style.visible);
         QCOMPARE(PlotState().layer.Pixel(300, 100), kWhite);
         QCOMPARE(PlotState().layer.Pixel(300, 300), kBlue);
         QCOMPARE(List()->model()->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
@@ -233,7 +233,7 @@ class CurveListWindowTest : public WindowFixture {
         QCOMPARE(RowData(1, Qt::AccessibleTextRole).toString(), QString("y=-5, показан"));
         Trigger("UndoAction");
         QCOMPARE(PlotState().layer.Pixel(300, 100), kRed);
-        QVERIFY(PlotState().curves[0].visible);
+        QVERIFY(PlotState().curves[0].style.visible);
         QCOMPARE(RowData(0, Qt::AccessibleDescriptionRole).toString(), QString("показан"));
     }
 
@@ -572,7 +572,7 @@ class CurveListWindowTest : public WindowFixture {
         const QString file = folder.filePath("урок.krivella");
         const std::vector<Curve> saved = {FamilyCurve(Family::Parabola, {1, 0, -4})};
         std::vector<Curve> left = saved;
-        left.front().visible = !modified;
+        left.front().style.visible = !modified;
         QCOMPARE(WriteGraphsFile(file, saved), std::nullopt);
         QVERIFY(!LeaveOpenSession(left, {file, modified, 1, false}).isEmpty());
         Restart();
@@ -666,7 +666,7 @@ class CurveListWindowTest : public WindowFixture {
     void parametersBuiltAtTheDefaultsAndOpenedWithTheFilesValues() {
         BuildExpression("a(x-b)^2+c", kBlue);
         QCOMPARE(Rows(), QStringList{"y=x^2"});
-        QVERIFY(PlotState().curves[0].parameters == kDefaultParameterValues);
+        QVERIFY(PlotState().curves[0].source.parameters == kDefaultParameterValues);
         QVERIFY(dialogs_->shown.empty());
 
         QTemporaryDir folder;

@@ -9,7 +9,7 @@
 #include "sound/curve_sweep.h"
 #include "sound/trace_tone.h"
 #include "sound_player/sound_output.h"
-#include "study/plot_columns.h"
+#include "plot/window_plot.h"
 #include "tests/support/family_curve.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/main_window.h"
@@ -45,7 +45,7 @@ class RecordingOutput final : public SoundOutput {
 // The tone of the trace on y = ln x at pixel column `column`.
 StereoSamples LogarithmTone(int column) {
     const double x = ColumnX(column);
-    return TraceTone(x, CurveFunction(FamilyCurve(Family::Logarithm, {1})).At(x));
+    return TraceTone(x, CurveFunction(FamilyCurve(Family::Logarithm, {1}).source).At(x));
 }
 
 }  // namespace

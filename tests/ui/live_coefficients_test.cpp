@@ -174,12 +174,12 @@ class LiveCoefficientsTest : public WindowFixture {
         Field("k")->selectAll();
         QTest::keyClicks(Field("k"), typed);
         QTest::keyClick(Field("k"), Qt::Key_Return);
-        QCOMPARE(form_->PlotState().curves[0].coefficients[0], value);
+        QCOMPARE(form_->PlotState().curves[0].source.coefficients[0], value);
         QSlider* slider = Slider("k");
         QCOMPARE(slider->value(), at_the_right ? slider->maximum() : slider->minimum());
         QCOMPARE(at_the_right ? slider->minimum() : slider->maximum(), at_the_right ? -100 : 100);
         // The shown value is no turn of the pupil's.
-        QCOMPARE(form_->PlotState().curves[0].coefficients[0], value);
+        QCOMPARE(form_->PlotState().curves[0].source.coefficients[0], value);
         Undo();
         QCOMPARE(Formula(), QString("y=x"));
     }
@@ -195,7 +195,7 @@ class LiveCoefficientsTest : public WindowFixture {
     void logarithmsKAboveZero() {
         QFETCH(QString, typed);
         Click("BitBtn7");  // y = ln(x)
-        const auto k = [&] { return form_->PlotState().curves[1].coefficients[0]; };
+        const auto k = [&] { return form_->PlotState().curves[1].source.coefficients[0]; };
         QCOMPARE(Slider("k")->minimum(), 1);
         Field("k")->setFocus();
         Field("k")->selectAll();
@@ -297,7 +297,7 @@ class LiveCoefficientsTest : public WindowFixture {
         QCOMPARE(Control<QLineEdit>("Edit2")->text(), QString("0,1"));
         auto* colours = Control<ColourBox>("ColorBox1");
         colours->setCurrentIndex(colours->currentIndex() == 0 ? 1 : 0);
-        QVERIFY(form_->PlotState().curves[0].colour != MakeRgb(255, 0, 0));
+        QVERIFY(form_->PlotState().curves[0].style.colour != MakeRgb(255, 0, 0));
         Undo();  // the colour
         QCOMPARE(build->text(), caption);
         Undo();  // b
@@ -307,7 +307,7 @@ class LiveCoefficientsTest : public WindowFixture {
 
         // A colour the list has no entry for stays the curve's.
         Curve odd = form_->PlotState().curves[0];
-        odd.colour = MakeRgb(18, 52, 86);
+        odd.style.colour = MakeRgb(18, 52, 86);
         QTemporaryDir folder;
         const QString path = folder.filePath("odd.krivella");
         QVERIFY(!WriteGraphsFile(path, {odd}));
@@ -316,7 +316,7 @@ class LiveCoefficientsTest : public WindowFixture {
         SetText("Edit1", "-2");
         Click("BitBtn1");
         QCOMPARE(Formula(), QString("y=-2x"));
-        QCOMPARE(form_->PlotState().curves[0].colour, MakeRgb(18, 52, 86));
+        QCOMPARE(form_->PlotState().curves[0].style.colour, MakeRgb(18, 52, 86));
 
         form_->CurveDoubleClick(0);
         Open(1);
@@ -378,7 +378,7 @@ class LiveCoefficientsTest : public WindowFixture {
         QTest::keyClick(Field("a"), Qt::Key_Down, Qt::ShiftModifier);
         QCOMPARE(Formula(1), QString("y=-(x-1)^2"));
         VerifyRetraced();
-        QCOMPARE(form_->PlotState().curves[1].expression, std::string("a*(x-b)^2+c"));
+        QCOMPARE(form_->PlotState().curves[1].source.expression, std::string("a*(x-b)^2+c"));
     }
 };
 

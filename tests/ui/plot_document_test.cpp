@@ -39,7 +39,7 @@ class PlotDocumentTest : public QObject {
         document.Delete(5);             // no such row
         QCOMPARE(changed.count(), 2);
         QVERIFY(document.Undo());
-        QVERIFY(document.Curves().front().visible);
+        QVERIFY(document.Curves().front().style.visible);
         QVERIFY(document.Undo());
         QVERIFY(document.Curves().empty());
         QVERIFY(!document.Undo());
@@ -58,7 +58,7 @@ class PlotDocumentTest : public QObject {
         QSignalSpy curve_changed(&document, &PlotDocument::CurveChanged);
         const auto turned = [&](int row, double k) {
             Curve curve = document.Curves()[std::size_t(row)];
-            curve.coefficients[0] = k;
+            curve.source.coefficients[0] = k;
             return curve;
         };
         document.ChangeCurve(0, turned(0, 2), false);
@@ -70,14 +70,14 @@ class PlotDocumentTest : public QObject {
         QCOMPARE(list_changed.count(), 0);
         QCOMPARE(curve_changed.at(3).at(0).toInt(), 1);
         QVERIFY(document.Undo());
-        QCOMPARE(document.Curves()[1].coefficients[0], 1.0);
-        QCOMPARE(document.Curves()[0].coefficients[0], 4.0);
+        QCOMPARE(document.Curves()[1].source.coefficients[0], 1.0);
+        QCOMPARE(document.Curves()[0].source.coefficients[0], 4.0);
         QVERIFY(document.Undo());
-        QCOMPARE(document.Curves()[0].coefficients[0], 1.0);
+        QCOMPARE(document.Curves()[0].source.coefficients[0], 1.0);
         // After an undo, a change that says it goes on starts a step all the same.
         document.ChangeCurve(0, turned(0, 6), true);
         QVERIFY(document.Undo());
-        QCOMPARE(document.Curves()[0].coefficients[0], 1.0);
+        QCOMPARE(document.Curves()[0].source.coefficients[0], 1.0);
         QCOMPARE(document.Curves().size(), std::size_t(2));
     }
 
@@ -87,21 +87,21 @@ class PlotDocumentTest : public QObject {
         document.BuildFamily(Family::Line, {"1", "0"}, '.', false, MakeRgb(255, 0, 0));
         document.BuildExpression("a*x^2", '.', false, MakeRgb(0, 0, 255));
         Curve typed = document.Curves()[1];
-        typed.parameters[0] = -2;
+        typed.source.parameters[0] = -2;
         document.ChangeCurve(1, typed, false);
         QVERIFY(!document.ReplaceWithFamily(0, Family::Line, {"2", "1"}, '.', MakeRgb(0, 0, 255)));
         document.ReplaceWithExpression(1, "a*x^2+1", '.', MakeRgb(0, 0, 255));
         QCOMPARE(document.Curves().size(), std::size_t(2));
-        QCOMPARE(document.Curves()[0].coefficients[0], 2.0);
-        QCOMPARE(document.Curves()[1].expression, std::string("a*x^2+1"));
-        QCOMPARE(document.Curves()[1].parameters[0], -2.0);
+        QCOMPARE(document.Curves()[0].source.coefficients[0], 2.0);
+        QCOMPARE(document.Curves()[1].source.expression, std::string("a*x^2+1"));
+        QCOMPARE(document.Curves()[1].source.parameters[0], -2.0);
         // Refused or failing before a curve is made, nothing changes.
         QVERIFY(document.ReplaceWithFamily(0, Family::Logarithm, {"-1"}, '.', kWhite));
         QVERIFY_THROWS_EXCEPTION(BracketError,
                                  document.ReplaceWithExpression(1, "(x", '.', kWhite));
-        QCOMPARE(document.Curves()[0].family, Family::Line);
+        QCOMPARE(document.Curves()[0].source.family, Family::Line);
         QVERIFY(document.Undo());
-        QCOMPARE(document.Curves()[1].expression, std::string("a*x^2"));
+        QCOMPARE(document.Curves()[1].source.expression, std::string("a*x^2"));
     }
 
     void fileAndModifiedState() {
@@ -165,7 +165,7 @@ class PlotDocumentTest : public QObject {
         QVERIFY(!document.Modified());
         const auto turn = [&](int row, double k, bool goes_on) {
             Curve curve = document.Curves()[std::size_t(row)];
-            curve.coefficients[0] = k;
+            curve.source.coefficients[0] = k;
             document.ChangeCurve(row, curve, goes_on);
         };
         const std::map<QString, std::function<void()>> kSteps = {
@@ -226,7 +226,7 @@ class PlotDocumentTest : public QObject {
         PlotDocument restored;
         QCOMPARE(restored.RestoreSession(), std::nullopt);
         QCOMPARE(restored.Curves().size(), std::size_t(1));
-        QCOMPARE(restored.Curves().front().family, Family::Exponent);
+        QCOMPARE(restored.Curves().front().source.family, Family::Exponent);
     }
 
     // A session brought back keeps the file its curves came from and whether they differed from

@@ -618,7 +618,7 @@ class PlotPictureTest : public WindowFixture {
         QFETCH(bool, ticks);
         std::vector<Curve> curves = CrowdedCurves();
         for (Curve& curve : curves) {
-            curve.colour = kTeal;
+            curve.style.colour = kTeal;
         }
         QTemporaryDir folder;
         const QString path = folder.filePath("шесть.krivella");

@@ -37,7 +37,7 @@ class PointsFinderTest : public QObject {
         std::vector<Curve> curves = Lines(int(PointsFinder::kAtOnce));
         // Hidden curves cost nothing, so they do not count.
         curves.push_back(FamilyCurve(Family::Sine, {1}));
-        curves.back().visible = false;
+        curves.back().style.visible = false;
         const std::shared_ptr<const PlotPoints> points = finder.Find(curves, '.');
         QVERIFY(points);
         QCOMPARE(points->curves(), curves);

@@ -121,7 +121,7 @@ class RecentFilesTest : public WindowFixture {
         Choose(2);
         QVERIFY(dialogs_->shown.empty());
         QCOMPARE(form_->PlotState().curves.size(), std::size_t(1));
-        QCOMPARE(form_->PlotState().curves[0].coefficients[0], 2.0);
+        QCOMPARE(form_->PlotState().curves[0].source.coefficients[0], 2.0);
         QCOMPARE(form_->windowTitle(), QString("a.krivella — Кривелла"));
         QCOMPARE(Entries(), (QStringList{Entry(1, a), Entry(2, b)}));
     }
@@ -143,7 +143,7 @@ class RecentFilesTest : public WindowFixture {
                              "последних файлов.")
                          .arg(folder_.path())
                          .toStdString()});
-        QCOMPARE(form_->PlotState().curves[0].coefficients[0], 4.0);
+        QCOMPARE(form_->PlotState().curves[0].source.coefficients[0], 4.0);
         QCOMPARE(Entries(), (QStringList{Entry(1, c), Entry(2, a)}));
     }
 

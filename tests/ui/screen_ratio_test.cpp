@@ -100,16 +100,17 @@ class ScreenRatioTest : public WindowFixture {
         QTest::addColumn<Curve>("curve");
         QTest::addColumn<Runs>("runs");
         const auto line = [](double k, double b) {
-            return Curve{Family::Line, {k, b, 0}, {}, kRed, true};
+            return Curve{{Family::Line, {k, b, 0}, {}}, {kRed, true}};
         };
         QTest::newRow("shallow line") << line(0.3, 2) << Runs::kAcross;
         QTest::newRow("falling shallow line") << line(-0.45, -1) << Runs::kAcross;
         QTest::newRow("steep line") << line(3, -1) << Runs::kDown;
         QTest::newRow("falling steep line") << line(-7, 2) << Runs::kDown;
         QTest::newRow("diagonal") << line(-1, 0) << Runs::kAcross;
-        QTest::newRow("parabola") << Curve{Family::Parabola, {0.2, 0, -8}, {}, kRed, true}
+        QTest::newRow("parabola") << Curve{{Family::Parabola, {0.2, 0, -8}, {}}, {kRed, true}}
                                   << Runs::kCurve;
-        QTest::newRow("sine") << Curve{Family::Sine, {1.5, 0, 0}, {}, kRed, true} << Runs::kCurve;
+        QTest::newRow("sine") << Curve{{Family::Sine, {1.5, 0, 0}, {}}, {kRed, true}}
+                              << Runs::kCurve;
     }
     void curvesAreEvenAndAsHeavyAsAtOne() {
         QFETCH(Curve, curve);

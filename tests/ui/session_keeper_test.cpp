@@ -105,7 +105,7 @@ class SessionKeeperTest : public QObject {
         SessionKeeper keeper(folder.path(), kShortDelay);
         std::vector<Curve> curves = Lines(20'000);  // a write takes many changes' time
         for (int change = 1; change <= 20; ++change) {
-            curves.back().coefficients[1] = change;
+            curves.back().source.coefficients[1] = change;
             keeper.Changed(curves);
             QTest::qWait(5);
         }

@@ -364,6 +364,17 @@ ExactSide SideOf(const gen& f, const gen& infinity) {
     return side;
 }
 
+// A fraction of polynomials as school writes it: its denominator factored, "1/(x - 2)²".
+gen SchoolForm(const gen& g) {
+    giac::context* c = &Context();
+    const gen den = giac::_denom(g, c);
+    if (den == gen(1)) {
+        return g;
+    }
+    const gen num = giac::_numer(g, c);
+    return num / giac::factor(den, false, c);
+}
+
 // Each part by itself: Giac failing at one keeps the others.
 template <class Part>
 void Try(Part part) {
@@ -397,13 +408,19 @@ ExactAnswer StudyWithGiac(const ExactRequest& request) {
     Try([&] {
         derivative = Simplified(giac::derive(f, X(), &Context()));
         derived = true;
-        std::optional<ExactLine> line = LineOf(derivative);
+        std::optional<ExactLine> line = LineOf(SchoolForm(derivative));
         if (line) {
             line->decimal = ExactNumber(line->value, 0);
             answer.derivative = std::move(*line);
         }
     });
     Try([&] { answer.zeros = SolutionsOf(f, gen(0)); });
+    Try([&] {
+        const gen at_zero = Simplified(giac::subst(f, X(), gen(0), false, &Context()));
+        if (std::optional<ExactLine> line = LineOf(at_zero); line && std::isfinite(line->decimal)) {
+            answer.intercept = std::move(*line);
+        }
+    });
     if (derived) {
         Try([&] {
             const auto critical = SolvedLines(derivative, gen(0));
@@ -431,7 +448,9 @@ ExactAnswer StudyWithGiac(const ExactRequest& request) {
     for (const ExactBoundary& b : request.boundaries) {
         answer.boundaries.emplace_back();
         Try([&] {
-            answer.boundaries.back() = SolutionsOf(Build(request, b.node), Fraction(b.value));
+            const gen g = Build(request, b.node);
+            answer.boundaries.back() =
+                SolutionsOf(b.function ? Function(*b.function, g) : g, Fraction(b.value));
         });
     }
     return answer;

@@ -172,7 +172,8 @@ std::string RequestText(const ExactRequest& request) {
         text += "parameter " + p + "\n";
     }
     for (const ExactBoundary& b : request.boundaries) {
-        text += "boundary " + std::to_string(b.node) + " " + b.value + "\n";
+        text += "boundary " + std::to_string(b.node) + " " + b.value;
+        text += b.function ? " " + std::to_string(int(*b.function)) + "\n" : std::string("\n");
     }
     return text + "end\n";
 }
@@ -242,11 +243,19 @@ bool RequestReader::Take(std::string_view line) {
     if (head == "boundary") {
         const std::optional<long> node = Integer(words.Next());
         const std::string_view value = words.Next();
+        std::optional<NamedFunction> function;
+        if (!words.AtEnd()) {
+            const std::optional<long> f = Integer(words.Next());
+            if (!f || *f < 0 || *f > long(NamedFunction::Exp)) {
+                return false;
+            }
+            function = NamedFunction(*f);
+        }
         if (!node || *node < 0 || *node >= long(request_.nodes.size()) || !ValidNumber(value) ||
             value == "inf" || value == "-inf" || !words.AtEnd()) {
             return false;
         }
-        request_.boundaries.push_back({int(*node), std::string(value)});
+        request_.boundaries.push_back({int(*node), std::string(value), function});
         return true;
     }
     return false;
@@ -263,6 +272,9 @@ std::string AnswerText(const ExactAnswer& a) {
     std::string text = "answer\n";
     if (a.derivative) {
         text += "derivative " + LineText(*a.derivative) + "\n";
+    }
+    if (a.intercept) {
+        text += "intercept " + LineText(*a.intercept) + "\n";
     }
     text += "zeros " + SolutionsText(a.zeros, "zero");
     text += std::string("critical ") + (a.critical_found ? "found" : "unknown") + "\n";
@@ -305,6 +317,10 @@ bool AnswerReader::Take(std::string_view line) {
     if (head == "derivative") {
         answer_.derivative = ReadLine(words);
         return answer_.derivative && words.AtEnd();
+    }
+    if (head == "intercept") {
+        answer_.intercept = ReadLine(words);
+        return answer_.intercept && words.AtEnd();
     }
     if (head == "zeros") {
         solutions_ = &answer_.zeros;

@@ -18,13 +18,15 @@
 //                                        (the numbers of the enums and indices; VALUE the exact
 //                                        fraction its number text shows, "inf" beyond doubles)
 //   parameter VALUE                      four of them, a, b, c, k, fractions as the texts show
-//   boundary NODE VALUE                  solve "node = value" for the domain's ends
+//   boundary NODE VALUE [FUNCTION]       solve "node = value" (or "function(node) = value", the
+//                                        function's number) for the domain's ends
 //   end
 //
 // and the answer, every exact value as the code of study/exact_value.h after its decimal:
 //
 //   answer
 //   derivative DECIMAL CODE              f′ as a formula in x (the decimal is f′(0), or nan)
+//   intercept DECIMAL CODE               f(0), where it is found
 //   zeros found|unknown                  then "zero DECIMAL CODE" lines
 //   critical found|unknown               then "point DECIMAL CODE DECIMAL CODE" lines: x and f(x)
 //   side minus|plus limit DECIMAL CODE | side … infinite +|- | side … oblique DECIMAL CODE
@@ -37,10 +39,11 @@
 
 inline constexpr std::size_t kMostLineLength = 64 * 1024;
 
-// A condition of the domain to solve: "node = value".
+// A condition of the domain to solve: "node = value", or "cos(node) = value" for a tangent.
 struct ExactBoundary {
     int node = 0;
     std::string value = "0";
+    std::optional<NamedFunction> function;
 };
 
 struct ExactRequest {
@@ -80,6 +83,8 @@ struct ExactAnswer {
     // Why the worker would not take it; empty when it did.
     std::string refused;
     std::optional<ExactLine> derivative;
+    // f(0).
+    std::optional<ExactLine> intercept;
     ExactSolutions zeros;
     bool critical_found = false;
     std::vector<ExactPoint> critical;

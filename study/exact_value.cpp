@@ -292,7 +292,9 @@ void CollectPower(const Exact& base, const Exact& exponent, Term& term) {
                 Collect(base, term);
                 return;
             }
-            side.push_back(base.kind == ExactKind::Sum ? "(" + Text(base) + ")" : Text(base));
+            const bool bracket = base.kind == ExactKind::Sum ||
+                                 (base.kind == ExactKind::Product && &side == &term.below);
+            side.push_back(bracket ? "(" + Text(base) + ")" : Text(base));
         } else if (q == mpq_class(1, 2)) {
             side.push_back("√" + Bracketed(base));
         } else if (q == mpq_class(1, 3)) {
@@ -429,6 +431,15 @@ std::string Text(const Exact& e) {
         }
         return a.number && !b.number;
     });
+    // "1 - x²" rather than "-x² + 1".
+    if (polynomial && !terms.empty() && terms.front().coefficient < 0) {
+        const auto positive = std::find_if(terms.begin(), terms.end(), [](const Term& t) {
+            return t.coefficient > 0 && !t.family;
+        });
+        if (positive != terms.end()) {
+            std::rotate(terms.begin(), positive, positive + 1);
+        }
+    }
     std::string text;
     for (const Term& t : terms) {
         if (t.coefficient == 0) {

@@ -17,7 +17,8 @@ TEST(ExactRequestTest, CarriesTheTreeAndTheDecimalsAsTheirTextsShow) {
     product.second = x;
     tree.Add(product);
     ExactRequest request = MakeExactRequest(tree, {0.5, 0, -2.25, 1});
-    request.boundaries.push_back({0, "1/3"});
+    request.boundaries.push_back({0, "1/3", std::nullopt});
+    request.boundaries.push_back({2, "0", NamedFunction::Cos});
     const std::string text = RequestText(request);
     const std::optional<ExactRequest> read = ReadRequest(text);
     ASSERT_TRUE(read);
@@ -27,7 +28,8 @@ TEST(ExactRequestTest, CarriesTheTreeAndTheDecimalsAsTheirTextsShow) {
     EXPECT_EQ(read->nodes[2].kind, NodeKind::Operation);
     EXPECT_EQ(read->nodes[2].symbol, '*');
     EXPECT_EQ(read->nodes[2].first, 1);
-    EXPECT_EQ(read->boundaries.size(), 1u);
+    ASSERT_EQ(read->boundaries.size(), 2u);
+    EXPECT_EQ(read->boundaries[1].function, NamedFunction::Cos);
     EXPECT_EQ(RequestText(*read), text);
 }
 

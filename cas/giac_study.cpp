@@ -406,9 +406,18 @@ ExactAnswer StudyWithGiac(const ExactRequest& request) {
     gen derivative;
     bool derived = false;
     Try([&] {
-        derivative = Simplified(giac::derive(f, X(), &Context()));
+        const gen raw = giac::derive(f, X(), &Context());
+        derivative = Simplified(raw);
         derived = true;
-        std::optional<ExactLine> line = LineOf(SchoolForm(derivative));
+        // The shortest to read of the forms Giac gives.
+        std::optional<ExactLine> line;
+        for (const gen& form : {SchoolForm(derivative), derivative, raw}) {
+            std::optional<ExactLine> candidate = LineOf(form);
+            if (candidate &&
+                (!line || ExactText(candidate->value).size() < ExactText(line->value).size())) {
+                line = std::move(candidate);
+            }
+        }
         if (line) {
             line->decimal = ExactNumber(line->value, 0);
             answer.derivative = std::move(*line);
@@ -432,10 +441,11 @@ ExactAnswer StudyWithGiac(const ExactRequest& request) {
                 if (UsesEveryInteger(line.value)) {
                     return;
                 }
+                // Outside the real domain f(x) is no real value: no point of the study.
                 const std::optional<ExactLine> y =
                     LineOf(Simplified(giac::subst(f, X(), x, false, &Context())));
                 if (!y) {
-                    return;
+                    continue;
                 }
                 points.push_back({line, *y});
             }
@@ -449,8 +459,27 @@ ExactAnswer StudyWithGiac(const ExactRequest& request) {
         answer.boundaries.emplace_back();
         Try([&] {
             const gen g = Build(request, b.node);
-            answer.boundaries.back() =
-                SolutionsOf(b.function ? Function(*b.function, g) : g, Fraction(b.value));
+            const auto lines =
+                SolvedLines(b.function ? Function(*b.function, g) : g, Fraction(b.value));
+            if (!lines) {
+                return;
+            }
+            ExactSolutions& s = answer.boundaries.back();
+            for (const auto& [x, line] : *lines) {
+                s.values.push_back(line);
+                s.function_values.emplace_back();
+                if (UsesEveryInteger(line.value)) {
+                    continue;
+                }
+                Try([&] {
+                    const std::optional<ExactLine> y =
+                        LineOf(Simplified(giac::subst(f, X(), x, false, &Context())));
+                    if (y && std::isfinite(y->decimal)) {
+                        s.function_values.back() = y;
+                    }
+                });
+            }
+            s.found = true;
         });
     }
     return answer;

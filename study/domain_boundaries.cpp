@@ -47,6 +47,10 @@ std::vector<ExactBoundary> DomainBoundaries(const FunctionTree& tree) {
                         at(n.first, "1");
                         at(n.first, "-1");
                         break;
+                    case NamedFunction::Abs:
+                        // Not the domain's: where the modulus turns, a corner may be.
+                        at(n.first, "0");
+                        break;
                     case NamedFunction::Tg:
                         boundaries.push_back({n.first, "0", NamedFunction::Cos});
                         break;

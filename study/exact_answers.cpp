@@ -7,12 +7,17 @@ ExactAnswers& ExactAnswers::Shared() {
     return answers;
 }
 
-const ExactAnswer* ExactAnswers::Find(const std::string& request) const {
+std::optional<ExactAnswer> ExactAnswers::Find(const std::string& request) const {
+    const std::lock_guard lock(mutex_);
     const auto found = answers_.find(request);
-    return found == answers_.end() ? nullptr : &found->second;
+    if (found == answers_.end()) {
+        return std::nullopt;
+    }
+    return found->second;
 }
 
 void ExactAnswers::Keep(const std::string& request, ExactAnswer answer) {
+    const std::lock_guard lock(mutex_);
     if (answers_.insert_or_assign(request, std::move(answer)).second) {
         order_.push_back(request);
     }
@@ -23,6 +28,7 @@ void ExactAnswers::Keep(const std::string& request, ExactAnswer answer) {
 }
 
 void ExactAnswers::Clear() {
+    const std::lock_guard lock(mutex_);
     answers_.clear();
     order_.clear();
 }

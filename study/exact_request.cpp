@@ -130,8 +130,11 @@ std::string SideText(const char* name, const ExactSide& side) {
 
 std::string SolutionsText(const ExactSolutions& s, const char* each) {
     std::string text = std::string(s.found ? "found" : "unknown") + "\n";
-    for (const ExactLine& line : s.values) {
-        text += std::string(each) + " " + LineText(line) + "\n";
+    for (std::size_t i = 0; i < s.values.size(); ++i) {
+        text += std::string(each) + " " + LineText(s.values[i]) + "\n";
+        if (i < s.function_values.size() && s.function_values[i]) {
+            text += "value " + LineText(*s.function_values[i]) + "\n";
+        }
     }
     return text;
 }
@@ -348,7 +351,13 @@ bool AnswerReader::Take(std::string_view line) {
             return false;
         }
         solutions_->values.push_back(std::move(*value));
+        solutions_->function_values.emplace_back();
         return true;
+    }
+    if (head == "value" && solutions_ != nullptr && !solutions_->values.empty() &&
+        !solutions_->function_values.back()) {
+        solutions_->function_values.back() = ReadLine(words);
+        return solutions_->function_values.back() && words.AtEnd();
     }
     if (head == "point" && in_critical_) {
         std::optional<ExactLine> x = ReadLine(words);

@@ -31,7 +31,8 @@
 //   critical found|unknown               then "point DECIMAL CODE DECIMAL CODE" lines: x and f(x)
 //   side minus|plus limit DECIMAL CODE | side … infinite +|- | side … oblique DECIMAL CODE
 //                                        DECIMAL CODE (k and b) | side … unknown
-//   boundary NODE found|unknown          then "solution DECIMAL CODE" lines
+//   boundary NODE found|unknown          then "solution DECIMAL CODE" lines, each followed by
+//                                        "value DECIMAL CODE", f there, where it is known
 //   done
 //
 // or "refused WHY" then "done" for a tree the worker cannot take. Lines are at most
@@ -77,6 +78,8 @@ struct ExactSide {
 struct ExactSolutions {
     bool found = false;
     std::vector<ExactLine> values;
+    // For a boundary's solutions, f there where it is a real value; as many as the values.
+    std::vector<std::optional<ExactLine>> function_values;
 };
 
 struct ExactAnswer {

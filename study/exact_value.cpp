@@ -248,7 +248,7 @@ std::string FunctionText(const Exact& e) {
         case NamedFunction::Cbrt:
             return "∛" + Bracketed(a);
         case NamedFunction::Exp:
-            return "e^" + Bracketed(a);
+            return a.kind == ExactKind::Rational && a.digits == "1" ? "e" : "e^" + Bracketed(a);
         default:
             return std::string(FunctionName(e.function)) +
                    (IsAtom(a) ? " " + Text(a) : "(" + Text(a) + ")");
@@ -351,18 +351,28 @@ void Collect(const Exact& e, Term& term) {
     term.number = false;
 }
 
-// Numbers first, then π, then the rest, n last: "2πn".
+// Numbers first, then π, x and its powers, brackets, functions, n last: "2πn", "xe^x".
 int FactorRank(const std::string& factor) {
     if (factor == "π") {
         return 0;
     }
     if (factor == "n") {
-        return 3;
+        return 4;
     }
     if (factor == "x" || factor.rfind("x", 0) == 0) {
+        return 1;
+    }
+    if (factor.front() == '(' || factor.front() == '|') {
         return 2;
     }
-    return 1;
+    return 3;
+}
+
+// A function's name written after anything but a number is set apart: "2^x·ln 2".
+bool NamedFactor(const std::string& factor) {
+    return std::isalpha(static_cast<unsigned char>(factor.front())) && factor != "x" &&
+           factor != "n" && factor.rfind("x", 0) != 0 && factor.rfind("e^", 0) != 0 &&
+           factor != "e";
 }
 
 std::string Juxtaposed(std::vector<std::string> factors) {
@@ -370,9 +380,11 @@ std::string Juxtaposed(std::vector<std::string> factors) {
                      [](const auto& a, const auto& b) { return FactorRank(a) < FactorRank(b); });
     std::string text;
     for (const std::string& f : factors) {
-        const bool digit_meets_digit = !text.empty() && std::isdigit((unsigned char)text.back()) &&
-                                       std::isdigit((unsigned char)f.front());
-        text += (digit_meets_digit ? "·" : "") + f;
+        const bool after_digit = !text.empty() && std::isdigit((unsigned char)text.back());
+        const bool apart =
+            !text.empty() && ((after_digit && std::isdigit((unsigned char)f.front())) ||
+                              (!after_digit && NamedFactor(f)));
+        text += (apart ? "·" : "") + f;
     }
     return text;
 }

@@ -1,5 +1,6 @@
 #include "study/study_writer.h"
 
+#include <algorithm>
 #include <string_view>
 #include <variant>
 
@@ -107,6 +108,12 @@ Properties Written(const StudyValues& v, const Writer& w) {
         asymptotes.push_back(Equation(a.name, w(a.at)) + a.side);
     }
     p.asymptotes = Joined(asymptotes, ", ");
+    const bool family_asymptote =
+        std::any_of(v.asymptotes.begin(), v.asymptotes.end(), [](const auto& a) {
+            return std::holds_alternative<ExactForm>(a.at) &&
+                   UsesEveryInteger(std::get<ExactForm>(a.at).form);
+        });
+    p.asymptotes += family_asymptote ? kEveryInteger : "";
     for (std::string Properties::*line : v.not_exact) {
         std::string& value = p.*line;
         value = (value.find("≈") == std::string::npos ? "≈ " : "") + value + " (" + kNotFound + ")";

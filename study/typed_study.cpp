@@ -75,6 +75,8 @@ std::vector<double> Members(const Exact& family, int k) {
 struct Cut {
     double x;
     ExactForm form;
+    // f there, where the worker found it.
+    std::optional<ExactForm> y;
 };
 
 struct Domain {
@@ -95,19 +97,20 @@ StudyNumber EndOf(double x, const std::vector<Cut>& cuts) {
     return RoundedEnd{x};
 }
 
-// Points inside (a; b) to sample, the infinite ends reached far out.
+// Points inside (a; b) to sample; an infinite end is reached as far as doubles keep an
+// exponent's values.
 std::vector<double> Inside(double a, double b) {
     std::vector<double> xs;
     if (std::isinf(a) && std::isinf(b)) {
-        for (double x : {-1e6, -1000.0, -37.5, -3.3, -0.7, 0.0, 0.45, 2.9, 41.0, 1000.0, 1e6}) {
+        for (double x : {-100.0, -37.5, -3.3, -0.7, 0.0, 0.45, 2.9, 41.0, 100.0}) {
             xs.push_back(x);
         }
     } else if (std::isinf(a)) {
-        for (double d : {1e-7, 1e-3, 0.3, 1.7, 13.0, 1000.0, 1e6}) {
+        for (double d : {1e-7, 1e-3, 0.3, 1.7, 13.0, 100.0}) {
             xs.push_back(b - d * std::max(1.0, std::fabs(b)));
         }
     } else if (std::isinf(b)) {
-        for (double d : {1e-7, 1e-3, 0.3, 1.7, 13.0, 1000.0, 1e6}) {
+        for (double d : {1e-7, 1e-3, 0.3, 1.7, 13.0, 100.0}) {
             xs.push_back(a + d * std::max(1.0, std::fabs(a)));
         }
     } else {
@@ -118,6 +121,12 @@ std::vector<double> Inside(double a, double b) {
     return xs;
 }
 
+// Left out of the domain, or so near a pole that doubles cannot tell: tg at π/2.
+bool OutAt(const Function& f, double x) {
+    const std::optional<double> y = f.At(x);
+    return !y || std::fabs(*y) > 1e12;
+}
+
 Domain DomainOf(const Function& f, const ExactAnswer& answer) {
     Domain d;
     std::vector<Cut> cuts;
@@ -126,11 +135,18 @@ Domain DomainOf(const Function& f, const ExactAnswer& answer) {
         if (!s.found) {
             return d;
         }
-        for (const ExactLine& line : s.values) {
+        for (std::size_t i = 0; i < s.values.size(); ++i) {
+            const ExactLine& line = s.values[i];
             if (UsesEveryInteger(line.value)) {
                 families.push_back(FormOf(line));
             } else if (std::isfinite(line.decimal)) {
-                cuts.push_back({line.decimal, FormOf(line)});
+                std::optional<ExactForm> y;
+                const std::optional<double> value = f.At(line.decimal);
+                if (i < s.function_values.size() && s.function_values[i] && value &&
+                    Near(*value, s.function_values[i]->decimal, 1e-9)) {
+                    y = FormOf(*s.function_values[i]);
+                }
+                cuts.push_back({line.decimal, FormOf(line), y});
             }
         }
     }
@@ -146,7 +162,7 @@ Domain DomainOf(const Function& f, const ExactAnswer& answer) {
         std::vector<double> out;
         for (const ExactForm& family : families) {
             for (const double x : Members(family.form, 3)) {
-                if (f.Defined(x)) {
+                if (!OutAt(f, x)) {
                     return d;
                 }
                 out.push_back(x);
@@ -333,6 +349,18 @@ ExactZeros ZerosOf(const Function& f, const ExactAnswer& answer, const StudyValu
     return z;
 }
 
+// A value written exactly as a decimal of the number text's digits, or nothing.
+std::optional<StudyNumber> PlainValue(std::optional<double> y) {
+    if (!y) {
+        return std::nullopt;
+    }
+    const double rounded = std::round(*y * 1e6) / 1e6;
+    if (!Near(*y, rounded, 1e-12)) {
+        return std::nullopt;
+    }
+    return Calculated{rounded};
+}
+
 struct ExactExtrema {
     bool exact = false;
     std::vector<ExtremumValue> extrema;
@@ -366,6 +394,27 @@ ExactExtrema ExtremaOf(const Function& f, const Domain& d, const ExactAnswer& an
         }
         if (above == 4 || below == 4) {
             e.extrema.push_back({below == 4, FormOf(p.x), FormOf(p.y)});
+        }
+    }
+    // A corner, where a modulus turns: an extremum without a derivative.
+    for (const Cut& c : d.cuts) {
+        if (!InDomain(d, c.x, true)) {
+            continue;
+        }
+        const std::optional<double> y = f.At(c.x);
+        const std::optional<double> left = f.At(c.x - 1e-4 * std::max(1.0, std::fabs(c.x)));
+        const std::optional<double> right = f.At(c.x + 1e-4 * std::max(1.0, std::fabs(c.x)));
+        const std::optional<StudyNumber> plain =
+            c.y ? std::optional<StudyNumber>(*c.y) : PlainValue(y);
+        if (!y || !left || !right || !plain) {
+            continue;
+        }
+        const bool maximum = *left < *y && *right < *y;
+        const bool minimum = *left > *y && *right > *y;
+        const bool known = std::any_of(e.extrema.begin(), e.extrema.end(),
+                                       [&c](const auto& x) { return Near(NumberValue(x.x), c.x); });
+        if ((maximum || minimum) && !known) {
+            e.extrema.push_back({maximum, c.form, *plain});
         }
     }
     // Every extremum the numeric study saw, a corner among them, must be among them.
@@ -475,10 +524,14 @@ bool RunsOff(const Function& f, double x, double side) {
 // f(x) − (kx + b) goes to 0 as x runs off to the side.
 bool Approaches(const Function& f, double k, double b, double side) {
     double last = kInfinity;
-    for (double x : {1e3, 1e5, 1e7}) {
+    for (double x : {1e2, 1e3, 1e5, 1e7}) {
         const std::optional<double> y = f.At(side * x);
         if (!y) {
-            return false;
+            // Beyond doubles, as 2^x at -1e5.
+            if (x <= 1e2) {
+                return false;
+            }
+            break;
         }
         const double gap = std::fabs(*y - (k * side * x + b));
         if (gap > last && gap > 1e-9) {
@@ -488,6 +541,12 @@ bool Approaches(const Function& f, double k, double b, double side) {
     }
     return last <= 1e-3 * std::max(1.0, std::fabs(b));
 }
+
+struct Period {
+    bool exact = false;
+    std::optional<StudyNumber> period;
+};
+Period PeriodOf(const Function& f);
 
 struct Sides {
     bool exact = false;
@@ -510,7 +569,23 @@ Exact LineForm(const ExactLine& k, const ExactLine& b) {
 Sides SidesOf(const Function& f, const Domain& d, const ExactAnswer& answer,
               const StudyValues& numeric) {
     Sides s;
-    if (!d.exact || d.periodic) {
+    if (d.exact && d.periodic) {
+        // The points left out where it runs off, for every n; nothing at the infinities of a
+        // periodic function.
+        for (const StudyNumber& family : d.excluded) {
+            const Exact& form = std::get<ExactForm>(family).form;
+            bool runs_off = true;
+            for (const double x : Members(form, 2)) {
+                runs_off = runs_off && RunsOff(f, x, 1) && RunsOff(f, x, -1);
+            }
+            if (runs_off) {
+                s.asymptotes.push_back({"x", family});
+            }
+        }
+        s.exact = PeriodOf(f).period.has_value();
+        return s;
+    }
+    if (!d.exact) {
         return s;
     }
     std::vector<AsymptoteValue> vertical;
@@ -566,11 +641,23 @@ Sides SidesOf(const Function& f, const Domain& d, const ExactAnswer& answer,
                 break;
             case ExactSide::Kind::PlusInfinity:
             case ExactSide::Kind::MinusInfinity: {
-                const bool plus = side.kind == ExactSide::Kind::PlusInfinity;
-                const std::optional<double> far = f.At(direction * 1e6);
-                if (!far || (plus ? *far < 1e3 : *far > -1e3)) {
+                // Growing on towards that infinity, as far as doubles hold it.
+                const double sign = side.kind == ExactSide::Kind::PlusInfinity ? 1 : -1;
+                std::optional<double> last;
+                for (double x : {10.0, 100.0, 1e3, 1e4}) {
+                    const std::optional<double> y = f.At(direction * x);
+                    if (!y) {
+                        break;
+                    }
+                    if (last && sign * *y <= sign * *last) {
+                        return s;
+                    }
+                    last = y;
+                }
+                if (!last) {
                     return s;
                 }
+                const bool plus = sign > 0;
                 limit = RoundedEnd{plus ? kInfinity : -kInfinity};
                 break;
             }
@@ -589,18 +676,6 @@ Sides SidesOf(const Function& f, const Domain& d, const ExactAnswer& answer,
     }
     s.exact = true;
     return s;
-}
-
-// A value written exactly as a decimal of the number text's digits, or nothing.
-std::optional<StudyNumber> PlainValue(std::optional<double> y) {
-    if (!y) {
-        return std::nullopt;
-    }
-    const double rounded = std::round(*y * 1e6) / 1e6;
-    if (!Near(*y, rounded, 1e-12)) {
-        return std::nullopt;
-    }
-    return Calculated{rounded};
 }
 
 // The values over each interval of the domain, from its ends, its extrema and its limits.
@@ -627,7 +702,12 @@ std::optional<std::vector<IntervalValue>> RangeOf(const Function& f, const Domai
                 }
                 candidates.push_back({*limit, false});
             } else if (closed) {
-                const std::optional<StudyNumber> y = PlainValue(f.At(end));
+                std::optional<StudyNumber> y = PlainValue(f.At(end));
+                for (const Cut& c : d.cuts) {
+                    if (c.x == end && c.y) {
+                        y = *c.y;
+                    }
+                }
                 if (!y) {
                     return std::nullopt;
                 }
@@ -726,11 +806,6 @@ bool HasPeriod(const Function& f, double t) {
     return true;
 }
 
-struct Period {
-    bool exact = false;
-    std::optional<StudyNumber> period;
-};
-
 // The least period as a multiple of π: each sine's, cosine's, tangent's and cotangent's own, their
 // common multiple, and the least part of it that the function repeats after.
 Period PeriodOf(const Function& f) {
@@ -804,15 +879,23 @@ bool DerivativeHolds(const Function& f, const Domain& d, const Exact& derivative
         if (d.exact && !d.periodic && !InDomain(d, x, true)) {
             continue;
         }
-        const double h = 1e-5 * std::max(1.0, std::fabs(x));
-        const std::optional<double> left = f.At(x - h);
-        const std::optional<double> right = f.At(x + h);
+        const auto slope = [&f, x](double h) -> std::optional<double> {
+            const std::optional<double> left = f.At(x - h);
+            const std::optional<double> right = f.At(x + h);
+            if (!left || !right) {
+                return std::nullopt;
+            }
+            return (*right - *left) / (2 * h);
+        };
+        const double h = 1e-7 * std::max(1.0, std::fabs(x));
+        const std::optional<double> fine = slope(h);
+        const std::optional<double> coarse = slope(10 * h);
         const double exact = ExactNumber(derivative, x);
-        if (!left || !right || !std::isfinite(exact)) {
+        // Where the two steps disagree, the graph bends too sharply there to tell.
+        if (!fine || !coarse || !std::isfinite(exact) || !Near(*fine, *coarse, 1e-4)) {
             continue;
         }
-        const double slope = (*right - *left) / (2 * h);
-        if (!Near(slope, exact, 1e-4)) {
+        if (!Near(*fine, exact, 1e-4)) {
             return false;
         }
         ++checked;
@@ -1003,8 +1086,8 @@ std::optional<StudyValues> KeptTypedValues(const CurveSource& source, const Stud
     if (!request) {
         return std::nullopt;
     }
-    const ExactAnswer* answer = ExactAnswers::Shared().Find(RequestText(*request));
-    if (answer == nullptr) {
+    const std::optional<ExactAnswer> answer = ExactAnswers::Shared().Find(RequestText(*request));
+    if (!answer) {
         return std::nullopt;
     }
     return ExactTypedValues(source, numeric, *request, *answer);

@@ -30,8 +30,8 @@ QString CasClient::FindWorker() {
 }
 
 void CasClient::Ask(const std::string& request) {
-    if (ExactAnswers::Shared().Find(request) != nullptr || failed_.count(request) > 0 ||
-        current_ == request || std::find(queue_.begin(), queue_.end(), request) != queue_.end()) {
+    if (ExactAnswers::Shared().Find(request) || failed_.count(request) > 0 || current_ == request ||
+        std::find(queue_.begin(), queue_.end(), request) != queue_.end()) {
         return;
     }
     queue_.push_back(request);
@@ -79,6 +79,9 @@ bool CasClient::Start() {
         return true;
     }
     Stop();
+    if (program_.isNull()) {
+        program_ = FindWorker();
+    }
     if (program_.isEmpty() || !QFileInfo(program_).isAbsolute()) {
         missing_ = true;
         emit WorkerMissing();

@@ -12,6 +12,11 @@
 
 class QProcess;
 
+// Said once, on the study shown when the worker is found missing.
+inline constexpr char kWorkerMissingNote[] =
+    "Точное исследование недоступно: не найдена программа krivella-cas. Значения найдены "
+    "приближённо.";
+
 // The program's side of the algebra worker `krivella-cas` (cas/): started at the first request,
 // never before; one request at a time, each limited in time; killed and started again when it
 // overruns, crashes or has answered kMostRequests. Its answers go to the shared list
@@ -24,10 +29,9 @@ class CasClient final : public QObject {
     static constexpr int kLimitMs = 3000;
     static constexpr int kMostRequests = 100;
 
-    // `program` is the worker's absolute path; empty where there is none, and then every request
-    // fails at once.
-    explicit CasClient(QString program = FindWorker(), int limit_ms = kLimitMs,
-                       QObject* parent = nullptr);
+    // `program` is the worker's absolute path, or null to find it (FindWorker) at the first
+    // request; where there is none, every request fails at once.
+    explicit CasClient(QString program = {}, int limit_ms = kLimitMs, QObject* parent = nullptr);
     ~CasClient() override;
 
     // Beside the program, as in the build tree, or in the program's lib folder, as installed;

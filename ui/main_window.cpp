@@ -1,4 +1,5 @@
 #include "ui/main_window.h"
+#include "ui/cas_client.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -229,6 +230,8 @@ void TForm1::BuildMenu() {
 void TForm1::BuildControllers() {
     study_commands_ = new StudyCommands(document_.Curves(), separator_, dialogs_, curve_view_,
                                         Action("StudyAction"), curve_list_->StudyButton(), this);
+    // Found and started at the first study of a typed function, not now.
+    study_commands_->SetWorker(new CasClient({}, CasClient::kLimitMs, this));
     sound_ = new GraphSound(document_.Curves(), curve_view_, Action("SoundAction"), dialogs_, this);
     // A curve is heard whenever it can be studied: while one is selected.
     Action("SoundAction")->setEnabled(Action("StudyAction")->isEnabled());

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main_window.h"
+#include "ui/cas_client.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -229,9 +230,18 @@ void TForm1::BuildMenu() {
     background_->SetTicks(Action("TicksAction")->isChecked());
 }
 
+void TForm1::SetAlgebraWorker(const QString& program, int limit_ms) {
+    delete worker_;
+    worker_ = new CasClient(program, limit_ms, this);
+    study_commands_->SetWorker(worker_);
+}
+
 void TForm1::BuildControllers() {
     study_commands_ = new StudyCommands(document_.Curves(), separator_, dialogs_, curve_view_,
                                         Action("StudyAction"), curve_list_->StudyButton(), this);
+    // Found and started at the first study of a typed function, not now.
+    worker_ = new CasClient({}, CasClient::kLimitMs, this);
+    study_commands_->SetWorker(worker_);
     sound_ = new GraphSound(document_.Curves(), curve_view_, Action("SoundAction"), dialogs_, this);
     // A curve is heard whenever it can be studied: while one is selected.
     Action("SoundAction")->setEnabled(Action("StudyAction")->isEnabled());

@@ -640,7 +640,8 @@ class CommandLineTest : public QObject {
             studies << output.out;
         }
         QVERIFY2(studies[0].startsWith("y=-0.5*(x-2)^2+3\n"), qPrintable(studies[0]));
-        QVERIFY2(studies[0].contains(Text("максимум y ≈ 3 при x ≈ 2")), qPrintable(studies[0]));
+        // Exact from the algebra worker in the build tree.
+        QVERIFY2(studies[0].contains(Text("максимум y = 3 при x = 2")), qPrintable(studies[0]));
         QCOMPARE(studies[0].section('\n', 1), studies[1].section('\n', 1));
     }
 

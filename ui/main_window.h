@@ -29,6 +29,7 @@ class PageOutput;
 class Panel;
 class PlotAxesView;
 class PlotCommands;
+class SchoolLine;
 class QAction;
 class QLabel;
 class QListView;
@@ -141,6 +142,7 @@ class TForm1 final : public QMainWindow {
     GraphSound* sound_ = nullptr;
 
     CurveList* curve_list_ = nullptr;
+    SchoolLine* school_line_ = nullptr;
     QListView* curve_view_ = nullptr;
     QWidget* border_ = nullptr;  // the window colour around the client area
     QWidget* client_ = nullptr;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The derivative and the tangent: f′ of a typed function of 20 operations found, simplified and
 // drawn within 1 ms; a trace step with the tangent worked out within the 2 ms a step may take
 // with the repaint, on a layer at ratio 2; a slider step of a curve and its derivative within

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "expr/term_tree.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -14,6 +16,13 @@ std::optional<TermPtr> NodeTerm(const std::vector<TermPtr>& terms, const Node& n
         case NodeKind::Number:
             if (!std::isfinite(node.value)) {
                 return std::nullopt;
+            }
+            // The constants a school text writes by name.
+            if (node.value == std::numbers::pi) {
+                return PiTerm();
+            }
+            if (node.value == std::numbers::e) {
+                return FunctionTerm(NamedFunction::Exp, NumberTerm(1));
             }
             return NumberTerm(DecimalFraction(node.value));
         case NodeKind::Letter:
@@ -39,6 +48,8 @@ std::optional<TermPtr> NodeTerm(const std::vector<TermPtr>& terms, const Node& n
             return FunctionTerm(node.function, first());
         case NodeKind::Logarithm:
             return LogarithmTerm(first(), second());
+        case NodeKind::Power:
+            return PowerTerm(first(), second());
         case NodeKind::Fault:
         case NodeKind::Rewritten:
             return std::nullopt;

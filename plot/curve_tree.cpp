@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/curve_tree.h"
 
 #include "expr/term_tree.h"
@@ -31,8 +32,8 @@ TermPtr FamilyTerm(Family family, const Coefficients& c) {
 }  // namespace
 
 FunctionTree CurveTree(const CurveSource& source) {
-    if (source.family == Family::Expression) {
-        return *CurveFunction(source).Tree();
+    if (const FunctionTree* typed = CurveFunction(source).Tree()) {
+        return *typed;
     }
     FunctionTree tree;
     tree.uses_argument = true;
@@ -42,10 +43,11 @@ FunctionTree CurveTree(const CurveSource& source) {
 }
 
 std::optional<TermPtr> CurveTerm(const CurveSource& source) {
-    if (source.family != Family::Expression) {
+    const CurveFunction function(source);
+    if (!function.Tree()) {
         return FamilyTerm(source.family, source.coefficients);
     }
-    auto term = TermOfTree(*CurveFunction(source).Tree());
+    auto term = TermOfTree(*function.Tree());
     if (!term) {
         return std::nullopt;
     }

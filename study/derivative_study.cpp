@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "study/derivative_study.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "expr/polynomial.h"
 #include "expr/simplify.h"
 #include "expr/term_text.h"
+#include "plot/curve_function.h"
 #include "plot/curve_tree.h"
 #include "study/number_format.h"
 #include "study/properties.h"
@@ -316,7 +318,7 @@ void AddDerivativeLines(Study& study, const Curve& curve, char separator) {
     const TermPtr f1 = Simplify(TermDerivative(*f));
     const TermPtr f2 = Simplify(TermDerivative(f1));
     std::optional<Convexity> convexity;
-    if (curve.source.family != Family::Expression) {
+    if (!CurveFunction(curve.source).Tree()) {
         convexity = FamilyConvexity(curve, study);
     } else if (const auto coefficients = PolynomialCoefficients(f2);
                coefficients && PolynomialCoefficients(*f)) {

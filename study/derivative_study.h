@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "plot/curve.h"
 #include "study/study.h"
+#include "study/study_writer.h"
 
 // The study's lines that come from f′ and f″: "Производная: y′ = 3x² - 3" before the
 // monotonicity, "Выпуклость: вниз на …; вверх на …" and "Точки перегиба: …" after the extrema.
@@ -11,6 +13,5 @@
 // has is left as it is.
 void AddDerivativeLines(Study& study, const Curve& curve, char separator);
 
-inline constexpr char kDerivativeLabel[] = "Производная";
 inline constexpr char kConvexityLabel[] = "Выпуклость";
 inline constexpr char kInflectionLabel[] = "Точки перегиба";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -299,6 +300,7 @@ long double ValueAt(const Curve& curve, long double x) {
         case Family::Exponent:
             return std::exp(c[0] * x);
         case Family::Expression:
+        case Family::Function:
             break;
     }
     return NAN;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <memory>
@@ -78,13 +79,13 @@ inline FunctionTree TreeOf(const T& formula) {
     return tree;
 }
 
-// A typed curve holding the formula's tree, as a reading of `text` would give it.
+// A school function holding the formula's tree, as a reading of `text` would give it.
 inline CurveSource SourceOf(const T& formula, const std::string& text = "f") {
     FunctionTree tree = TreeOf(formula);
     tree.text = text;
     tree.separator = kKeptDecimalSeparator;
     CurveSource source;
-    source.family = Family::Expression;
+    source.family = Family::Function;
     source.expression = text;
     source.read.tree = std::make_shared<const FunctionTree>(std::move(tree));
     return source;

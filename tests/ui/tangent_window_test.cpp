@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tangent on the window. "Касательная в точке…": the working for the selected curve at a
 // typed x₀, its copy, the line added to the plot, the dialog following the list, and x₀ that
 // cannot be read. "Касательная" while tracing: the tangent at the trace point, following it, and

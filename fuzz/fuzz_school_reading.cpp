@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes read as a school text give a tree or a refusal whose place lies in the text; a tree
 // written as a pupil writes it reads back to the same tree, and evaluates without a crash.
 #include <cstdint>

@@ -63,7 +63,7 @@ gen Function(NamedFunction f, const gen& a) {
         case NamedFunction::Tg:
             return giac::tan(a, c);
         case NamedFunction::Ctg:
-            return giac::inv(giac::tan(a, c), c);
+            return giac::cos(a, c) / giac::sin(a, c);
         case NamedFunction::Arcsin:
             return giac::asin(a, c);
         case NamedFunction::Arccos:
@@ -438,12 +438,18 @@ ExactAnswer StudyWithGiac(const ExactRequest& request) {
             }
             std::vector<ExactPoint> points;
             for (const auto& [x, line] : *critical) {
+                // f at a periodic family's member for n = 0.
+                gen at = x;
                 if (UsesEveryInteger(line.value)) {
-                    return;
+                    for (const gen& name : giac::lidnt(x)) {
+                        if (name != X() && name != giac::cst_pi) {
+                            at = giac::subst(at, name, gen(0), false, &Context());
+                        }
+                    }
                 }
                 // Outside the real domain f(x) is no real value: no point of the study.
                 const std::optional<ExactLine> y =
-                    LineOf(Simplified(giac::subst(f, X(), x, false, &Context())));
+                    LineOf(Simplified(giac::subst(f, X(), at, false, &Context())));
                 if (!y) {
                     continue;
                 }

@@ -309,7 +309,8 @@ std::optional<std::vector<std::pair<gen, ExactLine>>> SolvedLines(const gen& g, 
     for (const gen& x : *found) {
         const gen simplified = Simplified(x);
         std::optional<ExactLine> line = LineOf(simplified);
-        if (!line) {
+        // "x" itself: the equation holds for every x, and has no solutions to list.
+        if (!line || UsesArgument(line->value)) {
             return std::nullopt;
         }
         lines.push_back({simplified, std::move(*line)});

@@ -19,6 +19,9 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr char kPartlyNote[] = "Где точно не найдено — на отрезке [-10; 10], приближённо.";
 
 bool Near(double a, double b, double tolerance = 1e-9) {
+    if (!std::isfinite(a) || !std::isfinite(b)) {
+        return false;
+    }
     return std::fabs(a - b) <= tolerance * std::max({1.0, std::fabs(a), std::fabs(b)});
 }
 
@@ -908,8 +911,9 @@ Sides SidesOf(const Function& f, const Domain& d, const ExactAnswer& answer,
             if (std::isinf(end) || closed || !RunsOff(f, end, side)) {
                 continue;
             }
+            const double at = end;
             const bool known = std::any_of(vertical.begin(), vertical.end(),
-                                           [&](const auto& v) { return NumberValue(v.at) == end; });
+                                           [at](const auto& v) { return NumberValue(v.at) == at; });
             if (!known) {
                 vertical.push_back({"x", number});
             }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/study_printout.h"
 
 #include "app/standard_streams.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cas/giac_study.h"
 
 #include <giac/config.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // krivella-cas: the program's algebra worker. Reads requests on its standard input and answers
 // each on its standard output, as study/exact_request.h describes; a text that is no request is
 // answered "refused". Giac writes to both standard streams on its own, so both are sent to

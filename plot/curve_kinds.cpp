@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/curve_kinds.h"
 
 #include <cmath>
@@ -121,6 +122,8 @@ std::deque<CurveKind> kinds = {
     {Family::Exponent, "exponent", "k", false, ExponentAt, nullptr, OfArgument<kExp>, false, false,
      0, "Экспонента"},
     {Family::Expression, "expression", "", false, nullptr, nullptr, nullptr, false, false, 0,
+     "Функция"},
+    {Family::Function, "function", "", false, nullptr, nullptr, nullptr, false, false, 0,
      "Функция"},
 };
 

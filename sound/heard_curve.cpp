@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/heard_curve.h"
 
 #include <cmath>
@@ -54,7 +55,7 @@ HeardCurve HearCurve(const Curve& curve) {
     heard.heights.resize(kPlotColumns + 1);
     heard.joined.resize(kPlotColumns);
     // Too long a text is not drawn at all.
-    if (curve.source.family == Family::Expression &&
+    if (IsTyped(curve.source.family) &&
         curve.source.expression.size() > ExpressionCurve::kMaxTextLength) {
         return heard;
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The main window, TForm1: tool bar, plot area, range fields, family pages and menu.
@@ -30,6 +31,7 @@ class PageOutput;
 class Panel;
 class PlotAxesView;
 class PlotCommands;
+class SchoolLine;
 class QAction;
 class QLabel;
 class QListView;
@@ -37,6 +39,7 @@ class QPushButton;
 class SoundOutput;
 class StripController;
 class StudyCommands;
+class TangentCommands;
 class TAboutBox;
 class TraceAndPoints;
 struct Curve;
@@ -142,9 +145,11 @@ class TForm1 final : public QMainWindow {
     StripController* strip_controller_ = nullptr;
     StudyCommands* study_commands_ = nullptr;
     CasClient* worker_ = nullptr;
+    TangentCommands* tangent_commands_ = nullptr;
     GraphSound* sound_ = nullptr;
 
     CurveList* curve_list_ = nullptr;
+    SchoolLine* school_line_ = nullptr;
     QListView* curve_view_ = nullptr;
     QWidget* border_ = nullptr;  // the window colour around the client area
     QWidget* client_ = nullptr;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main_window_layout.h"
 
 const FormLayout kFormLayout{
@@ -217,9 +218,11 @@ const std::vector<CommandSpec> kCommands = {
     {"GraphMenu", "График", "StudyAction", "Исследование функции…", {"F6"}, nullptr},
     {"GraphMenu", "График", "TraceAction", "Трассировка", {"T"}, nullptr},
     {"GraphMenu", "График", "PointsAction", "Особые точки", {}, nullptr, false, true},
+    {"GraphMenu", "График", "TangentAction", "Касательная в точке…", {}, nullptr},
     {"ViewMenu", "Вид", "GridAction", "Сетка", {}, nullptr, false, true},
     {"ViewMenu", "Вид", "TicksAction", "Деления на осях", {}, nullptr, false, true},
     {"ViewMenu", "Вид", "SoundAction", "Звуковой график", {"Ctrl+Shift+A"}, nullptr},
+    {"N3", "О программе", "HandbookAction", "Справка", {"F1"}, nullptr, true},
 };
 
 const WindowScaleMenuLayout kWindowScaleMenu = {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/plot_document.h"
 
 #include <QScopeGuard>
@@ -56,6 +57,13 @@ BuildRefusal PlotDocument::BuildFamily(Family family, const std::vector<std::str
 void PlotDocument::BuildExpression(const std::string& text, char separator, bool clear_before,
                                    Rgb colour) {
     Change([&] { ::BuildExpression(plot_, text, separator, clear_before, colour); });
+}
+
+void PlotDocument::AddCurve(const Curve& curve) {
+    Change([&] {
+        plot_.curves.push_back(curve);
+        DrawCurve(plot_, curve);
+    });
 }
 
 void PlotDocument::Clear() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/study_dialog.h"
 
 #include <QClipboard>
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "study/derivative_study.h"
 #include "study/study_writer.h"
 #include "ui/fonts.h"
 
@@ -133,6 +135,7 @@ void StudyDialog::ShowCurve(const Curve* curve, char separator,
             found_ = study_curve_(*curve);
         }
         study_ = WriteStudy(*found_, separator);
+        AddDerivativeLines(*study_, *curve, separator);
         study_->lines.insert(study_->lines.end(), more.begin(), more.end());
     }
     ShowStudy();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "study/expression_study.h"
 
 #include <gtest/gtest.h>
@@ -207,8 +208,11 @@ TEST(ExpressionStudyTest, WritesTheNoteAfterTheFormula) {
               "Нули: x ≈ 2\n"
               "Пересечение с осью Oy: (0; -1)\n"
               "Знакопостоянство: y > 0 при x ∈ (2; 10]; y < 0 при x ∈ [-10; 2)\n"
+              "Производная: y′ = 1/2\n"
               "Монотонность: возрастает на [-10; 10]\n"
               "Экстремумы: нет\n"
+              "Выпуклость: нет\n"
+              "Точки перегиба: нет\n"
               "Асимптоты: нет\n");
 }
 

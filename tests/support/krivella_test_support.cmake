@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The helpers the tests, the benchmarks and the fuzz targets share, as one header-only library:
 # they include them as "tests/support/....h" and link krivella_test_support. Every folder that
 # uses them includes this file; the first to do so defines the target.
@@ -14,6 +15,7 @@ block()
             ${CMAKE_CURRENT_LIST_DIR}/picture_inspection.h
             ${CMAKE_CURRENT_LIST_DIR}/recording_dialogs.h
             ${CMAKE_CURRENT_LIST_DIR}/scripted_file_dialogs.h
+            ${CMAKE_CURRENT_LIST_DIR}/term_builder.h
             ${CMAKE_CURRENT_LIST_DIR}/test_name.h)
 endblock()
 # The window helpers (recording_dialogs.h, scripted_file_dialogs.h) build on krivella_ui and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The algebra worker's client: started at the first request only, each request limited, the
 // worker killed and started again on overrun, crash, nonsense and after its share of requests,
 // and a missing worker said once. Fake workers are shell scripts; the real one is built here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot's curve list on the window: rows and formulas, hiding, deleting, double click, undo
 // and redo, graphs files through the menu, the last session kept on leaving, expressions under
 // either decimal separator, curves that cannot be drawn.
@@ -165,9 +166,9 @@ class CurveListWindowTest : public WindowFixture {
         Build(0, {"1", "0"});
         QVERIFY(List()->isVisible());
         QVERIFY(Control("DeleteCurveButton")->isVisible());
-        // The line's two coefficients take the bottom of the list's room.
+        // The line's two coefficients take the bottom of the list's room, the "y =" line its top.
         QCOMPARE(Control("CoefficientStrip")->geometry(), QRect(416, 430, 368, 52));
-        QCOMPARE(List()->geometry(), QRect(416, 280, 368, 148));
+        QCOMPARE(List()->geometry(), QRect(416, 303, 368, 125));
     }
 
     void formulas_data() {

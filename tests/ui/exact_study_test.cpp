@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact study of typed functions through the algebra worker built beside the tests: a table
 // of functions with their studies worked out by hand, and the worker agreeing with the families'
 // own exact studies.

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -79,7 +78,7 @@ QUrl HandbookWindow::PageUrl(const QString& name) {
     return QUrl(QStringLiteral("qrc:/handbook/%1.html").arg(name));
 }
 
-HandbookWindow::HandbookWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+HandbookWindow::HandbookWindow(QWidget* parent) : QMainWindow(parent, Qt::Window) {
     setObjectName(QStringLiteral("HandbookWindow"));
     setWindowTitle(Text(kHandbookCaption));
     setAccessibleName(Text(kHandbookCaption));
@@ -101,9 +100,7 @@ HandbookWindow::HandbookWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     splitter->addWidget(page_);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({kContentsWidth, kWindowSize.width() - kContentsWidth});
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(splitter);
+    setCentralWidget(splitter);
     resize(kWindowSize);
 
     connect(contents_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
@@ -139,7 +136,7 @@ void HandbookWindow::keyPressEvent(QKeyEvent* event) {
         close();
         return;
     }
-    QWidget::keyPressEvent(event);
+    QMainWindow::keyPressEvent(event);
 }
 
 QString HandbookWindow::PageShown() const {

@@ -5,15 +5,16 @@
 // (each page with its sections below it) and the page on the right. It is made the first time a
 // page is asked for.
 
+#include <QMainWindow>
 #include <QString>
 #include <QUrl>
-#include <QWidget>
 
 class QTextBrowser;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-class HandbookWindow final : public QWidget {
+// A main window of its own, so that the desktop and a screen reader take it for a window.
+class HandbookWindow final : public QMainWindow {
     Q_OBJECT
 
   public:

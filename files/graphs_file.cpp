@@ -16,6 +16,7 @@
 #include "calc/expression_separator.h"
 #include "calc/number_text.h"
 #include "calc/parameters.h"
+#include "expr/school_reading.h"
 #include "plot/curve_function.h"
 #include "plot/curve_kinds.h"
 #include "plot/families.h"
@@ -113,7 +114,7 @@ std::optional<QString> ParseParameters(const QJsonValue& value, Curve& curve) {
     if (!value.isObject()) {
         return QStringLiteral("параметры (parameters) — не объект JSON");
     }
-    const std::vector<char> used = UsedParameters(curve.source.expression);
+    const std::vector<char> used = SourceParameters(curve.source);
     const QJsonObject parameters = value.toObject();
     for (auto entry = parameters.begin(); entry != parameters.end(); ++entry) {
         const QString letter = entry.key();
@@ -192,6 +193,25 @@ std::optional<QString> ParseCurve(const QJsonValue& value, Curve& curve) {
         }
         ReadCurveText(curve.source);
     }
+    if (curve.source.family == Family::Function) {
+        const QJsonValue text = object.value(QLatin1String("text"));
+        if (!text.isString()) {
+            return QStringLiteral("нет текста функции (text)");
+        }
+        // Always with '.', whatever the locale of the program that wrote it.
+        curve.source.expression = text.toString().toStdString();
+        const SchoolReading reading =
+            ReadSchoolText(curve.source.expression, kKeptDecimalSeparator);
+        if (reading.refusal) {
+            return QStringLiteral("функция %1 (text) не читается: %2")
+                .arg(Quoted(text.toString()), QString::fromStdString(reading.refusal->message));
+        }
+        if (const std::optional<QString> fault =
+                ParseParameters(object.value(QLatin1String("parameters")), curve)) {
+            return fault;
+        }
+        ReadCurveText(curve.source);
+    }
     const QJsonValue colour = object.value(QLatin1String("colour"));
     const std::optional<Rgb> rgb =
         colour.isString() ? ParseColour(colour.toString()) : std::nullopt;
@@ -214,7 +234,7 @@ std::optional<QString> ParseCurve(const QJsonValue& value, Curve& curve) {
 // ", "parameters": {...}" with the letters the text uses, in their order; nothing when it uses
 // none.
 QByteArray ParametersText(const Curve& curve) {
-    const std::vector<char> used = UsedParameters(curve.source.expression);
+    const std::vector<char> used = SourceParameters(curve.source);
     if (used.empty()) {
         return {};
     }
@@ -314,7 +334,7 @@ QByteArray FormatGraphs(const std::vector<Curve>& curves) {
             text += ", \"" + QByteArray(1, kind.letters[k]) +
                     "\": " + JsonText(curve.source.coefficients[k]);
         }
-        if (curve.source.family == Family::Expression) {
+        if (IsTyped(curve.source.family)) {
             text += ", \"text\": " + StringText(WithDecimalSeparator(curve.source.expression,
                                                                      kKeptDecimalSeparator));
             text += ParametersText(curve);

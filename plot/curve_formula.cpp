@@ -2,10 +2,32 @@
 #include "plot/curve_formula.h"
 
 #include "calc/expression_separator.h"
+#include "expr/school_formula.h"
+#include "plot/curve_function.h"
 #include "plot/curve_kinds.h"
 #include "plot/expression_with_values.h"
 
+namespace {
+
+// The school function's tree with its parameters' values in place of their letters.
+FunctionTree WithValues(const FunctionTree& tree, const ParameterValues& values) {
+    FunctionTree written = tree;
+    for (Node& node : written.nodes) {
+        if (node.kind == NodeKind::Letter && node.letter != kArgumentLetter) {
+            node.kind = NodeKind::Number;
+            node.value = values[node.letter];
+        }
+    }
+    return written;
+}
+
+}  // namespace
+
 std::string CurveFormula(const Curve& curve, char separator) {
+    if (curve.source.family == Family::Function) {
+        const CurveFunction f(curve.source);
+        return "y = " + SchoolFormula(WithValues(*f.Tree(), curve.source.parameters), separator);
+    }
     if (curve.source.family == Family::Expression) {
         return "y=" + ExpressionWithValues(TypedExpression(curve, separator),
                                            curve.source.parameters, separator);

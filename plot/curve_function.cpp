@@ -9,35 +9,61 @@
 #include "calc/expression_separator.h"
 #include "expr/calculator_reading.h"
 #include "expr/evaluate.h"
+#include "expr/school_reading.h"
 #include "plot/curve_kinds.h"
 #include "plot/expression_curve.h"
 #include "plot/families.h"
 
 namespace {
 
+// A school text that cannot be read has no nodes, so it has no value anywhere; the line and the
+// graphs file refuse such a text before it becomes a curve.
+FunctionTree SchoolTree(const std::string& text) {
+    SchoolReading reading = ReadSchoolText(text, kKeptDecimalSeparator);
+    if (reading.tree) {
+        return std::move(*reading.tree);
+    }
+    FunctionTree unread;
+    unread.text = text;
+    unread.rounding = Rounding::Double;
+    return unread;
+}
+
 std::shared_ptr<const FunctionTree> TreeOf(const CurveSource& source) {
-    const std::string text = WithDecimalSeparator(source.expression, kKeptDecimalSeparator);
+    const bool school = source.family == Family::Function;
+    const std::string text =
+        school ? source.expression : WithDecimalSeparator(source.expression, kKeptDecimalSeparator);
+    const Rounding rounding = school ? Rounding::Double : Rounding::WrittenDigits;
     if (source.read.tree && source.read.tree->text == text &&
-        source.read.tree->separator == kKeptDecimalSeparator) {
+        source.read.tree->separator == kKeptDecimalSeparator &&
+        source.read.tree->rounding == rounding) {
         return source.read.tree;
     }
-    return std::make_shared<const FunctionTree>(ReadCalculatorText(text, kKeptDecimalSeparator));
+    return std::make_shared<const FunctionTree>(
+        school ? SchoolTree(text) : ReadCalculatorText(text, kKeptDecimalSeparator));
 }
 
 }  // namespace
 
 CurveFunction::CurveFunction(const CurveSource& source)
     : family_(source.family), coefficients_(source.coefficients), parameters_(source.parameters) {
-    if (source.family == Family::Expression) {
+    if (IsTyped(source.family)) {
         tree_ = TreeOf(source);
     }
 }
 
 void ReadCurveText(CurveSource& source) {
-    if (source.family == Family::Expression &&
-        source.expression.size() <= ExpressionCurve::kMaxTextLength) {
+    if (IsTyped(source.family) && source.expression.size() <= ExpressionCurve::kMaxTextLength) {
         source.read.tree = TreeOf(source);
     }
+}
+
+std::vector<char> SourceParameters(const CurveSource& source) {
+    if (source.family == Family::Function) {
+        return CurveFunction(source).Tree()->parameters;
+    }
+    return source.family == Family::Expression ? UsedParameters(source.expression)
+                                               : std::vector<char>{};
 }
 
 Extended CurveFunction::Value(double x) const {

@@ -113,7 +113,7 @@ void ClearCurves(Plot& plot) {
 void DrawCurve(Plot& plot, const Curve& curve) {
     CentreOnLayer(plot.frame, plot.layer.Width(), plot.layer.Height());
     plot.layer.SetPenColour(curve.style.colour);
-    if (curve.source.family == Family::Expression) {
+    if (IsTyped(curve.source.family)) {
         plot.sampled.Of(plot.frame, curve).Draw(plot.frame, plot.layer);
         return;
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main_window.h"
+#include "ui/cas_client.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -35,8 +36,10 @@
 #include "ui/plot_axes_view.h"
 #include "ui/plot_commands.h"
 #include "ui/recent_files.h"
+#include "ui/school_line.h"
 #include "ui/strip_controller.h"
 #include "ui/study_commands.h"
+#include "ui/tangent_commands.h"
 #include "ui/trace_and_points.h"
 #include "ui/view_options.h"
 #include "ui/widgets/edge_frame.h"
@@ -209,12 +212,17 @@ void TForm1::BuildHiddenPages() {
 void TForm1::BuildCurveList(QWidget* client) {
     curve_list_ = new CurveList(document_, separator_, dialogs_, wire_, client, this);
     curve_view_ = curve_list_->View();
+    school_line_ = new SchoolLine(
+        document_, separator_, dialogs_, editing_, wire_, client, [this] { PlaceBelowPages(); },
+        this);
     strip_controller_ =
         new StripController(document_, separator_, wire_, curve_list_->Strip(), curve_view_, this);
     connect(curve_list_, &CurveList::DoubleClicked, this, &TForm1::CurveDoubleClick);
     connect(curve_list_, &CurveList::Selected, this, &TForm1::CurveSelected);
     curve_list_->OfferSession(
         [this](const QString& session) { plot_commands_->RestoreSession(session); });
+    // The list starts below the "y =" line, before any curve shows it.
+    PlaceBelowPages();
 }
 
 void TForm1::BuildMenu() {
@@ -229,10 +237,21 @@ void TForm1::BuildMenu() {
     background_->SetTicks(Action("TicksAction")->isChecked());
 }
 
+void TForm1::SetAlgebraWorker(const QString& program, int limit_ms) {
+    delete worker_;
+    worker_ = new CasClient(program, limit_ms, this);
+    study_commands_->SetWorker(worker_);
+}
+
 void TForm1::BuildControllers() {
     study_commands_ = new StudyCommands(document_.Curves(), separator_, dialogs_, curve_view_,
                                         Action("StudyAction"), curve_list_->StudyButton(), this);
+    // Found and started at the first study of a typed function, not now.
+    worker_ = new CasClient({}, CasClient::kLimitMs, this);
+    study_commands_->SetWorker(worker_);
     sound_ = new GraphSound(document_.Curves(), curve_view_, Action("SoundAction"), dialogs_, this);
+    tangent_commands_ = new TangentCommands(document_, separator_, dialogs_, curve_view_,
+                                            Action("TangentAction"), this);
     // A curve is heard whenever it can be studied: while one is selected.
     Action("SoundAction")->setEnabled(Action("StudyAction")->isEnabled());
     connect(Action("StudyAction"), &QAction::enabledChanged, Action("SoundAction"),
@@ -312,6 +331,7 @@ void TForm1::SetTabOrder() {
     chain.push_back(Find<QWidget>(calculation, kCalculationPage.memo));
     // The controls below the pages come last, each only while it is shown.
     chain.insert(chain.end(), expression_page_->Tools().begin(), expression_page_->Tools().end());
+    chain.insert(chain.end(), school_line_->Controls().begin(), school_line_->Controls().end());
     chain.push_back(curve_view_);
     chain.push_back(curve_list_->StudyButton());
     chain.push_back(curve_list_->DeleteButton());
@@ -442,10 +462,14 @@ void TForm1::CurveSelected(int row, int before) {
 
 void TForm1::PlaceBelowPages() {
     const bool expression_page = PageControl1->CurrentIndex() == kCalculationPage.page;
-    strip_controller_->Place(expression_page_->PlaceTools(expression_page));
+    strip_controller_->Place(
+        school_line_->Place(expression_page_->PlaceTools(expression_page), !expression_page));
 }
 
 std::optional<PageOfCurve> TForm1::ShowOnPage(const Curve& curve) {
+    if (std::optional<PageOfCurve> line = school_line_->Show(curve)) {
+        return line;
+    }
     if (std::optional<PageOfCurve> page = expression_page_->Show(curve)) {
         return page;
     }
@@ -460,7 +484,10 @@ void TForm1::CurveDoubleClick(int row) {
     editing_.End();
     // The page of its kind shows the curve, and its build button changes it from then on.
     if (const std::optional<PageOfCurve> page = ShowOnPage(curves[std::size_t(row)])) {
-        PageControl1->SetCurrentIndex(page->page);
+        // The "y =" line is on no page: the page shown stays.
+        if (page->page >= 0) {
+            PageControl1->SetCurrentIndex(page->page);
+        }
         page->focus->setFocus();
         editing_.Start(row, page->build);
     }

@@ -17,6 +17,7 @@
 #include "ui/widgets/layer_view.h"
 #include "ui/wiring.h"
 
+class CasClient;
 class CurveList;
 class Dialogs;
 class EdgeFrame;
@@ -30,6 +31,7 @@ class PageOutput;
 class Panel;
 class PlotAxesView;
 class PlotCommands;
+class SchoolLine;
 class QAction;
 class QLabel;
 class QListView;
@@ -37,6 +39,7 @@ class QPushButton;
 class SoundOutput;
 class StripController;
 class StudyCommands;
+class TangentCommands;
 class TAboutBox;
 class TraceAndPoints;
 struct Curve;
@@ -66,6 +69,8 @@ class TForm1 final : public QMainWindow {
     void SetSoundOutput(SoundOutput* output);
     // What writes SVG files and prints in place of the printing module; nullptr puts it back.
     void SetPageOutput(const PageOutput* output);
+    // The algebra worker's program in place of the one beside the program, and its time limit.
+    void SetAlgebraWorker(const QString& program, int limit_ms);
     // Of every number the window reads and shows, and of its dialogs: the system locale's, read
     // at the start and again on a change of locale.
     void SetDecimalSeparator(char separator);
@@ -139,9 +144,12 @@ class TForm1 final : public QMainWindow {
     TraceAndPoints* trace_points_ = nullptr;
     StripController* strip_controller_ = nullptr;
     StudyCommands* study_commands_ = nullptr;
+    CasClient* worker_ = nullptr;
+    TangentCommands* tangent_commands_ = nullptr;
     GraphSound* sound_ = nullptr;
 
     CurveList* curve_list_ = nullptr;
+    SchoolLine* school_line_ = nullptr;
     QListView* curve_view_ = nullptr;
     QWidget* border_ = nullptr;  // the window colour around the client area
     QWidget* client_ = nullptr;

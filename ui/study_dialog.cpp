@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "study/derivative_study.h"
 #include "study/study_writer.h"
 #include "ui/fonts.h"
 
@@ -84,6 +85,7 @@ StudyDialog::StudyDialog(QWidget* parent)
     formula_->setWordWrap(true);
     formula_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     note_->setObjectName("StudyNote");
+    note_->setTextFormat(Qt::PlainText);
     note_->setWordWrap(true);
     QPalette grey = note_->palette();
     grey.setColor(QPalette::WindowText, QColor(0x5F, 0x5F, 0x5F));
@@ -133,9 +135,16 @@ void StudyDialog::ShowCurve(const Curve* curve, char separator,
             found_ = study_curve_(*curve);
         }
         study_ = WriteStudy(*found_, separator);
+        AddDerivativeLines(*study_, *curve, separator);
         study_->lines.insert(study_->lines.end(), more.begin(), more.end());
     }
     ShowStudy();
+}
+
+void StudyDialog::AddNote(const QString& text) {
+    const QString note = note_->text();
+    note_->setText(note.isEmpty() ? text : note + QLatin1Char('\n') + text);
+    note_->show();
 }
 
 void StudyDialog::PlaceBeside(const QWidget& window) {

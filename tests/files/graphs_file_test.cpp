@@ -391,6 +391,16 @@ const BadFile kBadFiles[] = {
      QStringLiteral("график 2: коэффициент k должен быть положительным")},
     {"LogarithmZero", WithCurve(R"({"family": "logarithm", "k": -0, "colour": "#000000"})"),
      QStringLiteral("график 2: коэффициент k должен быть положительным")},
+    // A school function's text reads with '.' whatever the locale, or the file is refused.
+    {"FunctionWithoutText", WithCurve(R"({"family": "function", "colour": "#000000"})"),
+     QStringLiteral("график 2: нет текста функции (text)")},
+    {"FunctionUnread",
+     WithCurve(R"({"family": "function", "text": "sinn x", "colour": "#000000"})"),
+     QStringLiteral("график 2: функция «sinn x» (text) не читается: Неизвестное имя «sinn»")},
+    {"FunctionWithComma",
+     WithCurve(R"({"family": "function", "text": "0,5x", "colour": "#000000"})"),
+     QStringLiteral("график 2: функция «0,5x» (text) не читается: В числе «0,5» дробная часть "
+                    "отделяется точкой: 0.5")},
     {"TooManyCurves", ManyCurves(kGraphsFileMaxCurves + 1),
      QStringLiteral("графиков больше 100 000")},
     {"TooLarge", Padded(kGraphsFileMaxBytes + 1), QStringLiteral("файл больше 16 МБ")},
@@ -479,6 +489,17 @@ const GoodFile kGoodFiles[] = {
     {"ExponentLetters",
      WithCurves(R"({"family": "expression", "text": "2E3x+1.5e-2", "colour": "#0000ff"})"),
      {Make(Family::Expression, {}, kBlue, true, "2E3x+1.5e-2")}},
+    {"Function",
+     WithCurves(R"-({"family": "function", "text": "2sin(x-pi/3)+1", "colour": "#0000ff"})-"),
+     {Make(Family::Function, {}, kBlue, true, "2sin(x-pi/3)+1")}},
+    {"FunctionAsAPupilWritesIt",
+     WithCurves(R"-({"family": "function", "text": "√(x + 3) − log₂x", "colour": "#0000ff"})-"),
+     {Make(Family::Function, {}, kBlue, true, "√(x + 3) − log₂x")}},
+    // "abs" and "cbrt" hold no parameter: only k is kept.
+    {"FunctionParameters",
+     WithCurves(R"-({"family": "function", "text": "abs x + cbrt(kx)", "parameters": )-"
+                R"({"a": 3, "k": 2}, "colour": "#0000ff"})"),
+     {Make(Family::Function, {}, kBlue, true, "abs x + cbrt(kx)", {1, 0, 0, 2})}},
     {"NoCurves", WithCurves({}), {}},
     {"AtSizeLimit", Padded(kGraphsFileMaxBytes), {}},
 };
@@ -531,6 +552,8 @@ const ReadBack kReadBacks[] = {
                                  "\"colour\": \"#e08000\"}")},
     {"MarkWithNulCommaAndBackslash",
      WithCurves(R"({"family": "expression", "text": "\ufeff\u0000,\\x", "colour": "#e08000"})")},
+    {"Function", WithCurves(R"-({"family": "function", "text": "a sin(kx) + |x − 2|", )-"
+                            R"("parameters": {"a": -0.5, "k": 3}, "colour": "#e08000"})")},
     {"MarkAsParameterLetter",
      WithCurves(R"({"family": "expression", "text": "\ufeffa*x", "parameters": {"a": 2}, )"
                 R"("colour": "#e08000"})")},

@@ -10,9 +10,19 @@
 
 namespace {
 
-constexpr const char* kLabels[] = {
-    "Область определения",   "Область значений", "Чётность",     "Периодичность", "Нули",
-    "Пересечение с осью Oy", "Знакопостоянство", "Монотонность", "Экстремумы",    "Асимптоты"};
+constexpr const char* kLabels[] = {"Область определения",
+                                   "Область значений",
+                                   "Чётность",
+                                   "Периодичность",
+                                   "Нули",
+                                   "Пересечение с осью Oy",
+                                   "Знакопостоянство",
+                                   "Производная",
+                                   "Монотонность",
+                                   "Экстремумы",
+                                   "Выпуклость",
+                                   "Точки перегиба",
+                                   "Асимптоты"};
 
 struct FamilyCase {
     const char* name;
@@ -290,6 +300,7 @@ long double ValueAt(const Curve& curve, long double x) {
         case Family::Exponent:
             return std::exp(c[0] * x);
         case Family::Expression:
+        case Family::Function:
             break;
     }
     return NAN;
@@ -445,8 +456,11 @@ TEST(FamilyStudyTest, WritesWithTheSeparatorGiven) {
               "Пересечение с осью Oy: (0; -6)\n"
               "Знакопостоянство: y > 0 при x ∈ (-∞; -2√3) ∪ (2√3; +∞); y < 0 при x ∈ "
               "(-2√3; 2√3)\n"
+              "Производная: y′ = x\n"
               "Монотонность: убывает на (-∞; 0]; возрастает на [0; +∞)\n"
               "Экстремумы: минимум y = -6 при x = 0\n"
+              "Выпуклость: вниз на (-∞; +∞)\n"
+              "Точки перегиба: нет\n"
               "Асимптоты: нет\n");
     EXPECT_EQ(StudyCurve(curve, '.').formula, "y=0.5x²-6");
 }

@@ -59,8 +59,11 @@ const char kStudyOfLineAndSine[] =
     "Нули: x = 1{.}5\n"
     "Пересечение с осью Oy: (0; -3)\n"
     "Знакопостоянство: y > 0 при x ∈ (1{.}5; +∞); y < 0 при x ∈ (-∞; 1{.}5)\n"
+    "Производная: y′ = 2\n"
     "Монотонность: возрастает на (-∞; +∞)\n"
     "Экстремумы: нет\n"
+    "Выпуклость: нет\n"
+    "Точки перегиба: нет\n"
     "Асимптоты: нет\n"
     "\n"
     "y=sin(2x)\n"
@@ -71,8 +74,11 @@ const char kStudyOfLineAndSine[] =
     "Нули: x = πn/2, n ∈ ℤ\n"
     "Пересечение с осью Oy: (0; 0)\n"
     "Знакопостоянство: y > 0 при x ∈ (πn; π/2 + πn); y < 0 при x ∈ (-π/2 + πn; πn), n ∈ ℤ\n"
+    "Производная: y′ = 2cos 2x\n"
     "Монотонность: возрастает на [-π/4 + πn; π/4 + πn]; убывает на [π/4 + πn; 3π/4 + πn], n ∈ ℤ\n"
     "Экстремумы: максимум y = 1 при x = π/4 + πn; минимум y = -1 при x = -π/4 + πn\n"
+    "Выпуклость: вниз на (-π/2 + πn; πn); вверх на (πn; π/2 + πn), n ∈ ℤ\n"
+    "Точки перегиба: x = πn/2, n ∈ ℤ\n"
     "Асимптоты: нет\n";
 
 struct Input {
@@ -288,6 +294,48 @@ const Run kRuns[] = {
      .arguments = {"--study", "плохой.krivella"},
      .exit_code = 1,
      .err = "Файл «плохой.krivella»: это не JSON (ошибка в знаке 49).\n"},
+    {.name = "tangent to a line",
+     .arguments = {"--tangent", "исследование.krivella", "1", "2"},
+     .exit_code = 0,
+     .out = "f(x₀) = f(2) = 1\nf′(x) = 2\nf′(2) = 2\ny = f(x₀) + f′(x₀)(x − x₀) = 1 + 2·(x − 2)\n"
+            "y = 2x − 3\n"},
+    {.name = "tangent at an exact point",
+     .arguments = {"--tangent", "исследование.krivella", "2", "π/4"},
+     .exit_code = 0,
+     .out = "f(x₀) = f(π/4) = 1\nf′(x) = 2cos 2x\nf′(π/4) = 0\n"
+            "y = f(x₀) + f′(x₀)(x − x₀) = 1\ny = 1\n"},
+    {.name = "tangent at a negative point with the parameters",
+     .arguments = {"--tangent", "параметры.krivella", "1", "-1"},
+     .exit_code = 0,
+     .out = "f(x₀) = f(−1) = −3/2\nf′(x) = −x + 2\nf′(−1) = 3\n"
+            "y = f(x₀) + f′(x₀)(x − x₀) = −3/2 + 3·(x + 1)\ny = 3x + 3/2\n"},
+    {.name = "tangent at a decimal point with the Russian comma",
+     .arguments = {"--tangent", "исследование.krivella", "2", "0,5"},
+     .exit_code = 0,
+     .out = "f(x₀) = f(1/2) = sin 1 ≈ 0,841\nf′(x) = 2cos 2x\nf′(1/2) = 2cos 1 ≈ 1,081\n"
+            "y = f(x₀) + f′(x₀)(x − x₀) = sin 1 + (2cos 1)·(x − 1/2)\n"
+            "y = (2cos 1)x + sin 1 − cos 1\n",
+     .environment = {"LC_ALL=ru_RU.UTF-8", "LANG=ru_RU.UTF-8"}},
+    {.name = "tangent to a curve the file does not have",
+     .arguments = {"--tangent", "исследование.krivella", "3", "1"},
+     .exit_code = 1,
+     .err = "В файле «исследование.krivella» нет графика 3\n"},
+    {.name = "tangent at a point that is no number",
+     .arguments = {"--tangent", "исследование.krivella", "1", "y"},
+     .exit_code = 1,
+     .err = "x₀ «y»: нужно число или точное значение, например π/4, 1/3, √2\n"},
+    {.name = "tangent of a missing file",
+     .arguments = {"--tangent", "нет.krivella", "1", "0"},
+     .exit_code = 1,
+     .err = "Файл «нет.krivella»: не удалось открыть (No such file or directory).\n"},
+    {.name = "tangent without its point",
+     .arguments = {"--tangent", "исследование.krivella", "1"},
+     .exit_code = 2,
+     .err = "для --tangent нужны файл, номер графика и x₀"},
+    {.name = "tangent to row zero",
+     .arguments = {"--tangent", "исследование.krivella", "0", "1"},
+     .exit_code = 2,
+     .err = "номер графика «0»: нужно целое число от 1"},
     {.name = "help", .arguments = {"--help"}, .exit_code = 0, .out = "{usage}"},
     {.name = "window without a display",
      .arguments = {"графики.krivella"},
@@ -368,16 +416,16 @@ const Run kRuns[] = {
     {.name = "two modes",
      .arguments = {"--eval", "x", "--steps", "x", "--x", "1"},
      .exit_code = 2,
-     .err = "можно указать только один из ключей --export, --eval, --steps, --study"},
+     .err = "можно указать только один из ключей --export, --eval, --steps, --study, --tangent"},
     {.name = "export and value",
      .arguments = {"--export", "рисунок.png", "--eval", "x", "--x", "1", "графики.krivella"},
      .exit_code = 2,
-     .err = "можно указать только один из ключей --export, --eval, --steps, --study",
+     .err = "можно указать только один из ключей --export, --eval, --steps, --study, --tangent",
      .files = {{"рисунок.png", Left::Nothing}}},
     {.name = "study and export",
      .arguments = {"--study", "графики.krivella", "--export", "рисунок.png", "графики.krivella"},
      .exit_code = 2,
-     .err = "можно указать только один из ключей --export, --eval, --steps, --study",
+     .err = "можно указать только один из ключей --export, --eval, --steps, --study, --tangent",
      .files = {{"рисунок.png", Left::Nothing}}},
     {.name = "study of two files",
      .arguments = {"--study", "графики.krivella", "исследование.krivella"},
@@ -451,8 +499,9 @@ class CommandLineTest : public QObject {
         QCOMPARE(help.exit_code, 0);
         usage_ = help.out;
         QVERIFY2(usage_.startsWith(Text("Использование:\n")), qPrintable(usage_));
-        for (const char* mode : {"--export", "--scale", "--line-width", "--grid", "--ticks",
-                                 "--points", "--eval", "--steps", "--x", "--study", "--version"}) {
+        for (const char* mode :
+             {"--export", "--scale", "--line-width", "--grid", "--ticks", "--points", "--eval",
+              "--steps", "--x", "--study", "--tangent", "--version"}) {
             QVERIFY2(usage_.contains(mode), mode);
         }
     }
@@ -640,7 +689,8 @@ class CommandLineTest : public QObject {
             studies << output.out;
         }
         QVERIFY2(studies[0].startsWith("y=-0.5*(x-2)^2+3\n"), qPrintable(studies[0]));
-        QVERIFY2(studies[0].contains(Text("максимум y ≈ 3 при x ≈ 2")), qPrintable(studies[0]));
+        // Exact from the algebra worker in the build tree.
+        QVERIFY2(studies[0].contains(Text("максимум y = 3 при x = 2")), qPrintable(studies[0]));
         QCOMPARE(studies[0].section('\n', 1), studies[1].section('\n', 1));
     }
 

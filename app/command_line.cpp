@@ -41,6 +41,9 @@ QString UsageText() {
         "      ход вычисления, по шагу в строке\n"
         "  krivella --study ФАЙЛ\n"
         "      исследование функции каждого графика из ФАЙЛА\n"
+        "  krivella --solve ФАЙЛ\n"
+        "      решение методом интервалов каждого уравнения или неравенства из ФАЙЛА, по одному "
+        "в строке\n"
         "  krivella --help | --version\n");
 }
 
@@ -55,11 +58,13 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption steps(QStringLiteral("steps"), {}, QStringLiteral("EXPRESSION"));
     const QCommandLineOption x(QStringLiteral("x"), {}, QStringLiteral("ARGUMENT"));
     const QCommandLineOption study(QStringLiteral("study"), {}, QStringLiteral("FILE"));
+    const QCommandLineOption solve(QStringLiteral("solve"), {}, QStringLiteral("FILE"));
     const QCommandLineOption grid(QStringLiteral("grid"));
     const QCommandLineOption ticks(QStringLiteral("ticks"));
     const QCommandLineOption points(QStringLiteral("points"));
-    for (const QCommandLineOption* option : {&help, &version, &exporting, &scale, &line_width,
-                                             &eval, &steps, &x, &study, &grid, &ticks, &points}) {
+    for (const QCommandLineOption* option :
+         {&help, &version, &exporting, &scale, &line_width, &eval, &steps, &x, &study, &solve,
+          &grid, &ticks, &points}) {
         parser.addOption(*option);
     }
     if (!parser.parse(arguments)) {
@@ -86,10 +91,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return command;
     }
     const int modes = int(parser.isSet(exporting)) + int(parser.isSet(eval)) +
-                      int(parser.isSet(steps)) + int(parser.isSet(study));
+                      int(parser.isSet(steps)) + int(parser.isSet(study)) +
+                      int(parser.isSet(solve));
     if (modes > 1) {
         return WrongUse(QStringLiteral(
-            "можно указать только один из ключей --export, --eval, --steps, --study"));
+            "можно указать только один из ключей --export, --eval, --steps, --study, --solve"));
     }
     for (const QCommandLineOption* picture_only : {&grid, &ticks, &points, &line_width}) {
         if (parser.isSet(*picture_only) && !parser.isSet(exporting)) {
@@ -147,9 +153,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             return WrongUse(
                 QStringLiteral("ключи --scale и --x нужны только с --export, --eval, --steps"));
         }
-        if (parser.isSet(study)) {
-            command.mode = CommandLine::Mode::Study;
-            command.file = parser.value(study);
+        if (parser.isSet(study) || parser.isSet(solve)) {
+            command.mode =
+                parser.isSet(study) ? CommandLine::Mode::Study : CommandLine::Mode::Solve;
+            command.file = parser.value(parser.isSet(study) ? study : solve);
             if (!files.isEmpty()) {
                 return WrongUse(QStringLiteral("лишний аргумент «%1»").arg(files.constFirst()));
             }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/solve_printout.h"
 #include "app/standard_streams.h"
 #include "app/study_printout.h"
 #include "calc/calculator_state.h"
@@ -126,6 +127,8 @@ int RunHeadless(const CommandLine& command, int argc, char* argv[]) {
         QCoreApplication application(argc, argv);
         if (command.mode == CommandLine::Mode::Study) {
             exit_code = PrintStudies(command.file, SystemSeparator(), stdout, standard_error);
+        } else if (command.mode == CommandLine::Mode::Solve) {
+            exit_code = PrintSolutions(command.file, SystemSeparator(), stdout, standard_error);
         } else {
             exit_code =
                 command.mode == CommandLine::Mode::Eval ? Evaluate(command) : Steps(command);

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "study/bisection.h"
 #include "plot/window_plot.h"
+#include "study/bisection.h"
 
 namespace {
 

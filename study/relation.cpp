@@ -3,6 +3,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "expr/evaluate.h"
+
 namespace {
 
 struct SignSpelling {
@@ -146,6 +148,12 @@ Relation ReadRelation(std::string_view text, const SideReader& read) {
     // keeps.
     relation.left.rounding = Rounding::Double;
     relation.right.rounding = Rounding::Double;
+    for (const auto& [tree, side] : {std::pair(&relation.left, &relation.text.left),
+                                     std::pair(&relation.right, &relation.text.right)}) {
+        if (!(relation.text.in_y && tree == &relation.left) && FailsToConvertEverywhere(*tree)) {
+            throw std::invalid_argument("Не удаётся прочитать «" + *side + "»");
+        }
+    }
     return relation;
 }
 

@@ -162,4 +162,13 @@ INSTANTIATE_TEST_SUITE_P(
                     WrongCase{"x^2 >= ", "У знака ≥ нет левой или правой части"},
                     WrongCase{"y>y", "Буква y может стоять только в одной части"}));
 
+TEST(WrongRelationTest, NamesTheSideItCannotRead) {
+    try {
+        ReadRelation("x^2 > 2q", ReadSide);
+        FAIL();
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "Не удаётся прочитать «2q»");
+    }
+}
+
 }  // namespace

@@ -73,6 +73,7 @@ int Export(const CommandLine& command) {
                                    .dots = command.points
                                                ? SpecialDots(PlotPoints(reading.curves, separator))
                                                : std::vector<OverlayDot>{},
+                                   .relations = RelationMarksOf(reading.curves),
                                    .line_width = double(command.line_width)};
     ProgramModule print_module(ProgramModule::Name::Print);
     if (const std::optional<QString> failure = ExportPlot(

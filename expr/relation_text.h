@@ -31,3 +31,6 @@ std::optional<RelationText> CutRelation(std::string_view text);
 
 // Why a relation cannot be solved, said to the user; empty when it can.
 std::string RelationError(std::string_view text);
+
+// "x² − 4 > 0" as it is written back: the sides as typed, the sign between them.
+std::string RelationLine(const RelationText& text);

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "calc/expression_separator.h"
+#include "expr/relation_text.h"
 #include "calc/number_text.h"
 #include "calc/parameters.h"
 #include "plot/curve_function.h"
@@ -89,10 +90,11 @@ bool EndsMantissa(char32_t c) {
 
 // The first letter of an expression's text that stands for nothing: any but x, the parameters and
 // an exponent's E right after a number's digits ("2E3").
-std::optional<QString> UnknownLetter(const QString& text) {
+std::optional<QString> UnknownLetter(const QString& text, bool relation) {
     char32_t before = 0;
     for (const char32_t c : text.toUcs4()) {
         const bool known = !QChar::isLetter(c) || c == 'x' || c == 'X' ||
+                           (relation && (c == 'y' || c == 'Y')) ||
                            (c < 0x80 && ParameterIndex(char(c))) ||
                            ((c == 'E' || c == 'e') && EndsMantissa(before));
         if (!known) {
@@ -172,12 +174,21 @@ std::optional<QString> ParseCurve(const QJsonValue& value, Curve& curve) {
         message[0] = message[0].toLower();  // it follows the curve's number
         return message;
     }
-    if (curve.source.family == Family::Expression) {
+    if (IsTyped(curve.source.family)) {
+        const bool relation = curve.source.family == Family::Relation;
         const QJsonValue text = object.value(QLatin1String("text"));
         if (!text.isString()) {
             return QStringLiteral("нет текста выражения (text)");
         }
-        if (const std::optional<QString> letter = UnknownLetter(text.toString())) {
+        if (relation) {
+            if (const std::string error = RelationError(text.toString().toStdString());
+                !error.empty()) {
+                QString message = QString::fromStdString(error);
+                message[0] = message[0].toLower();  // it follows the curve's number
+                return message;
+            }
+        }
+        if (const std::optional<QString> letter = UnknownLetter(text.toString(), relation)) {
             return QStringLiteral(
                        "неизвестная буква %1 в выражении (text): кроме x, можно только a, b, c, k")
                 .arg(Quoted(*letter));
@@ -313,7 +324,7 @@ QByteArray FormatGraphs(const std::vector<Curve>& curves) {
             text += ", \"" + QByteArray(1, kind.letters[k]) +
                     "\": " + JsonText(curve.source.coefficients[k]);
         }
-        if (curve.source.family == Family::Expression) {
+        if (IsTyped(curve.source.family)) {
             text += ", \"text\": " + StringText(WithDecimalSeparator(curve.source.expression,
                                                                      kKeptDecimalSeparator));
             text += ParametersText(curve);

@@ -8,7 +8,18 @@
 #include "plot/colour.h"
 
 // The seven families drawn from coefficients, and a typed expression in x.
-enum class Family { Line, Parabola, Hyperbola, Sine, Cosine, Logarithm, Exponent, Expression };
+// Relation is an equation or an inequality typed as text (expr/relation_text.h).
+enum class Family {
+    Line,
+    Parabola,
+    Hyperbola,
+    Sine,
+    Cosine,
+    Logarithm,
+    Exponent,
+    Expression,
+    Relation
+};
 // The families with a page of coefficients of their own; Expression is not one of them.
 constexpr int kFamilyCount = 7;
 
@@ -29,9 +40,10 @@ struct ReadText {
     friend bool operator==(const ReadText&, const ReadText&) { return true; }
 };
 
-// What a curve is: the values its build converted (unused ones are 0), or the expression text for
-// Family::Expression (with kKeptDecimalSeparator, and drawn again so; shown and edited with the
-// user's). Its real function of x follows from it alone (plot/curve_function.h).
+// What a curve is: the values its build converted (unused ones are 0), or the typed text for
+// Family::Expression and Family::Relation (with kKeptDecimalSeparator, and drawn again so; shown
+// and edited with the user's). Its real function of x follows from it alone
+// (plot/curve_function.h).
 //
 // An expression's text may use the parameters a, b, c and k; `parameters` holds the value of each
 // of the four, and which of them the curve has follows from its text alone
@@ -63,6 +75,11 @@ struct Curve {
 
     friend bool operator==(const Curve&, const Curve&) = default;
 };
+
+// A curve of the family is a typed text with parameters, not coefficients.
+inline bool IsTyped(Family family) {
+    return family == Family::Expression || family == Family::Relation;
+}
 
 // How many coefficients a family reads (k, b / a, b, c / k; none for an expression).
 int CoefficientCount(Family family);

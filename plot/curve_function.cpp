@@ -11,11 +11,13 @@
 #include "plot/curve_kinds.h"
 #include "plot/expression_curve.h"
 #include "plot/families.h"
+#include "plot/relation_sides.h"
 
 namespace {
 
 std::shared_ptr<const FunctionTree> TreeOf(const CurveSource& source) {
-    const std::string text = WithDecimalSeparator(source.expression, kKeptDecimalSeparator);
+    const std::string typed = WithDecimalSeparator(source.expression, kKeptDecimalSeparator);
+    const std::string text = source.family == Family::Relation ? TracedSide(typed) : typed;
     if (source.read.tree && source.read.tree->text == text &&
         source.read.tree->separator == kKeptDecimalSeparator) {
         return source.read.tree;
@@ -27,14 +29,13 @@ std::shared_ptr<const FunctionTree> TreeOf(const CurveSource& source) {
 
 CurveFunction::CurveFunction(const CurveSource& source)
     : family_(source.family), coefficients_(source.coefficients), parameters_(source.parameters) {
-    if (source.family == Family::Expression) {
+    if (IsTyped(source.family)) {
         tree_ = TreeOf(source);
     }
 }
 
 void ReadCurveText(CurveSource& source) {
-    if (source.family == Family::Expression &&
-        source.expression.size() <= ExpressionCurve::kMaxTextLength) {
+    if (IsTyped(source.family) && source.expression.size() <= ExpressionCurve::kMaxTextLength) {
         source.read.tree = TreeOf(source);
     }
 }

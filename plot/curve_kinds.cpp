@@ -122,6 +122,8 @@ std::deque<CurveKind> kinds = {
      0, "Экспонента"},
     {Family::Expression, "expression", "", false, nullptr, nullptr, nullptr, false, false, 0,
      "Функция"},
+    {Family::Relation, "relation", "", false, nullptr, nullptr, nullptr, false, false, 0,
+     "Неравенство"},
 };
 
 }  // namespace

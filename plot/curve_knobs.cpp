@@ -9,7 +9,7 @@
 
 std::vector<Knob> KnobsOf(const Curve& curve) {
     std::vector<Knob> knobs;
-    if (curve.source.family == Family::Expression) {
+    if (IsTyped(curve.source.family)) {
         for (const char letter : UsedParameters(curve.source.expression)) {
             knobs.push_back({letter, *ParameterIndex(letter), true});
         }

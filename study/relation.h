@@ -21,6 +21,3 @@ struct Relation {
 
 // Throws std::invalid_argument with RelationError's message for a text that is no relation.
 Relation ReadRelation(std::string_view text, const SideReader& read);
-
-// "x² − 4 > 0" as it is written back: the sides as typed, the sign between them.
-std::string RelationLine(const RelationText& text);

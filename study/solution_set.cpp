@@ -14,8 +14,6 @@
 namespace {
 
 constexpr double kFineStep = 1.0 / 64;
-constexpr double kFineLimit = 100;
-constexpr int kFarDecades = 4;  // from 100 out to 10⁶
 constexpr int kPerDecade = 64;
 constexpr double kPrecision = 1e-9;
 // Below this |h| a local minimum is a zero that h touches without changing its sign.
@@ -70,25 +68,32 @@ class Difference {
     const ParameterValues& parameters_;
 };
 
-std::vector<double> SampleArguments() {
+std::vector<double> SampleArguments(const ScanRange& range) {
     std::vector<double> xs;
-    const int far = kFarDecades * kPerDecade;
+    const int far = range.far_decades * kPerDecade;
     for (int k = far; k >= 1; --k) {
-        xs.push_back(-kFineLimit * std::pow(10.0, double(k) / kPerDecade));
+        xs.push_back(-range.fine_limit * std::pow(10.0, double(k) / kPerDecade));
     }
-    const int fine = int(2 * kFineLimit / kFineStep);
+    const int fine = int(2 * range.fine_limit / kFineStep);
     for (int i = 0; i <= fine; ++i) {
-        xs.push_back(-kFineLimit + i * kFineStep);
+        xs.push_back(-range.fine_limit + i * kFineStep);
     }
     for (int k = 1; k <= far; ++k) {
-        xs.push_back(kFineLimit * std::pow(10.0, double(k) / kPerDecade));
+        xs.push_back(range.fine_limit * std::pow(10.0, double(k) / kPerDecade));
     }
     return xs;
 }
 
-const std::vector<double>& Arguments() {
-    static const std::vector<double> xs = SampleArguments();
-    return xs;
+std::vector<double> Arguments(const ScanRange& range) {
+    static const std::vector<double> full = SampleArguments(kFullScan);
+    static const std::vector<double> plot = SampleArguments(kPlotScan);
+    if (range.fine_limit == kFullScan.fine_limit && range.far_decades == kFullScan.far_decades) {
+        return full;
+    }
+    if (range.fine_limit == kPlotScan.fine_limit && range.far_decades == kPlotScan.far_decades) {
+        return plot;
+    }
+    return SampleArguments(range);
 }
 
 // A point as found, before it is read exactly.
@@ -318,21 +323,22 @@ std::vector<Found> Merged(const Difference& h, std::vector<Found> found) {
 }  // namespace
 
 DifferenceSigns FindDifferenceSigns(const FunctionTree& left, const FunctionTree& right,
-                                    const ParameterValues& parameters) {
+                                    const ParameterValues& parameters, const ScanRange& range) {
     const Difference h(left, right, parameters);
+    const std::vector<double> arguments = Arguments(range);
     std::vector<Sample> samples;
-    samples.reserve(Arguments().size());
+    samples.reserve(arguments.size());
     // Far out a value may overflow, and past that say nothing more (an underflow to 0 may even
     // fail as a division by zero); or it may underflow to a zero that is no root.
     const auto far_told = [](const Sample& sample) {
         return sample.outcome != Outcome::Overflow &&
                !(sample.outcome == Outcome::Value && sample.sign == 0);
     };
-    const std::size_t fine_from = kFarDecades * kPerDecade;
-    const std::size_t fine_to = Arguments().size() - fine_from;
+    const std::size_t fine_from = std::size_t(range.far_decades * kPerDecade);
+    const std::size_t fine_to = arguments.size() - fine_from;
     std::vector<Sample> left_far;
     for (std::size_t i = fine_from; i-- > 0;) {
-        const Sample sample = h.At(Arguments()[i]);
+        const Sample sample = h.At(arguments[i]);
         if (sample.outcome == Outcome::Overflow) {
             break;
         }
@@ -342,12 +348,12 @@ DifferenceSigns FindDifferenceSigns(const FunctionTree& left, const FunctionTree
     }
     samples.assign(left_far.rbegin(), left_far.rend());
     for (std::size_t i = fine_from; i < fine_to; ++i) {
-        if (const Sample sample = h.At(Arguments()[i]); sample.outcome != Outcome::Overflow) {
+        if (const Sample sample = h.At(arguments[i]); sample.outcome != Outcome::Overflow) {
             samples.push_back(sample);
         }
     }
-    for (std::size_t i = fine_to; i < Arguments().size(); ++i) {
-        const Sample sample = h.At(Arguments()[i]);
+    for (std::size_t i = fine_to; i < arguments.size(); ++i) {
+        const Sample sample = h.At(arguments[i]);
         if (sample.outcome == Outcome::Overflow) {
             break;
         }

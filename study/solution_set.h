@@ -44,9 +44,21 @@ struct DifferenceSigns {
     std::vector<SignStretch> stretches;
 };
 
+// Where h is sampled: every 1/64 on [-fine_limit; fine_limit], then far_decades decades further
+// out at 64 points a decade.
+struct ScanRange {
+    double fine_limit = 100;
+    int far_decades = 4;
+};
+// What an answer is found on.
+inline constexpr ScanRange kFullScan{};
+// Just beyond the window's plot: what its marks need, at a tenth of the cost.
+inline constexpr ScanRange kPlotScan{10.5, 0};
+
 // The difference left − right at the parameters' values.
 DifferenceSigns FindDifferenceSigns(const FunctionTree& left, const FunctionTree& right,
-                                    const ParameterValues& parameters);
+                                    const ParameterValues& parameters,
+                                    const ScanRange& range = kFullScan);
 
 // One end of a piece of the set; an infinite end is RoundedEnd{±∞}, always open.
 struct SolutionEnd {

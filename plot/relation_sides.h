@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The functions of x a relation curve is drawn from, cut from its text (expr/relation_text.h).
+
+// Both sides of f(x) ⋚ g(x), drawn as curves; none for a region y ⋚ f(x), whose border is painted
+// over the plot with its shading, solid or dashed as the sign says.
+std::vector<std::string> DrawnSides(const std::string& relation);
+
+// The side that stands for the relation where one function of x is asked for (the trace, the
+// sound, the table): the border f of y ⋚ f(x), the left side of f(x) ⋚ g(x). Empty for a text
+// that is no relation.
+std::string TracedSide(const std::string& relation);

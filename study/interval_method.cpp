@@ -127,5 +127,5 @@ std::vector<std::string> WorkingLines(const IntervalMethod& method, char separat
 std::string RelationSentence(const RelationText& relation, const std::string& answer) {
     const bool equation = relation.sign == RelationSign::Equal;
     return std::string(equation ? "Уравнение " : "Неравенство ") + RelationLine(relation) +
-           ": решение " + answer;
+           (relation.in_y ? ": " : ": решение ") + answer;
 }

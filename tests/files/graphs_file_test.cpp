@@ -390,6 +390,20 @@ const BadFile kBadFiles[] = {
      QStringLiteral("график 2: коэффициент k должен быть положительным")},
     {"LogarithmZero", WithCurve(R"({"family": "logarithm", "k": -0, "colour": "#000000"})"),
      QStringLiteral("график 2: коэффициент k должен быть положительным")},
+    {"RelationWithoutSign",
+     WithCurve(R"({"family": "relation", "text": "x^2-4", "colour": "#000000"})"),
+     QStringLiteral("график 2: в записи нет знака =, <, >, ≤, ≥ или ≠")},
+    {"RelationWithTwoSigns",
+     WithCurve(R"({"family": "relation", "text": "1<x<3", "colour": "#000000"})"),
+     QStringLiteral("график 2: в записи должен быть один знак отношения, а их 2")},
+    {"RelationWithUnknownLetter",
+     WithCurve(R"({"family": "relation", "text": "z>1", "colour": "#000000"})"),
+     QStringLiteral("график 2: неизвестная буква «z» в выражении (text): кроме x, можно только "
+                    "a, b, c, k")},
+    {"ExpressionWithY",
+     WithCurve(R"({"family": "expression", "text": "y+1", "colour": "#000000"})"),
+     QStringLiteral("график 2: неизвестная буква «y» в выражении (text): кроме x, можно только "
+                    "a, b, c, k")},
     {"TooManyCurves", ManyCurves(kGraphsFileMaxCurves + 1),
      QStringLiteral("графиков больше 100 000")},
     {"TooLarge", Padded(kGraphsFileMaxBytes + 1), QStringLiteral("файл больше 16 МБ")},
@@ -478,6 +492,16 @@ const GoodFile kGoodFiles[] = {
     {"ExponentLetters",
      WithCurves(R"({"family": "expression", "text": "2E3x+1.5e-2", "colour": "#0000ff"})"),
      {Make(Family::Expression, {}, kBlue, true, "2E3x+1.5e-2")}},
+    {"Relation",
+     WithCurves(R"({"family": "relation", "text": "x^2-4>0", "colour": "#0000ff"})"),
+     {Make(Family::Relation, {}, kBlue, true, "x^2-4>0")}},
+    {"RegionWithParameters",
+     WithCurves(R"({"family": "relation", "text": "y <= k*x+b", "parameters": {"k": 2, "b": 1}, )"
+                R"("colour": "#0000ff"})"),
+     {Make(Family::Relation, {}, kBlue, true, "y <= k*x+b", {1, 1, 0, 2})}},
+    {"RelationWithCommas",
+     WithCurves(R"({"family": "relation", "text": "0,5x ≥ 1,5", "colour": "#0000ff"})"),
+     {Make(Family::Relation, {}, kBlue, true, "0.5x ≥ 1.5")}},
     {"NoCurves", WithCurves({}), {}},
     {"AtSizeLimit", Padded(kGraphsFileMaxBytes), {}},
 };
@@ -530,6 +554,11 @@ const ReadBack kReadBacks[] = {
                                  "\"colour\": \"#e08000\"}")},
     {"MarkWithNulCommaAndBackslash",
      WithCurves(R"({"family": "expression", "text": "\ufeff\u0000,\\x", "colour": "#e08000"})")},
+    {"RelationsOfEverySign",
+     WithCurves(R"({"family": "relation", "text": "x<=1", "colour": "#e08000"},)"
+                R"({"family": "relation", "text": "x ≠ 1", "colour": "#e08000"},)"
+                R"({"family": "relation", "text": "y > a*x^2", "parameters": {"a": -0.5}, )"
+                R"("colour": "#e08000", "visible": false})")},
     {"MarkAsParameterLetter",
      WithCurves(R"({"family": "expression", "text": "\ufeffa*x", "parameters": {"a": 2}, )"
                 R"("colour": "#e08000"})")},

@@ -2,32 +2,71 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "app/standard_streams.h"
 #include "expr/calculator_reading.h"
+#include "files/graphs_file.h"
+#include "plot/curve_formula.h"
 #include "study/interval_method.h"
 #include "ui/dialogs.h"
 
-int PrintSolutions(const QString& file, char separator, std::FILE* out, Dialogs& dialogs) {
+namespace {
+
+struct Listed {
+    std::string text;
+};
+
+// The relations of a graphs file, or a text's lines; nothing, with the
+// reason said, for a file that cannot be read.
+std::optional<std::vector<Listed>> RelationsOf(const QString& file, Dialogs& dialogs) {
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly | QIODevice::Text)) {
         dialogs.ShowError(QStringLiteral("Файл «%1»: не удалось открыть (%2).")
                               .arg(QFileInfo(file).fileName(), input.errorString())
                               .toStdString());
+        return std::nullopt;
+    }
+    const QByteArray contents = input.readAll();
+    std::vector<Listed> listed;
+    if (contents.trimmed().startsWith('{')) {
+        const GraphsReading reading = ReadGraphsFile(file);
+        if (!reading.message.isEmpty()) {
+            dialogs.ShowError(reading.message.toStdString());
+            return std::nullopt;
+        }
+        for (const Curve& curve : reading.curves) {
+            // Its parameters' values written in, as the list shows it.
+            if (curve.source.family == Family::Relation) {
+                listed.push_back({CurveFormula(curve, '.')});
+            }
+        }
+        return listed;
+    }
+    for (const QString& line : QString::fromUtf8(contents).split('\n')) {
+        if (const QString text = line.trimmed(); !text.isEmpty()) {
+            listed.push_back({text.toStdString()});
+        }
+    }
+    return listed;
+}
+
+}  // namespace
+
+int PrintSolutions(const QString& file, char separator, std::FILE* out, Dialogs& dialogs) {
+    const std::optional<std::vector<Listed>> relations = RelationsOf(file, dialogs);
+    if (!relations) {
         return 1;
     }
     // The file means the same under any locale, as a graphs file does.
     const SideReader read = [](const std::string& side) { return ReadCalculatorText(side, '.'); };
     int exit_code = 0;
     bool first = true;
-    for (const QString& line : QString::fromUtf8(input.readAll()).split('\n')) {
-        const std::string text = line.trimmed().toStdString();
-        if (text.empty()) {
-            continue;
-        }
+    for (const Listed& listed : *relations) {
         try {
-            const Relation relation = ReadRelation(text, read);
+            const Relation relation = ReadRelation(listed.text, read);
             std::string working = first ? "" : "\n";
             for (const std::string& step :
                  WorkingLines(SolveByIntervals(relation, kDefaultParameterValues), separator)) {
@@ -37,7 +76,7 @@ int PrintSolutions(const QString& file, char separator, std::FILE* out, Dialogs&
             first = false;
         } catch (const std::invalid_argument& error) {
             std::fflush(out);
-            dialogs.ShowError(text + ": " + error.what());
+            dialogs.ShowError(listed.text + ": " + error.what());
             exit_code = 1;
         }
     }

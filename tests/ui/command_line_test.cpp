@@ -108,6 +108,11 @@ const Input kInputs[] = {
     {kWrittenOut, OneCurve(kWrittenOutCurve)},
     {QStringLiteral("неравенства.txt"), "x^2-4 > 0\n\n(x-1)/(x+2) >= 0\nx^2 = 2\n"},
     {QStringLiteral("ошибка.txt"), "x > 1\nx^2 - 4\nx < 1\n"},
+    {QStringLiteral("отношения.krivella"),
+     OneCurve("{\"family\": \"line\", \"k\": 1, \"b\": 0, \"colour\": \"#ff0000\"},\n  "
+              "{\"family\": \"relation\", \"text\": \"a*x <= 3\", \"parameters\": {\"a\": -2}, "
+              "\"colour\": \"#0000ff\"},\n  "
+              "{\"family\": \"relation\", \"text\": \"y < x^2\", \"colour\": \"#0000ff\"}")},
 };
 
 enum class Left { Nothing, Png, Svg, Pdf, Unchanged };
@@ -357,6 +362,24 @@ const Run kRuns[] = {
             "Знаки f(x): − ○ 1 +\n"
             "Ответ: x ∈ (-∞; 1)\n",
      .err = "x^2 - 4: В записи нет знака =, <, >, ≤, ≥ или ≠.\n"},
+    // A graphs file's relations with their parameters; its other curves are no relations.
+    {.name = "solve the relations of a graphs file",
+     .arguments = {"--solve", "отношения.krivella"},
+     .exit_code = 0,
+     .out = "-2*x ≤ 3\n"
+            "f(x) ≤ 0, где f(x) = -2*x - 3\n"
+            "Область определения: x — любое число\n"
+            "Нули f(x): x = -1.5\n"
+            "f(x) не определена при: нет\n"
+            "Знаки f(x): + ● -1.5 −\n"
+            "Ответ: x ∈ [-1.5; +∞)\n"
+            "\n"
+            "y < x^2\n"
+            "Ответ: точки плоскости ниже графика y = x^2, граница не входит\n"},
+    {.name = "solve a bad graphs file",
+     .arguments = {"--solve", "плохой.krivella"},
+     .exit_code = 1,
+     .err = "Файл «плохой.krivella»: это не JSON (ошибка в знаке 49).\n"},
     {.name = "solve a missing file",
      .arguments = {"--solve", "нет.txt"},
      .exit_code = 1,

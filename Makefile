@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Thin wrapper over CMake. `make run` and `make test` install what is missing first.
 BUILD ?= build
 JOBS ?= $(shell nproc)
@@ -34,9 +35,10 @@ run: build-run
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# A Debian package of the installed program, in $(BUILD)/.
-package: build
-	@cmake --build $(BUILD) --target package
+# The Debian package, built by dpkg-buildpackage from a clean copy of the tree with the tests that
+# need no display, as $(BUILD)/krivella_VERSION_ARCH.deb.
+package: deps
+	@JOBS=$(JOBS) scripts/build-package $(BUILD)
 
 # The window with a few curves drawn through its own buttons, on a private Xvfb.
 screenshot: build

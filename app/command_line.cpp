@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
@@ -45,6 +46,17 @@ QString UsageText() {
         "      решение методом интервалов каждого уравнения или неравенства из ФАЙЛА, по одному "
         "в строке\n"
         "  krivella --help | --version\n");
+}
+
+QString VersionText() {
+    return QStringLiteral(
+        "krivella " KRIVELLA_VERSION
+        "\n"
+        "© 2026–2027 разработчики Кривеллы\n"
+        "Лицензия GPL-3.0-or-later: GNU GPL версии 3 или любой более поздней версии\n"
+        "<https://www.gnu.org/licenses/gpl-3.0.html>.\n"
+        "Это свободная программа: её можно изменять и распространять.\n"
+        "Никаких гарантий в пределах, допускаемых законом.\n");
 }
 
 CommandLine ParseCommandLine(const QStringList& arguments) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -26,5 +27,8 @@ CommandLine ParseCommandLine(const QStringList& arguments);
 
 // The short usage text printed for --help and after a wrong use.
 QString UsageText();
+
+// What --version prints: the program's name and version, its authors and its licence.
+QString VersionText();
 
 inline constexpr int kExitWrongUse = 2;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <malloc.h>
 #include <QAccessible>
 #include <QApplication>
@@ -54,7 +55,7 @@ int main(int argc, char* argv[]) {
             Print(stdout, UsageText().toStdString());
             return 0;
         case CommandLine::Mode::Version:
-            Print(stdout, "krivella " KRIVELLA_VERSION "\n");
+            Print(stdout, VersionText().toStdString());
             return 0;
         case CommandLine::Mode::WrongUse:
             Print(stderr, "krivella: ");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/standard_streams.h"
 
 void Print(std::FILE* stream, std::string_view text) {

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/study_printout.h"
 
 #include "app/standard_streams.h"
 #include "files/graphs_file.h"
 #include "study/study.h"
+#include "study/typed_study.h"
+#include "ui/cas_client.h"
 #include "ui/dialogs.h"
 
 int PrintStudies(const QString& graphs_file, char separator, std::FILE* out, Dialogs& dialogs) {
@@ -11,6 +14,14 @@ int PrintStudies(const QString& graphs_file, char separator, std::FILE* out, Dia
         dialogs.ShowError(reading.message.toStdString());
         return 1;
     }
+    // The typed functions' exact studies first, each within the worker's limits.
+    CasClient worker;
+    for (const Curve& curve : reading.curves) {
+        if (const std::optional<ExactRequest> request = TypedStudyRequest(curve.source)) {
+            worker.Ask(RequestText(*request));
+        }
+    }
+    worker.WaitForAll();
     for (std::size_t i = 0; i < reading.curves.size(); ++i) {
         Print(out, i > 0 ? "\n" : "");
         Print(out, StudyText(StudyCurve(reading.curves[i], separator)));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The curve list: a retrace must fit in one 60 Hz frame (16 ms) for 100 curves of every family.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A typed curve of 20 operations worked out at 800 points: by the rewriter, as curves are drawn
 // now, and by the tree of its text read once.
 #include <benchmark/benchmark.h>

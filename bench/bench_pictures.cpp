@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the plot: a 1600-pixel PNG and an SVG of 20 curves, and the window's plot repainted
 // at a device pixel ratio of 2 after a build and a step of the trace, on Qt's offscreen platform;
 // the letters of 200 special points placed within 5 ms.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The special points of the plot and the trace: one trace step (the move, its stop on a special
 // point and the label) far within the 2 ms a step may take with the repaint; the special points of
 // 20 curves of all families, where every two of them meet included, within 10 ms, and written

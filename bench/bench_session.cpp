@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session kept while the plot changes 100 times a second, as a drag changes it: how long the
 // window's thread goes at most without turning to its events. The keeper makes and writes the
 // file on a thread of its own; written on the window's thread instead, for comparison.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The samples of a curve's 3-second sweep within 10 ms, for a curve of each family and a typed
 // function; a trace step's tone far within that.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The study of a curve: a family's within 0.2 ms, a typed expression of 20 operations over
 // [-10; 10] within 20 ms; writing its values again, far less.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `krivella --study` of a graphs file of 1,000 curves, as the program runs it after start-up:
 // read the file, study each curve, write the text. The target is 1 s for the whole run.
 #include <benchmark/benchmark.h>

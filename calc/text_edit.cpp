@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/text_edit.h"
 
 void DeleteText(std::string& text, std::ptrdiff_t position, std::ptrdiff_t count) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "expr/evaluate.h"
 
 #include <array>
@@ -7,6 +8,7 @@
 #include "calc/calculator_state.h"
 #include "calc/errors.h"
 #include "calc/expression.h"
+#include "expr/school_power.h"
 #include "expr/written_value.h"
 
 namespace {
@@ -123,6 +125,11 @@ Extended Run(const FunctionTree& tree, double argument, const ParameterValues& p
             case NodeKind::Logarithm: {
                 const double base = Read(values[node.first]);
                 values[i] = Result<rounding>(LogarithmToBase(base, Read(values[node.second])));
+                break;
+            }
+            case NodeKind::Power: {
+                const double base = Read(values[node.first]);
+                values[i] = Result<rounding>(SchoolPower(base, Read(values[node.second])));
                 break;
             }
             case NodeKind::Fault:

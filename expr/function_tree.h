@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>
@@ -23,6 +24,7 @@ enum class NodeKind : std::uint8_t {
     Logarithm,  // the logarithm of second to the base first
     Fault,      // what fails there, after reading first when it is given
     Rewritten,  // the whole text, worked out by the calculator's rewriter at each x
+    Power,      // first to the power second as school defines it (expr/school_power.h)
 };
 
 // What a Fault node throws.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The calculator keeps every intermediate result as its number text (calc/number_text.h), at most

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Graphs files (.krivella): the plot's curves as UTF-8 JSON that a person can read and edit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any expression text with any argument gives a value or fails with one of the program's errors;
 // the last step of its working reads back as the value. Read as a curve's, with values for its
 // parameters, it also gives a value or one of the program's errors.

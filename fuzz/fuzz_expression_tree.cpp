@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tree of the calculator's reading gives what the rewriter gives for any text, argument and
 // parameters: the same value to the last bit, or the same fault with the same message.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each family's build operation with any coefficient texts draws or fails with one of the
 // program's errors, and leaves the tracer's pen up.
 #include <cstdint>

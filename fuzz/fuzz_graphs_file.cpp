@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes read as a graphs file give curves or a message, never both; curves that were read
 // are written and read again to the same bits.
 #include <QByteArray>

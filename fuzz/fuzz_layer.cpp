@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any sequence of moves, lines and rectangles with any coordinates, with a one-pixel pen or a
 // square one, touches only the pixels the line rule gives (around each, the square's), all on
 // the layer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any byte string either converts or fails with the conversion or overflow error, and every value
 // written converts back to the same text (but for the largest doubles, whose 15-digit text lies
 // beyond the double range and so overflows where it is stored).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The ticks at the integers of both axes with their numbers, the axes' names at their ends and O

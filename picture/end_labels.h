@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The four axis end values as every picture shows them: panels with a two-line frame, sunk

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The one picture of the plot that every output shows: the window at its pixel ratio, PNG, SVG,

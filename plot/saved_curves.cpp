@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/saved_curves.h"
 
 void SavedCurves::Save(const std::vector<Curve>& curves) {

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The window's small pictures: the application icon, the tool button glyphs and the build glyph.
 
 Each function returns (width, height, pixel) where pixel(x, y) gives an (r, g, b) or (r, g, b, a)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/curve_sweep.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Where a point of the plot is heard: its height as a pitch, its place along x as a place between

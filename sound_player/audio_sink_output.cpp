@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound_player/audio_sink_output.h"
 
 #include <QAudioDevice>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "study/exact_intersections.h"
 
 #include "study/exact_number.h"

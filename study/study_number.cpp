@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "study/study_number.h"
 
 #include <cmath>
@@ -16,6 +17,30 @@ struct Overloaded : Ts... {
 template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 
+// A rational as the families write theirs; anything else in school notation, with its decimal
+// beside it unless it holds x or n.
+WrittenValue WriteExact(const Exact& form, double value, char separator) {
+    if (form.kind == ExactKind::Rational) {
+        mpq_class q(form.digits);
+        q.canonicalize();
+        return WriteRational(q, separator);
+    }
+    WrittenValue written = WriteApproximate(value, separator);
+    std::string text = ExactText(form);
+    if (separator != '.') {
+        for (char& c : text) {
+            c = c == '.' ? separator : c;
+        }
+    }
+    const bool formula = UsesArgument(form) || UsesEveryInteger(form);
+    if (formula || text.size() <= kReadableLength) {
+        written.exact = text;
+        written.decimal_beside = !formula;
+        written.decimal = formula ? text : DecimalText(value, separator);
+    }
+    return written;
+}
+
 }  // namespace
 
 double NumberValue(const StudyNumber& number) {
@@ -28,6 +53,7 @@ double NumberValue(const StudyNumber& number) {
             [](const Approximate& a) { return a.value; },
             [](const Calculated& c) { return c.value; },
             [](const RoundedEnd& r) { return r.value; },
+            [](const ExactForm& e) { return e.value; },
         },
         number);
 }
@@ -57,6 +83,7 @@ WrittenValue WriteNumber(const StudyNumber& number, char separator) {
                                              : RoundedText(r.value, separator);
                 return WrittenValue{r.value, text, text, false};
             },
+            [separator](const ExactForm& e) { return WriteExact(e.form, e.value, separator); },
         },
         number);
 }

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <variant>
 
 #include "study/exact_number.h"
+#include "study/exact_value.h"
 #include "study/written_value.h"
 
 // A number of the study as it was found, written only when it is shown, with the separator of
@@ -36,8 +38,15 @@ struct RoundedEnd {
     double value;
 };
 
-using StudyNumber =
-    std::variant<mpq_class, Surd, PiMultiple, PiFamily, Approximate, Calculated, RoundedEnd>;
+// Found by the algebra worker and checked against the function: "1 + √2", "ln 3", "x + 2". Its
+// value is the one worked out from it, at n = 0 for a family.
+struct ExactForm {
+    Exact form;
+    double value;
+};
+
+using StudyNumber = std::variant<mpq_class, Surd, PiMultiple, PiFamily, Approximate, Calculated,
+                                 RoundedEnd, ExactForm>;
 
 // The number's value, as its written form carries it.
 double NumberValue(const StudyNumber& number);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "study/study_values.h"
 
 #include <algorithm>
@@ -6,10 +7,16 @@
 
 #include "study/exact_studies.h"
 #include "study/expression_study.h"
+#include "study/typed_study.h"
 
 StudyValues StudyValuesOf(const Curve& curve) {
     const ExactStudy exact_study = ExactStudyOf(curve.source.family);
     StudyValues values = exact_study != nullptr ? exact_study(curve) : NumericValues(curve);
+    if (exact_study == nullptr) {
+        if (std::optional<StudyValues> exact = KeptTypedValues(curve.source, values)) {
+            values = std::move(*exact);
+        }
+    }
     values.curve = curve;
     // By x; at one x, in the order of the kinds. Each x is worked out once: an exact one costs.
     std::vector<std::pair<std::pair<double, PointKind>, std::size_t>> order;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <optional>
@@ -37,10 +38,11 @@ struct RootPairValue {
     mpz_class radicand;
 };
 
-// "x = 0" or "y = 0".
+// "x = 0" or "y = 0", or on one side only: "y = x при x → +∞".
 struct AsymptoteValue {
     const char* name;
     StudyNumber at;
+    const char* side = "";
 };
 
 struct PointValue {
@@ -59,6 +61,8 @@ struct StudyValues {
     std::string nowhere_defined;
 
     std::vector<IntervalValue> domain;
+    // The domain as the points left out instead: "x ≠ 2", "x ≠ π/2 + πn, n ∈ ℤ".
+    std::vector<StudyNumber> domain_excluded;
     // A single value "y = 3", or the values as intervals.
     std::optional<StudyNumber> single_value;
     std::vector<IntervalValue> range;
@@ -76,10 +80,16 @@ struct StudyValues {
     std::vector<TrendValue> trends;
     // The zeros, the signs and the trends repeat for every integer n.
     bool every_integer = false;
+    // Only the zeros do.
+    bool zeros_every_integer = false;
     std::vector<ExtremumValue> extrema;
     std::vector<AsymptoteValue> asymptotes;
     // As the study's points, ordered so.
     std::vector<PointValue> points;
+    // "y′ = 2x - 2", where the algebra worker found it.
+    std::optional<StudyNumber> derivative;
+    // The lines of a typed function that stayed numeric when the others were found exactly.
+    std::vector<std::string Properties::*> not_exact;
 };
 
 // Never shows a dialog. A kind with an exact study of its own is studied so, any other (a typed

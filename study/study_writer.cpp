@@ -1,10 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "study/study_writer.h"
 
+#include <algorithm>
 #include <string_view>
+#include <variant>
 
 namespace {
 
 constexpr char kEveryInteger[] = ", n ∈ ℤ";
+constexpr char kNotFound[] = "точно не найдено";
 
 class Writer {
   public:
@@ -70,11 +74,22 @@ Properties Written(const StudyValues& v, const Writer& w) {
     }
     const std::string every_integer = v.every_integer ? kEveryInteger : "";
     p.domain = "x ∈ " + UnionText(w.Of(v.domain));
+    if (!v.domain_excluded.empty()) {
+        std::vector<std::string> excluded;
+        bool family = false;
+        for (const StudyNumber& x : v.domain_excluded) {
+            excluded.push_back("x ≠ " + ValueText(w(x)));
+            family = family || std::holds_alternative<PiFamily>(x) ||
+                     (std::holds_alternative<ExactForm>(x) &&
+                      UsesEveryInteger(std::get<ExactForm>(x).form));
+        }
+        p.domain = Joined(excluded, "; ") + (family ? kEveryInteger : "");
+    }
     p.range =
         v.single_value ? Equation("y", w(*v.single_value)) : "y ∈ " + UnionText(w.Of(v.range));
     p.parity = ParityText(v.parity);
     p.periodicity = v.period ? Equation("T", w(*v.period)) : v.any_period ? kAnyPeriod : kNone;
-    p.zeros = Zeros(v, p.domain, w) + every_integer;
+    p.zeros = Zeros(v, p.domain, w) + (v.zeros_every_integer ? kEveryInteger : every_integer);
     p.y_intercept =
         v.y_intercept ? PointText(w(v.y_intercept->x), w(v.y_intercept->y)) : std::string(kNone);
     p.sign = SignText(w.Of(v.positive), w.Of(v.negative)) + every_integer;
@@ -91,9 +106,19 @@ Properties Written(const StudyValues& v, const Writer& w) {
     p.extrema = Joined(extrema, "; ");
     std::vector<std::string> asymptotes;
     for (const AsymptoteValue& a : v.asymptotes) {
-        asymptotes.push_back(Equation(a.name, w(a.at)));
+        asymptotes.push_back(Equation(a.name, w(a.at)) + a.side);
     }
     p.asymptotes = Joined(asymptotes, ", ");
+    const bool family_asymptote =
+        std::any_of(v.asymptotes.begin(), v.asymptotes.end(), [](const auto& a) {
+            return std::holds_alternative<ExactForm>(a.at) &&
+                   UsesEveryInteger(std::get<ExactForm>(a.at).form);
+        });
+    p.asymptotes += family_asymptote ? kEveryInteger : "";
+    for (std::string Properties::*line : v.not_exact) {
+        std::string& value = p.*line;
+        value = (value.find("≈") == std::string::npos ? "≈ " : "") + value + " (" + kNotFound + ")";
+    }
     return p;
 }
 
@@ -107,6 +132,9 @@ Study WriteStudy(const StudyValues& values, char separator) {
     study.exact = values.exact;
     if (values.has_properties) {
         study.lines = PropertyLines(Written(values, w));
+        if (values.derivative) {
+            study.lines.push_back({kDerivativeLabel, "y′ = " + ValueText(w(*values.derivative))});
+        }
     }
     for (const PointValue& point : values.points) {
         study.points.push_back(w.Of(point));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/decimal_separator_source.h"
 
 void DecimalSeparatorSource::Set(char value) {

@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main_window.h"
+#include "ui/cas_client.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -28,6 +30,8 @@
 #include "ui/file_dialogs.h"
 #include "ui/glyphs.h"
 #include "ui/graph_sound.h"
+#include "ui/handbook_pages.h"
+#include "ui/handbook_window.h"
 #include "ui/main_window_layout.h"
 #include "ui/plot_axes_view.h"
 #include "ui/plot_commands.h"
@@ -227,9 +231,18 @@ void TForm1::BuildMenu() {
     background_->SetTicks(Action("TicksAction")->isChecked());
 }
 
+void TForm1::SetAlgebraWorker(const QString& program, int limit_ms) {
+    delete worker_;
+    worker_ = new CasClient(program, limit_ms, this);
+    study_commands_->SetWorker(worker_);
+}
+
 void TForm1::BuildControllers() {
     study_commands_ = new StudyCommands(document_.Curves(), separator_, dialogs_, curve_view_,
                                         Action("StudyAction"), curve_list_->StudyButton(), this);
+    // Found and started at the first study of a typed function, not now.
+    worker_ = new CasClient({}, CasClient::kLimitMs, this);
+    study_commands_->SetWorker(worker_);
     sound_ = new GraphSound(document_.Curves(), curve_view_, Action("SoundAction"), dialogs_, this);
     // A curve is heard whenever it can be studied: while one is selected.
     Action("SoundAction")->setEnabled(Action("StudyAction")->isEnabled());
@@ -275,6 +288,7 @@ void TForm1::WireCommands() {
         {"UndoAction", [this](bool) { plot_commands_->Undo(); }},
         {"RedoAction", [this](bool) { plot_commands_->Redo(); }},
         {"TraceAction", [this](bool) { trace_points_->Trace(); }},
+        {"HandbookAction", [this](bool) { HandbookWindow::Open(*this, Text(kHandbookStart)); }},
         {"PointsAction", [this](bool on) { trace_points_->PointsSwitched(on); }},
         {"GridAction", ViewSwitch("GridAction", &PlotAxesView::SetGrid)},
         {"TicksAction",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The main window, TForm1: tool bar, plot area, range fields, family pages and menu.
@@ -16,6 +17,7 @@
 #include "ui/widgets/layer_view.h"
 #include "ui/wiring.h"
 
+class CasClient;
 class CurveList;
 class Dialogs;
 class EdgeFrame;
@@ -65,6 +67,8 @@ class TForm1 final : public QMainWindow {
     void SetSoundOutput(SoundOutput* output);
     // What writes SVG files and prints in place of the printing module; nullptr puts it back.
     void SetPageOutput(const PageOutput* output);
+    // The algebra worker's program in place of the one beside the program, and its time limit.
+    void SetAlgebraWorker(const QString& program, int limit_ms);
     // Of every number the window reads and shows, and of its dialogs: the system locale's, read
     // at the start and again on a change of locale.
     void SetDecimalSeparator(char separator);
@@ -138,6 +142,7 @@ class TForm1 final : public QMainWindow {
     TraceAndPoints* trace_points_ = nullptr;
     StripController* strip_controller_ = nullptr;
     StudyCommands* study_commands_ = nullptr;
+    CasClient* worker_ = nullptr;
     GraphSound* sound_ = nullptr;
 
     CurveList* curve_list_ = nullptr;

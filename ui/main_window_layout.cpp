@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main_window_layout.h"
 
 const FormLayout kFormLayout{
@@ -220,6 +221,7 @@ const std::vector<CommandSpec> kCommands = {
     {"ViewMenu", "Вид", "GridAction", "Сетка", {}, nullptr, false, true},
     {"ViewMenu", "Вид", "TicksAction", "Деления на осях", {}, nullptr, false, true},
     {"ViewMenu", "Вид", "SoundAction", "Звуковой график", {"Ctrl+Shift+A"}, nullptr},
+    {"N3", "О программе", "HandbookAction", "Справка", {"F1"}, nullptr, true},
 };
 
 const WindowScaleMenuLayout kWindowScaleMenu = {

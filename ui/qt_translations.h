@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Qt's own dialogs and standard buttons (open, save, print, colours, "Отмена") in the user's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The grey line that tells a pupil how the calculator reads the expression, where school reads it

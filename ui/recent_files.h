@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // "Последние файлы": the graphs files opened or saved last, newest first, kept in the program's

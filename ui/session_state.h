@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What a session's curves alone do not say, in a small file beside them: the graphs file they

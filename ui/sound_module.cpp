@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/sound_module.h"
 
 #include "sound_player/sound_output.h"

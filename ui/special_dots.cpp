@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/special_dots.h"
 
 std::vector<OverlayDot> SpecialDots(const PlotPoints& points) {

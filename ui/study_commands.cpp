@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/study_commands.h"
 
 #include <QAction>
@@ -6,6 +7,8 @@
 #include <QPushButton>
 
 #include "study/trace_label.h"
+#include "study/typed_study.h"
+#include "ui/cas_client.h"
 #include "ui/catcher.h"
 #include "ui/decimal_separator_source.h"
 #include "ui/study_dialog.h"
@@ -72,6 +75,40 @@ void StudyCommands::ShowSelected() {
         points = PlotPointLines(*points_, std::size_t(row));
     }
     dialog_->ShowCurve(SelectedCurve(), separator_, points);
+    AskExact();
+}
+
+void StudyCommands::SetWorker(CasClient* worker) {
+    worker_ = worker;
+    connect(worker_, &CasClient::Answered, this, &StudyCommands::ExactAnswered);
+    connect(worker_, &CasClient::WorkerMissing, this, [this] {
+        if (!missing_said_ && dialog_ && dialog_->isVisible()) {
+            missing_said_ = true;
+            dialog_->AddNote(QString::fromUtf8(kWorkerMissingNote));
+        }
+    });
+}
+
+void StudyCommands::AskExact() {
+    const Curve* curve = SelectedCurve();
+    if (worker_ == nullptr || curve == nullptr) {
+        return;
+    }
+    if (const std::optional<ExactRequest> request = TypedStudyRequest(curve->source)) {
+        worker_->Ask(RequestText(*request));
+    }
+}
+
+void StudyCommands::ExactAnswered(const std::string& request) {
+    const Curve* curve = SelectedCurve();
+    if (!dialog_ || !dialog_->isVisible() || curve == nullptr) {
+        return;
+    }
+    const std::optional<ExactRequest> shown = TypedStudyRequest(curve->source);
+    if (shown && RequestText(*shown) == request) {
+        dialog_->ForgetStudy();
+        RunCaught(dialogs_, [this] { ShowSelected(); });
+    }
 }
 
 void StudyCommands::SelectionChanged() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QObject>
@@ -8,6 +9,7 @@
 #include "plot/curve.h"
 #include "study/plot_points.h"
 
+class CasClient;
 class DecimalSeparatorSource;
 class Dialogs;
 class QAction;
@@ -36,12 +38,19 @@ class StudyCommands final : public QObject {
     // The lettered points of the plot, of the same curves, while the plot shows them: the study
     // lists those on its curve. Shown from the next study on.
     void SetPoints(std::shared_ptr<const PlotPoints> points) { points_ = std::move(points); }
+    // The algebra worker's client the exact studies of typed functions are asked of; without one
+    // they are numeric. The dialog shows the numeric study at once and the exact one when it
+    // comes.
+    void SetWorker(CasClient* worker);
 
   private:
     const Curve* SelectedCurve() const;
     void ShowSelected();
     void SelectionChanged();
     void ShowListMenu(const QPoint& position);
+    // Asks the worker for the selected curve's exact study unless it is known.
+    void AskExact();
+    void ExactAnswered(const std::string& request);
 
     const std::vector<Curve>& curves_;
     char separator_;
@@ -52,4 +61,7 @@ class StudyCommands final : public QObject {
     QWidget* window_;
     StudyDialog* dialog_ = nullptr;
     std::shared_ptr<const PlotPoints> points_;
+    CasClient* worker_ = nullptr;
+    // The worker is missing: said once, on the study shown then.
+    bool missing_said_ = false;
 };

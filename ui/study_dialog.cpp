@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/study_dialog.h"
 
 #include <QClipboard>
@@ -83,6 +84,7 @@ StudyDialog::StudyDialog(QWidget* parent)
     formula_->setWordWrap(true);
     formula_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     note_->setObjectName("StudyNote");
+    note_->setTextFormat(Qt::PlainText);
     note_->setWordWrap(true);
     QPalette grey = note_->palette();
     grey.setColor(QPalette::WindowText, QColor(0x5F, 0x5F, 0x5F));
@@ -135,6 +137,12 @@ void StudyDialog::ShowCurve(const Curve* curve, char separator,
         study_->lines.insert(study_->lines.end(), more.begin(), more.end());
     }
     ShowStudy();
+}
+
+void StudyDialog::AddNote(const QString& text) {
+    const QString note = note_->text();
+    note_->setText(note.isEmpty() ? text : note + QLatin1Char('\n') + text);
+    note_->show();
 }
 
 void StudyDialog::PlaceBeside(const QWidget& window) {

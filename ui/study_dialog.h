@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QDialog>
@@ -33,6 +34,10 @@ class StudyDialog final : public QDialog {
     void SetStudy(std::function<StudyValues(const Curve&)> study) {
         study_curve_ = std::move(study);
     }
+    // The next ShowCurve studies its curve again, as after the worker's answer came.
+    void ForgetStudy() { found_.reset(); }
+    // A remark after the note of the study shown, until the next is shown.
+    void AddNote(const QString& text);
     // As tall as the study shown, beside the window where its screen has room, so that the
     // window's list stays in reach; otherwise where the toolkit puts a dialog.
     void PlaceBeside(const QWidget& window);

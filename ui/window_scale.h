@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The window's scale as chosen under "Вид" → "Масштаб окна", in per cent: the pages, the plot

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "vector_output/qt_page_output.h"
 
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times SpeedButton2 on the real window for expressions of about 100,000 characters: from the
 // click to the result in Edit13, then the repaint that follows.
 #include <QAbstractButton>

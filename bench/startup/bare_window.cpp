@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for the start-up figures: what any Qt Widgets program of the main window's size pays
 // to show a label, a field, two pages and a list of colours with swatches.
 #include <QApplication>

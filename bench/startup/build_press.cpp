@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times a press of the straight line's build button together with a repaint of the whole main
 // window, on Qt's offscreen platform; prints the median, the 90th percentile and the largest.
 #include <QAbstractButton>

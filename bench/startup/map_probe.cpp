@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and reports, on one line, the milliseconds from launch until it maps a
 // top-level window on the X display and its resident memory (VmRSS, kB) one second later; then
 // ends it. Map events are read as the server sends them, so the time resolution is that of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/step_list.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What working a text out at one x gave, by the rewriter and by the tree, so that the tests and

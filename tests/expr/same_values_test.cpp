@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tree of the calculator's reading against the rewriter itself, at many x and parameters:
 // every text must give the same value, to the last bit, or the same fault with the same message.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A kind of curve added as one row of the kinds table, the constant y = c: drawn, heard, met and
 // studied numerically, described, given its knob and formula, written to a graphs file and read
 // back, with no code of its own anywhere else.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The axes' ticks, numbers and names in the plot's pictures: where the ticks stand at each scale,
 // that the numbers are drawn where their boxes say and never under an end value, which numbers
 // a font leaves room for, and that the curves stay over all of it.

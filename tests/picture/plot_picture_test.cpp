@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot's pictures without a window: the border and the end labels the window hands over,
 // finer scales against the exact curves, SVG and PDF files, and exports that fail.
 #include <QBuffer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A curve's one function of x (plot/curve_function.h): where it has a value, and the tree a typed
 // curve holds used only for the text it was read from.
 #include "plot/curve_function.h"

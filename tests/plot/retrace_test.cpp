@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Retrace and FollowCurves (plot/families.h), and the list of curves that the builds keep for them.
 #include "plot/families.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A retrace after a change draws what a plot drawing the changed list afresh draws, though it
 // keeps the samples of the typed curves that did not change (plot/sampled_curves.h).
 #include "plot/families.h"

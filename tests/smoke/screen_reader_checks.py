@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader hears from the running program, read over the accessibility bus with
 pyatspi, the library Orca itself reads it with.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The helpers the tests, the benchmarks and the fuzz targets share, as one header-only library:
 # they include them as "tests/support/....h" and link krivella_test_support. Every folder that
 # uses them includes this file; the first to do so defines the target.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Reading the plot's pictures back: the plot inside its border, the end labels' boxes, the bytes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built program run without a display, as a script or a pupil's terminal runs it: what it
 // prints, how it exits and which files it leaves.
 #include <QDir>
@@ -143,7 +144,12 @@ const Run kRuns[] = {
     {.name = "version",
      .arguments = {"--version"},
      .exit_code = 0,
-     .out = "krivella " KRIVELLA_VERSION "\n"},
+     .out = "krivella " KRIVELLA_VERSION "\n"
+            "© 2026–2027 разработчики Кривеллы\n"
+            "Лицензия GPL-3.0-or-later: GNU GPL версии 3 или любой более поздней версии\n"
+            "<https://www.gnu.org/licenses/gpl-3.0.html>.\n"
+            "Это свободная программа: её можно изменять и распространять.\n"
+            "Никаких гарантий в пределах, допускаемых законом.\n"},
     {.name = "value",
      .arguments = {"--eval", "2*x^2+3*x+4", "--x", "2"},
      .exit_code = 0,
@@ -745,7 +751,8 @@ class CommandLineTest : public QObject {
             studies << output.out;
         }
         QVERIFY2(studies[0].startsWith("y=-0.5*(x-2)^2+3\n"), qPrintable(studies[0]));
-        QVERIFY2(studies[0].contains(Text("максимум y ≈ 3 при x ≈ 2")), qPrintable(studies[0]));
+        // Exact from the algebra worker in the build tree.
+        QVERIFY2(studies[0].contains(Text("максимум y = 3 при x = 2")), qPrintable(studies[0]));
         QCOMPARE(studies[0].section('\n', 1), studies[1].section('\n', 1));
     }
 

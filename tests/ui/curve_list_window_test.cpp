@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot's curve list on the window: rows and formulas, hiding, deleting, double click, undo
 // and redo, graphs files through the menu, the last session kept on leaving, expressions under
 // either decimal separator, curves that cannot be drawn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's save dialog as the window asks it for a picture: the line width is a field of
 // the dialog, offered at the width given and read back when the dialog is accepted.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Звуковой график" and the trace's tones on the window: what reaches the sound output, and what
 // the window says where nothing can be played.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every label's text whole inside its box, measured from the pixels: the label as the window shows
 // it against the same text drawn with room to spare. A fall-back face taller than the face the
 // layout was made for would lose its glyphs' tails (the hyperbola's "у" read "v"). The test runs

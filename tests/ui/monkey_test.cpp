@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A monkey at the real window: thousands of random clicks, typed texts, colour and page changes
 // and pointer moves from a fixed seed. Afterwards the window must still calculate and draw.
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot's document without a window: changes, undo steps, the file and its modified state,
 // and what it tells its listeners.
 #include <QSignalSpy>

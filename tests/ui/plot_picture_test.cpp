@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot's picture as the window gives it: the pixels against the window's layer, the end values
 // against its panels, printing, and the window's export and copy.
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printing module as the window loads it: an SVG document painted as asked, and a print
 // that is not made when its dialog is cancelled.
 #include <QApplication>

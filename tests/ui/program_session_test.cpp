@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built program's session, on Qt's offscreen platform: kept after a change whatever ends the
 // program, offered by the next start, and left open only by a program killed; two programs at
 // once keep two sessions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Последние файлы": the files opened and saved last, newest first and at most eight, each
 // opened from the submenu; a missing one is said and removed; every window shares them.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot area on a screen of another device pixel ratio than 1, set by QT_SCALE_FACTOR (the test
 // runs once at each of 1.25, 1.5 and 2): the curves and the axes are drawn at the device's pixels,
 // even and as heavy as at 100 %, round(ratio) device pixels wide, never an enlarged 400-pixel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session kept while the program runs: written a moment after a change and off the window's
 // thread, never emptied, failures said once; which session a restore offers and which are kept.
 #include <spawn.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player module as the window loads it: only from the folders it is given, each an absolute
 // path, and playing nothing where no sound server answers, as on a machine without sound.
 #include <QCoreApplication>

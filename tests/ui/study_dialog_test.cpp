@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Исследование функции" on the window: the study of the selected curve, its copy as text, the
 // dialog following the list, the ways to open it and when they are off.
 #include <QAbstractButton>

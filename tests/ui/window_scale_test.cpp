@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Вид" → "Масштаб окна": one scale chosen at a time, remembered, and applied when the program
 // starts. The test starts as the program does, with the scale that an earlier run left
 // (REMEMBERED_SCALE, in per cent, when set) applied before the application object, and checks the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/bevel.h"
 
 Bevel::Bevel(QWidget* parent) : QFrame(parent) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/colour_choice.h"
 
 #include "ui/widgets/palette_colour.h"

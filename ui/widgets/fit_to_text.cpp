@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/fit_to_text.h"
 
 void FitToText(QLabel* label) {

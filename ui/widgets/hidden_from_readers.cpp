@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/hidden_from_readers.h"
 
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/labeled_edit.h"
 
 #include "ui/widgets/fit_to_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/tab_bar_accessible.h"
 
 #include <QPointer>

@@ -1,0 +1,1095 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "study/typed_study.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <numeric>
+
+#include "expr/evaluate.h"
+#include "plot/curve_function.h"
+#include "study/domain_boundaries.h"
+#include "study/exact_answers.h"
+#include "study/exact_studies.h"
+#include "study/expression_study.h"
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr char kPartlyNote[] = "Где точно не найдено — на отрезке [-10; 10], приближённо.";
+
+bool Near(double a, double b, double tolerance = 1e-9) {
+    return std::fabs(a - b) <= tolerance * std::max({1.0, std::fabs(a), std::fabs(b)});
+}
+
+// The function as the plot works it out, and the checks of the worker's answers against it.
+class Function {
+  public:
+    Function(const FunctionTree& tree, const ParameterValues& parameters)
+        : tree_(tree), parameters_(parameters) {}
+
+    std::optional<double> At(double x) const {
+        if (!std::isfinite(x)) {
+            return std::nullopt;
+        }
+        return ValueAt(tree_, x, parameters_);
+    }
+    bool Defined(double x) const { return At(x).has_value(); }
+
+    // f(x) is 0, as near as doubles tell.
+    bool ZeroAt(double x) const {
+        const std::optional<double> y = At(x);
+        if (!y) {
+            return false;
+        }
+        const double h = 1e-6 * std::max(1.0, std::fabs(x));
+        const std::optional<double> left = At(x - h);
+        const std::optional<double> right = At(x + h);
+        const double slope_scale =
+            std::max(left ? std::fabs(*left) : 0.0, right ? std::fabs(*right) : 0.0);
+        return std::fabs(*y) <= 1e-9 + 1e-3 * slope_scale;
+    }
+
+    const FunctionTree& tree() const { return tree_; }
+    const ParameterValues& parameters() const { return parameters_; }
+
+  private:
+    const FunctionTree& tree_;
+    ParameterValues parameters_;
+};
+
+ExactForm FormOf(const ExactLine& line) {
+    return {line.value, ExactNumber(line.value)};
+}
+
+// A family's members for n = −k..k.
+std::vector<double> Members(const Exact& family, int k) {
+    std::vector<double> xs;
+    for (int n = -k; n <= k; ++n) {
+        xs.push_back(ExactNumber(family, 0, n));
+    }
+    return xs;
+}
+
+// A point where the domain is cut, with its exact value.
+struct Cut {
+    double x;
+    ExactForm form;
+    // f there, where the worker found it.
+    std::optional<ExactForm> y;
+};
+
+struct Domain {
+    bool exact = false;
+    // Not periodic: the intervals, from left to right, with the cuts at their ends.
+    std::vector<IntervalValue> intervals;
+    std::vector<StudyNumber> excluded;
+    bool periodic = false;
+    std::vector<Cut> cuts;
+};
+
+StudyNumber EndOf(double x, const std::vector<Cut>& cuts) {
+    for (const Cut& c : cuts) {
+        if (c.x == x) {
+            return c.form;
+        }
+    }
+    return RoundedEnd{x};
+}
+
+// Points inside (a; b) to sample; an infinite end is reached as far as doubles keep an
+// exponent's values.
+std::vector<double> Inside(double a, double b) {
+    std::vector<double> xs;
+    if (std::isinf(a) && std::isinf(b)) {
+        for (double x : {-100.0, -37.5, -3.3, -0.7, 0.0, 0.45, 2.9, 41.0, 100.0}) {
+            xs.push_back(x);
+        }
+    } else if (std::isinf(a)) {
+        for (double d : {1e-7, 1e-3, 0.3, 1.7, 13.0, 100.0}) {
+            xs.push_back(b - d * std::max(1.0, std::fabs(b)));
+        }
+    } else if (std::isinf(b)) {
+        for (double d : {1e-7, 1e-3, 0.3, 1.7, 13.0, 100.0}) {
+            xs.push_back(a + d * std::max(1.0, std::fabs(a)));
+        }
+    } else {
+        for (double t : {1e-7, 1e-3, 0.13, 0.37, 0.5, 0.71, 0.93, 1 - 1e-3, 1 - 1e-7}) {
+            xs.push_back(a + (b - a) * t);
+        }
+    }
+    return xs;
+}
+
+// Left out of the domain, or so near a pole that doubles cannot tell: tg at π/2.
+bool OutAt(const Function& f, double x) {
+    const std::optional<double> y = f.At(x);
+    return !y || std::fabs(*y) > 1e12;
+}
+
+Domain DomainOf(const Function& f, const ExactAnswer& answer) {
+    Domain d;
+    std::vector<Cut> cuts;
+    std::vector<ExactForm> families;
+    for (const ExactSolutions& s : answer.boundaries) {
+        if (!s.found) {
+            return d;
+        }
+        for (std::size_t i = 0; i < s.values.size(); ++i) {
+            const ExactLine& line = s.values[i];
+            if (UsesEveryInteger(line.value)) {
+                families.push_back(FormOf(line));
+            } else if (std::isfinite(line.decimal)) {
+                std::optional<ExactForm> y;
+                const std::optional<double> value = f.At(line.decimal);
+                if (i < s.function_values.size() && s.function_values[i] && value &&
+                    Near(*value, s.function_values[i]->decimal, 1e-9)) {
+                    y = FormOf(*s.function_values[i]);
+                }
+                cuts.push_back({line.decimal, FormOf(line), y});
+            }
+        }
+    }
+    std::sort(cuts.begin(), cuts.end(), [](const Cut& a, const Cut& b) { return a.x < b.x; });
+    cuts.erase(std::unique(cuts.begin(), cuts.end(),
+                           [](const Cut& a, const Cut& b) { return Near(a.x, b.x, 1e-12); }),
+               cuts.end());
+    if (!families.empty()) {
+        // Only points left out, each of every family, and nothing else.
+        if (!cuts.empty()) {
+            return d;
+        }
+        std::vector<double> out;
+        for (const ExactForm& family : families) {
+            for (const double x : Members(family.form, 3)) {
+                if (!OutAt(f, x)) {
+                    return d;
+                }
+                out.push_back(x);
+            }
+        }
+        for (const double x : Inside(-kInfinity, kInfinity)) {
+            const bool near_out =
+                std::any_of(out.begin(), out.end(), [x](double o) { return Near(x, o, 1e-6); });
+            if (!near_out && std::fabs(x) < 100 && !f.Defined(x)) {
+                return d;
+            }
+        }
+        for (int i = -40; i <= 40; ++i) {
+            const double x = i * 0.2371;
+            const bool near_out =
+                std::any_of(out.begin(), out.end(), [x](double o) { return Near(x, o, 1e-6); });
+            if (!near_out && !f.Defined(x)) {
+                return d;
+            }
+        }
+        d.exact = true;
+        d.periodic = true;
+        for (ExactForm& family : families) {
+            const bool same = std::any_of(d.excluded.begin(), d.excluded.end(), [&](const auto& e) {
+                return ExactCode(std::get<ExactForm>(e).form) == ExactCode(family.form);
+            });
+            if (!same) {
+                d.excluded.push_back(std::move(family));
+            }
+        }
+        return d;
+    }
+    // Pieces between the cuts, each in or out as a whole, and the cuts themselves.
+    std::vector<double> ends{-kInfinity};
+    for (const Cut& c : cuts) {
+        ends.push_back(c.x);
+    }
+    ends.push_back(kInfinity);
+    std::vector<bool> piece_in;
+    for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
+        int in = 0;
+        int out = 0;
+        for (const double x : Inside(ends[i], ends[i + 1])) {
+            (f.Defined(x) ? in : out) += 1;
+        }
+        if (in > 0 && out > 0) {
+            return d;
+        }
+        piece_in.push_back(in > 0);
+    }
+    std::vector<IntervalValue> intervals;
+    std::optional<IntervalValue> open;
+    for (std::size_t i = 0; i < piece_in.size(); ++i) {
+        if (i == 0) {
+            if (piece_in[0]) {
+                open = IntervalValue{RoundedEnd{-kInfinity}, RoundedEnd{-kInfinity}, false, false};
+            }
+            continue;
+        }
+        const double cut = ends[i];
+        const bool defined = f.Defined(cut);
+        if (open) {
+            if (defined && piece_in[i]) {
+                continue;
+            }
+            open->to = EndOf(cut, cuts);
+            open->to_closed = defined;
+            intervals.push_back(*open);
+            open.reset();
+            if (piece_in[i]) {
+                open = IntervalValue{EndOf(cut, cuts), EndOf(cut, cuts), false, false};
+            }
+        } else if (piece_in[i]) {
+            open = IntervalValue{EndOf(cut, cuts), EndOf(cut, cuts), defined, false};
+        } else if (defined) {
+            // A point by itself.
+            intervals.push_back({EndOf(cut, cuts), EndOf(cut, cuts), true, true});
+        }
+    }
+    if (open) {
+        open->to = RoundedEnd{kInfinity};
+        intervals.push_back(*open);
+    }
+    if (intervals.empty()) {
+        return d;
+    }
+    d.exact = true;
+    d.cuts = cuts;
+    d.intervals = intervals;
+    // ℝ without some points is written as those points: "x ≠ 2".
+    bool all_but_points = !cuts.empty();
+    for (std::size_t i = 0; i < piece_in.size(); ++i) {
+        all_but_points = all_but_points && piece_in[i];
+    }
+    for (const Cut& c : cuts) {
+        all_but_points = all_but_points && !f.Defined(c.x);
+    }
+    if (all_but_points) {
+        for (const Cut& c : cuts) {
+            d.excluded.push_back(c.form);
+        }
+    }
+    return d;
+}
+
+// (from; to) as numbers.
+std::pair<double, double> Ends(const IntervalValue& i) {
+    return {NumberValue(i.from), NumberValue(i.to)};
+}
+
+bool InDomain(const Domain& d, double x, bool inner) {
+    for (const IntervalValue& i : d.intervals) {
+        const auto [a, b] = Ends(i);
+        if ((x > a && x < b) ||
+            (!inner && ((x == a && i.from_closed) || (x == b && i.to_closed)))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct ExactZeros {
+    bool exact = false;
+    std::vector<StudyNumber> zeros;
+    std::vector<double> xs;  // not periodic
+    bool every_integer = false;
+};
+
+ExactZeros ZerosOf(const Function& f, const ExactAnswer& answer, const StudyValues& numeric) {
+    ExactZeros z;
+    if (!answer.zeros.found) {
+        return z;
+    }
+    std::vector<double> all;
+    for (const ExactLine& line : answer.zeros.values) {
+        if (UsesEveryInteger(line.value)) {
+            const std::vector<double> members = Members(line.value, 6);
+            if (!std::all_of(members.begin(), members.end(),
+                             [&f](double x) { return f.ZeroAt(x); })) {
+                return z;
+            }
+            z.every_integer = true;
+            all.insert(all.end(), members.begin(), members.end());
+            z.zeros.push_back(FormOf(line));
+            continue;
+        }
+        // Giac's solutions outside the domain are no zeros.
+        if (!f.Defined(line.decimal)) {
+            continue;
+        }
+        if (!f.ZeroAt(line.decimal)) {
+            return z;
+        }
+        if (std::any_of(z.xs.begin(), z.xs.end(),
+                        [&](double x) { return Near(x, line.decimal); })) {
+            continue;
+        }
+        z.xs.push_back(line.decimal);
+        all.push_back(line.decimal);
+        z.zeros.push_back(FormOf(line));
+    }
+    if (z.every_integer && !z.xs.empty()) {
+        return z;
+    }
+    // Every zero the numeric study saw must be among them: Giac misses some.
+    for (const StudyNumber& seen : numeric.zeros) {
+        const double x = NumberValue(seen);
+        if (!std::any_of(all.begin(), all.end(), [x](double e) { return Near(x, e, 1e-5); })) {
+            return z;
+        }
+    }
+    std::vector<std::pair<double, StudyNumber>> ordered;
+    for (std::size_t i = 0; i < z.zeros.size(); ++i) {
+        ordered.push_back({NumberValue(z.zeros[i]), z.zeros[i]});
+    }
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    z.zeros.clear();
+    for (auto& [x, zero] : ordered) {
+        z.zeros.push_back(std::move(zero));
+    }
+    std::sort(z.xs.begin(), z.xs.end());
+    z.exact = true;
+    return z;
+}
+
+// A value written exactly as a decimal of the number text's digits, or nothing.
+std::optional<StudyNumber> PlainValue(std::optional<double> y) {
+    if (!y) {
+        return std::nullopt;
+    }
+    const double rounded = std::round(*y * 1e6) / 1e6;
+    if (!Near(*y, rounded, 1e-12)) {
+        return std::nullopt;
+    }
+    return Calculated{rounded};
+}
+
+struct ExactExtrema {
+    bool exact = false;
+    std::vector<ExtremumValue> extrema;
+};
+
+ExactExtrema ExtremaOf(const Function& f, const Domain& d, const ExactAnswer& answer,
+                       const StudyValues& numeric) {
+    ExactExtrema e;
+    if (!answer.critical_found || !d.exact || d.periodic) {
+        return e;
+    }
+    for (const ExactPoint& p : answer.critical) {
+        const double x = p.x.decimal;
+        if (!InDomain(d, x, true)) {
+            continue;
+        }
+        const std::optional<double> y = f.At(x);
+        if (!y || !Near(*y, p.y.decimal, 1e-7)) {
+            return e;
+        }
+        int above = 0;
+        int below = 0;
+        for (double h : {1e-4, 1e-3}) {
+            for (double side : {-1.0, 1.0}) {
+                const std::optional<double> near = f.At(x + side * h * std::max(1.0, std::fabs(x)));
+                if (!near) {
+                    return e;
+                }
+                (*near > *y ? above : *near < *y ? below : above) += 1;
+            }
+        }
+        if (above == 4 || below == 4) {
+            e.extrema.push_back({below == 4, FormOf(p.x), FormOf(p.y)});
+        }
+    }
+    // A corner, where a modulus turns: an extremum without a derivative.
+    for (const Cut& c : d.cuts) {
+        if (!InDomain(d, c.x, true)) {
+            continue;
+        }
+        const std::optional<double> y = f.At(c.x);
+        const std::optional<double> left = f.At(c.x - 1e-4 * std::max(1.0, std::fabs(c.x)));
+        const std::optional<double> right = f.At(c.x + 1e-4 * std::max(1.0, std::fabs(c.x)));
+        const std::optional<StudyNumber> plain =
+            c.y ? std::optional<StudyNumber>(*c.y) : PlainValue(y);
+        if (!y || !left || !right || !plain) {
+            continue;
+        }
+        const bool maximum = *left < *y && *right < *y;
+        const bool minimum = *left > *y && *right > *y;
+        const bool known = std::any_of(e.extrema.begin(), e.extrema.end(),
+                                       [&c](const auto& x) { return Near(NumberValue(x.x), c.x); });
+        if ((maximum || minimum) && !known) {
+            e.extrema.push_back({maximum, c.form, *plain});
+        }
+    }
+    // Every extremum the numeric study saw, a corner among them, must be among them.
+    for (const ExtremumValue& seen : numeric.extrema) {
+        const double x = NumberValue(seen.x);
+        if (!std::any_of(e.extrema.begin(), e.extrema.end(), [x](const ExtremumValue& found) {
+                return Near(x, NumberValue(found.x), 1e-3);
+            })) {
+            return e;
+        }
+    }
+    std::sort(e.extrema.begin(), e.extrema.end(),
+              [](const auto& a, const auto& b) { return NumberValue(a.x) < NumberValue(b.x); });
+    e.exact = true;
+    return e;
+}
+
+// The domain's intervals cut at the points given: the pieces, with closed ends at the cuts when
+// `close_cuts`.
+std::vector<IntervalValue> Pieces(const Domain& d, const std::vector<StudyNumber>& at,
+                                  bool close_cuts) {
+    std::vector<IntervalValue> pieces;
+    for (const IntervalValue& i : d.intervals) {
+        IntervalValue piece = i;
+        for (const StudyNumber& c : at) {
+            const double x = NumberValue(c);
+            const auto [a, b] = Ends(piece);
+            if (x > a && x < b) {
+                IntervalValue left = piece;
+                left.to = c;
+                left.to_closed = close_cuts;
+                pieces.push_back(left);
+                piece.from = c;
+                piece.from_closed = close_cuts;
+            }
+        }
+        pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+// +1, −1, or 0 where the samples disagree or are not there.
+int SignOn(const Function& f, const IntervalValue& piece) {
+    const auto [a, b] = Ends(piece);
+    int sign = 0;
+    for (const double x : Inside(a, b)) {
+        const std::optional<double> y = f.At(x);
+        if (!y || *y == 0) {
+            return 0;
+        }
+        const int s = *y > 0 ? 1 : -1;
+        if (sign != 0 && s != sign) {
+            return 0;
+        }
+        sign = s;
+    }
+    return sign;
+}
+
+std::optional<Trend> TrendOn(const Function& f, const IntervalValue& piece) {
+    const auto [a, b] = Ends(piece);
+    std::vector<double> xs = Inside(a, b);
+    std::sort(xs.begin(), xs.end());
+    std::optional<double> last;
+    int rises = 0;
+    int falls = 0;
+    for (const double x : xs) {
+        const std::optional<double> y = f.At(x);
+        if (!y) {
+            return std::nullopt;
+        }
+        if (last) {
+            (*y > *last ? rises : *y < *last ? falls : rises) += *y == *last ? 0 : 1;
+        }
+        last = y;
+    }
+    if (rises > 0 && falls == 0) {
+        return Trend::Increasing;
+    }
+    if (falls > 0 && rises == 0) {
+        return Trend::Decreasing;
+    }
+    return std::nullopt;
+}
+
+// |f| runs off to infinity beside x, from inside the domain.
+bool RunsOff(const Function& f, double x, double side) {
+    double last = -1;
+    double step = -1;
+    for (double h : {1e-2, 1e-4, 1e-8, 1e-12}) {
+        const std::optional<double> y = f.At(x + side * h * std::max(1.0, std::fabs(x)));
+        if (!y) {
+            return false;
+        }
+        const double size = std::fabs(*y);
+        if (last >= 0) {
+            if (size <= last || (step > 0 && size - last < 0.5 * step)) {
+                return false;
+            }
+            step = size - last;
+        }
+        last = size;
+    }
+    return true;
+}
+
+// f(x) − (kx + b) goes to 0 as x runs off to the side.
+bool Approaches(const Function& f, double k, double b, double side) {
+    double last = kInfinity;
+    for (double x : {1e2, 1e3, 1e5, 1e7}) {
+        const std::optional<double> y = f.At(side * x);
+        if (!y) {
+            // Beyond doubles, as 2^x at -1e5.
+            if (x <= 1e2) {
+                return false;
+            }
+            break;
+        }
+        const double gap = std::fabs(*y - (k * side * x + b));
+        if (gap > last && gap > 1e-9) {
+            return false;
+        }
+        last = gap;
+    }
+    return last <= 1e-3 * std::max(1.0, std::fabs(b));
+}
+
+struct Period {
+    bool exact = false;
+    std::optional<StudyNumber> period;
+};
+Period PeriodOf(const Function& f);
+
+struct Sides {
+    bool exact = false;
+    std::vector<AsymptoteValue> asymptotes;
+    // What f does at each side: a limit, ±∞, or nothing (the domain ends before).
+    std::optional<StudyNumber> minus;
+    std::optional<StudyNumber> plus;
+};
+
+// "kx + b" from the worker's values.
+Exact LineForm(const ExactLine& k, const ExactLine& b) {
+    const Exact x = Exact::Of(ExactKind::Argument, {});
+    Exact kx = k.decimal == 1 ? x : Exact::Of(ExactKind::Product, {k.value, x});
+    if (b.decimal == 0) {
+        return kx;
+    }
+    return Exact::Of(ExactKind::Sum, {kx, b.value});
+}
+
+Sides SidesOf(const Function& f, const Domain& d, const ExactAnswer& answer,
+              const StudyValues& numeric) {
+    Sides s;
+    if (d.exact && d.periodic) {
+        // The points left out where it runs off, for every n; nothing at the infinities of a
+        // periodic function.
+        for (const StudyNumber& family : d.excluded) {
+            const Exact& form = std::get<ExactForm>(family).form;
+            bool runs_off = true;
+            for (const double x : Members(form, 2)) {
+                runs_off = runs_off && RunsOff(f, x, 1) && RunsOff(f, x, -1);
+            }
+            if (runs_off) {
+                s.asymptotes.push_back({"x", family});
+            }
+        }
+        s.exact = PeriodOf(f).period.has_value();
+        return s;
+    }
+    if (!d.exact) {
+        return s;
+    }
+    std::vector<AsymptoteValue> vertical;
+    for (const IntervalValue& i : d.intervals) {
+        const auto [a, b] = Ends(i);
+        for (const auto& [end, side, closed, number] :
+             {std::tuple{a, 1.0, i.from_closed, i.from}, std::tuple{b, -1.0, i.to_closed, i.to}}) {
+            if (std::isinf(end) || closed || !RunsOff(f, end, side)) {
+                continue;
+            }
+            const bool known = std::any_of(vertical.begin(), vertical.end(),
+                                           [&](const auto& v) { return NumberValue(v.at) == end; });
+            if (!known) {
+                vertical.push_back({"x", number});
+            }
+        }
+    }
+    for (const AsymptoteValue& seen : numeric.asymptotes) {
+        const double x = NumberValue(seen.at);
+        if (!std::any_of(vertical.begin(), vertical.end(),
+                         [x](const auto& v) { return Near(x, NumberValue(v.at), 1e-3); })) {
+            return s;
+        }
+    }
+    s.asymptotes = vertical;
+    std::optional<Exact> lines[2];
+    const ExactSide* sides[2] = {&answer.minus, &answer.plus};
+    const bool reaches[2] = {std::isinf(NumberValue(d.intervals.front().from)),
+                             std::isinf(NumberValue(d.intervals.back().to))};
+    for (int i = 0; i < 2; ++i) {
+        const double direction = i == 0 ? -1 : 1;
+        std::optional<StudyNumber>& limit = i == 0 ? s.minus : s.plus;
+        if (!reaches[i]) {
+            continue;
+        }
+        const ExactSide& side = *sides[i];
+        switch (side.kind) {
+            case ExactSide::Kind::Unknown:
+                return s;
+            case ExactSide::Kind::Limit:
+                if (!Approaches(f, 0, side.limit.decimal, direction)) {
+                    return s;
+                }
+                lines[i] = side.limit.value;
+                limit = FormOf(side.limit);
+                break;
+            case ExactSide::Kind::Oblique:
+                if (!Approaches(f, side.limit.decimal, side.shift.decimal, direction)) {
+                    return s;
+                }
+                lines[i] = LineForm(side.limit, side.shift);
+                limit = RoundedEnd{side.limit.decimal * direction > 0 ? kInfinity : -kInfinity};
+                break;
+            case ExactSide::Kind::PlusInfinity:
+            case ExactSide::Kind::MinusInfinity: {
+                // Growing on towards that infinity, as far as doubles hold it.
+                const double sign = side.kind == ExactSide::Kind::PlusInfinity ? 1 : -1;
+                std::optional<double> last;
+                for (double x : {10.0, 100.0, 1e3, 1e4}) {
+                    const std::optional<double> y = f.At(direction * x);
+                    if (!y) {
+                        break;
+                    }
+                    if (last && sign * *y <= sign * *last) {
+                        return s;
+                    }
+                    last = y;
+                }
+                if (!last) {
+                    return s;
+                }
+                const bool plus = sign > 0;
+                limit = RoundedEnd{plus ? kInfinity : -kInfinity};
+                break;
+            }
+        }
+    }
+    const auto value_of = [](const Exact& e) { return ExactForm{e, ExactNumber(e)}; };
+    if (lines[0] && lines[1] && ExactCode(*lines[0]) == ExactCode(*lines[1])) {
+        s.asymptotes.push_back({"y", value_of(*lines[0])});
+    } else {
+        if (lines[1]) {
+            s.asymptotes.push_back({"y", value_of(*lines[1]), " при x → +∞"});
+        }
+        if (lines[0]) {
+            s.asymptotes.push_back({"y", value_of(*lines[0]), " при x → -∞"});
+        }
+    }
+    s.exact = true;
+    return s;
+}
+
+// The values over each interval of the domain, from its ends, its extrema and its limits.
+std::optional<std::vector<IntervalValue>> RangeOf(const Function& f, const Domain& d,
+                                                  const ExactExtrema& e, const Sides& sides) {
+    if (!d.exact || d.periodic || !e.exact || !sides.exact) {
+        return std::nullopt;
+    }
+    struct Candidate {
+        StudyNumber value;
+        bool attained;
+    };
+    std::vector<IntervalValue> images;
+    for (std::size_t k = 0; k < d.intervals.size(); ++k) {
+        const IntervalValue& i = d.intervals[k];
+        const auto [a, b] = Ends(i);
+        std::vector<Candidate> candidates;
+        for (const auto& [end, side, closed] :
+             {std::tuple{a, 1.0, i.from_closed}, std::tuple{b, -1.0, i.to_closed}}) {
+            if (std::isinf(end)) {
+                const std::optional<StudyNumber>& limit = end < 0 ? sides.minus : sides.plus;
+                if (!limit) {
+                    return std::nullopt;
+                }
+                candidates.push_back({*limit, false});
+            } else if (closed) {
+                std::optional<StudyNumber> y = PlainValue(f.At(end));
+                for (const Cut& c : d.cuts) {
+                    if (c.x == end && c.y) {
+                        y = *c.y;
+                    }
+                }
+                if (!y) {
+                    return std::nullopt;
+                }
+                candidates.push_back({*y, true});
+            } else if (RunsOff(f, end, side)) {
+                const std::optional<double> y =
+                    f.At(end + side * 1e-9 * std::max(1.0, std::fabs(end)));
+                candidates.push_back({RoundedEnd{*y > 0 ? kInfinity : -kInfinity}, false});
+            } else {
+                const std::optional<StudyNumber> y =
+                    PlainValue(f.At(end + side * 1e-9 * std::max(1.0, std::fabs(end))));
+                if (!y) {
+                    return std::nullopt;
+                }
+                candidates.push_back({*y, false});
+            }
+        }
+        for (const ExtremumValue& x : e.extrema) {
+            if (InDomain(d, NumberValue(x.x), true) && NumberValue(x.x) > a &&
+                NumberValue(x.x) < b) {
+                candidates.push_back({x.y, true});
+            }
+        }
+        const auto least = std::min_element(candidates.begin(), candidates.end(),
+                                            [](const auto& p, const auto& q) {
+                                                return NumberValue(p.value) < NumberValue(q.value);
+                                            });
+        const auto most = std::max_element(candidates.begin(), candidates.end(),
+                                           [](const auto& p, const auto& q) {
+                                               return NumberValue(p.value) < NumberValue(q.value);
+                                           });
+        const auto attained = [&candidates](double v) {
+            return std::any_of(candidates.begin(), candidates.end(), [v](const Candidate& c) {
+                return c.attained && NumberValue(c.value) == v;
+            });
+        };
+        images.push_back({least->value, most->value, attained(NumberValue(least->value)),
+                          attained(NumberValue(most->value))});
+    }
+    std::sort(images.begin(), images.end(), [](const auto& p, const auto& q) {
+        return NumberValue(p.from) < NumberValue(q.from);
+    });
+    std::vector<IntervalValue> merged;
+    for (const IntervalValue& i : images) {
+        if (!merged.empty()) {
+            IntervalValue& last = merged.back();
+            const double last_to = NumberValue(last.to);
+            const double from = NumberValue(i.from);
+            if (from < last_to || (from == last_to && (last.to_closed || i.from_closed))) {
+                if (NumberValue(i.to) > last_to || (NumberValue(i.to) == last_to && i.to_closed)) {
+                    last.to = i.to;
+                    last.to_closed =
+                        i.to_closed || (NumberValue(i.to) == last_to && last.to_closed);
+                }
+                continue;
+            }
+        }
+        merged.push_back(i);
+    }
+    return merged;
+}
+
+// The exact factor α of a linear argument αx + β of a trigonometric function, as a fraction
+// with a small denominator.
+std::optional<mpq_class> LinearFactor(const Function& f, int node) {
+    FunctionTree part = f.tree();
+    part.nodes.resize(std::size_t(node) + 1);
+    const auto u = [&](double x) { return ValueAt(part, x, f.parameters()); };
+    const std::optional<double> u0 = u(0), u1 = u(1), u2 = u(-2.5), u3 = u(7.25);
+    if (!u0 || !u1 || !u2 || !u3) {
+        return std::nullopt;
+    }
+    const double alpha = *u1 - *u0;
+    if (alpha == 0 || !Near(*u2 - *u0, -2.5 * alpha, 1e-10) ||
+        !Near(*u3 - *u0, 7.25 * alpha, 1e-10)) {
+        return std::nullopt;
+    }
+    for (long den = 1; den <= 1000; ++den) {
+        const double num = std::round(std::fabs(alpha) * double(den));
+        if (num >= 1 && Near(num / double(den), std::fabs(alpha), 1e-12)) {
+            return mpq_class(long(num), den);
+        }
+    }
+    return std::nullopt;
+}
+
+bool HasPeriod(const Function& f, double t) {
+    for (int i = -30; i <= 30; ++i) {
+        const double x = i * 0.7313 + 0.05;
+        const std::optional<double> y = f.At(x);
+        const std::optional<double> shifted = f.At(x + t);
+        if (y.has_value() != shifted.has_value() || (y && !Near(*y, *shifted, 1e-8))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The least period as a multiple of π: each sine's, cosine's, tangent's and cotangent's own, their
+// common multiple, and the least part of it that the function repeats after.
+Period PeriodOf(const Function& f) {
+    Period p;
+    std::optional<mpq_class> common;
+    for (const Node& n : f.tree().nodes) {
+        if (n.kind != NodeKind::Function) {
+            continue;
+        }
+        const bool full = n.function == NamedFunction::Sin || n.function == NamedFunction::Cos;
+        const bool half = n.function == NamedFunction::Tg || n.function == NamedFunction::Ctg;
+        if (!full && !half) {
+            continue;
+        }
+        const std::optional<mpq_class> alpha = LinearFactor(f, n.first);
+        if (!alpha) {
+            return p;
+        }
+        const mpq_class own = mpq_class(full ? 2 : 1) / *alpha;
+        if (!common) {
+            common = own;
+        } else {
+            mpz_class num, den;
+            mpz_lcm(num.get_mpz_t(), common->get_num().get_mpz_t(), own.get_num().get_mpz_t());
+            mpz_gcd(den.get_mpz_t(), common->get_den().get_mpz_t(), own.get_den().get_mpz_t());
+            common = mpq_class(num, den);
+            common->canonicalize();
+        }
+    }
+    if (!common) {
+        p.exact = true;  // no period: nothing of it repeats
+        return p;
+    }
+    if (!HasPeriod(f, common->get_d() * std::numbers::pi)) {
+        p.exact = true;
+        return p;
+    }
+    for (int k = 24; k >= 1; --k) {
+        const mpq_class part = *common / k;
+        if (HasPeriod(f, part.get_d() * std::numbers::pi)) {
+            p.period = PiMultiple{part, false};
+            p.exact = true;
+            return p;
+        }
+    }
+    return p;
+}
+
+Parity ParityOf(const Function& f) {
+    bool even = true;
+    bool odd = true;
+    for (int i = 1; i <= 60; ++i) {
+        const double x = i * 0.4171 * (i % 3 == 0 ? 11 : 1);
+        const std::optional<double> y = f.At(x);
+        const std::optional<double> mirror = f.At(-x);
+        if (y.has_value() != mirror.has_value()) {
+            return Parity::Neither;
+        }
+        if (y) {
+            even = even && Near(*y, *mirror, 1e-9);
+            odd = odd && Near(*y, -*mirror, 1e-9);
+        }
+    }
+    return even && odd ? Parity::Both : even ? Parity::Even : odd ? Parity::Odd : Parity::Neither;
+}
+
+bool DerivativeHolds(const Function& f, const Domain& d, const Exact& derivative) {
+    int checked = 0;
+    for (int i = -25; i <= 25; ++i) {
+        const double x = i * 0.3917 + 0.01;
+        if (d.exact && !d.periodic && !InDomain(d, x, true)) {
+            continue;
+        }
+        const auto slope = [&f, x](double h) -> std::optional<double> {
+            const std::optional<double> left = f.At(x - h);
+            const std::optional<double> right = f.At(x + h);
+            if (!left || !right) {
+                return std::nullopt;
+            }
+            return (*right - *left) / (2 * h);
+        };
+        const double h = 1e-7 * std::max(1.0, std::fabs(x));
+        const std::optional<double> fine = slope(h);
+        const std::optional<double> coarse = slope(10 * h);
+        const double exact = ExactNumber(derivative, x);
+        // Where the two steps disagree, the graph bends too sharply there to tell.
+        if (!fine || !coarse || !std::isfinite(exact) || !Near(*fine, *coarse, 1e-4)) {
+            continue;
+        }
+        if (!Near(*fine, exact, 1e-4)) {
+            return false;
+        }
+        ++checked;
+    }
+    return checked >= 5;
+}
+
+}  // namespace
+
+std::optional<ExactRequest> TypedStudyRequest(const CurveSource& source) {
+    if (ExactStudyOf(source.family) != nullptr) {
+        return std::nullopt;
+    }
+    const CurveFunction function(source);
+    const FunctionTree* tree = function.Tree();
+    if (tree == nullptr || tree->nodes.empty()) {
+        return std::nullopt;
+    }
+    for (const Node& n : tree->nodes) {
+        if (n.kind == NodeKind::Fault || n.kind == NodeKind::Rewritten ||
+            (n.kind == NodeKind::Number && !std::isfinite(n.value))) {
+            return std::nullopt;
+        }
+    }
+    ExactRequest request = MakeExactRequest(*tree, source.parameters);
+    request.boundaries = DomainBoundaries(*tree);
+    return request;
+}
+
+StudyValues ExactTypedValues(const CurveSource& source, StudyValues v, const ExactRequest& request,
+                             const ExactAnswer& answer) {
+    (void)request;
+    if (!answer.refused.empty() || !v.has_properties || !v.nowhere_defined.empty()) {
+        return v;
+    }
+    const CurveFunction curve_function(source);
+    if (curve_function.Tree() == nullptr) {
+        return v;
+    }
+    const Function f(*curve_function.Tree(), source.parameters);
+    std::vector<std::string Properties::*> not_exact;
+    const auto keep_numeric = [&not_exact](std::string Properties::*line) {
+        not_exact.push_back(line);
+    };
+
+    const Domain d = DomainOf(f, answer);
+    if (d.exact) {
+        v.domain = d.intervals;
+        v.domain_excluded = d.excluded;
+        if (d.periodic) {
+            v.domain = {{RoundedEnd{-kInfinity}, RoundedEnd{kInfinity}, false, false}};
+        }
+    } else {
+        keep_numeric(&Properties::domain);
+    }
+
+    const ExactZeros z = ZerosOf(f, answer, v);
+    const std::vector<PointValue> numeric_points = v.points;
+    if (z.exact && !v.zero_everywhere) {
+        v.zeros = z.zeros;
+        v.zeros_every_integer = z.every_integer;
+        if (!z.every_integer) {
+            std::erase_if(v.points, [](const PointValue& p) { return p.kind == PointKind::Zero; });
+            for (const StudyNumber& x : z.zeros) {
+                if (NumberValue(x) >= -10 && NumberValue(x) <= 10) {
+                    v.points.push_back({PointKind::Zero, x, Calculated{0}});
+                }
+            }
+        }
+    } else if (!v.zero_everywhere) {
+        keep_numeric(&Properties::zeros);
+    }
+
+    const ExactExtrema e = ExtremaOf(f, d, answer, v);
+    if (e.exact) {
+        v.extrema = e.extrema;
+        std::erase_if(v.points, [](const PointValue& p) {
+            return p.kind == PointKind::Maximum || p.kind == PointKind::Minimum;
+        });
+        for (const ExtremumValue& x : e.extrema) {
+            if (NumberValue(x.x) >= -10 && NumberValue(x.x) <= 10) {
+                v.points.push_back({x.maximum ? PointKind::Maximum : PointKind::Minimum, x.x, x.y});
+            }
+        }
+    } else {
+        keep_numeric(&Properties::extrema);
+    }
+
+    // The sign between the zeros, the trend between the extrema.
+    bool sign_exact = d.exact && !d.periodic && z.exact && !z.every_integer && !v.zero_everywhere;
+    if (sign_exact) {
+        std::vector<IntervalValue> positive, negative;
+        for (const IntervalValue& piece : Pieces(d, z.zeros, false)) {
+            const auto [a, b] = Ends(piece);
+            if (a == b) {
+                continue;
+            }
+            const int sign = SignOn(f, piece);
+            if (sign == 0) {
+                sign_exact = false;
+                break;
+            }
+            IntervalValue open = piece;
+            // A zero is neither positive nor negative.
+            for (const double x : z.xs) {
+                open.from_closed = open.from_closed && x != a;
+                open.to_closed = open.to_closed && x != b;
+            }
+            (sign > 0 ? positive : negative).push_back(open);
+        }
+        if (sign_exact) {
+            v.positive = positive;
+            v.negative = negative;
+        }
+    }
+    if (!sign_exact && !v.zero_everywhere) {
+        keep_numeric(&Properties::sign);
+    }
+    bool trend_exact = d.exact && !d.periodic && e.exact && !v.any_period;
+    if (trend_exact) {
+        std::vector<StudyNumber> at;
+        for (const ExtremumValue& x : e.extrema) {
+            at.push_back(x.x);
+        }
+        std::vector<TrendValue> trends;
+        for (const IntervalValue& piece : Pieces(d, at, true)) {
+            const auto [a, b] = Ends(piece);
+            if (a == b) {
+                continue;
+            }
+            const std::optional<Trend> trend = TrendOn(f, piece);
+            if (!trend) {
+                trend_exact = false;
+                break;
+            }
+            trends.push_back({piece, *trend});
+        }
+        if (trend_exact) {
+            v.trends = trends;
+        }
+    }
+    if (!trend_exact && !v.any_period) {
+        keep_numeric(&Properties::monotonicity);
+    }
+
+    const Sides sides = SidesOf(f, d, answer, v);
+    if (sides.exact) {
+        v.asymptotes = sides.asymptotes;
+    } else {
+        keep_numeric(&Properties::asymptotes);
+    }
+    if (!v.single_value && !v.any_period) {
+        if (const auto range = RangeOf(f, d, e, sides)) {
+            v.range = *range;
+        } else {
+            keep_numeric(&Properties::range);
+        }
+    }
+    if (!v.any_period) {
+        const Period period = PeriodOf(f);
+        if (period.exact) {
+            v.period = period.period;
+        } else {
+            keep_numeric(&Properties::periodicity);
+        }
+    }
+    v.parity = ParityOf(f);
+    if (v.y_intercept && answer.intercept && f.At(0) && Near(*f.At(0), answer.intercept->decimal)) {
+        v.y_intercept->y = FormOf(*answer.intercept);
+        for (PointValue& p : v.points) {
+            if (p.kind == PointKind::YIntercept) {
+                p.y = v.y_intercept->y;
+            }
+        }
+    }
+    if (answer.derivative && DerivativeHolds(f, d, answer.derivative->value)) {
+        v.derivative = ExactForm{answer.derivative->value, answer.derivative->decimal};
+    }
+    v.not_exact = not_exact;
+    v.exact = not_exact.empty();
+    v.note = not_exact.empty() ? "" : kPartlyNote;
+    (void)numeric_points;
+    return v;
+}
+
+std::optional<StudyValues> KeptTypedValues(const CurveSource& source, const StudyValues& numeric) {
+    const std::optional<ExactRequest> request = TypedStudyRequest(source);
+    if (!request) {
+        return std::nullopt;
+    }
+    const std::optional<ExactAnswer> answer = ExactAnswers::Shared().Find(RequestText(*request));
+    if (!answer) {
+        return std::nullopt;
+    }
+    return ExactTypedValues(source, numeric, *request, *answer);
+}

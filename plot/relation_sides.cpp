@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/relation_sides.h"
 
 #include "expr/relation_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The relations' marks in the plot's pictures: the band of the answer on the x axis with its end
 // dots, the shading between the sides, and the regions y ⋚ f(x) with their borders.
 #include <QColor>

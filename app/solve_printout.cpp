@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/standard_streams.h"
-#include "expr/calculator_reading.h"
 #include "files/graphs_file.h"
 #include "plot/curve_formula.h"
 #include "study/interval_method.h"
+#include "study/relation.h"
 #include "ui/dialogs.h"
 
 namespace {
@@ -61,8 +61,8 @@ int PrintSolutions(const QString& file, char separator, std::FILE* out, Dialogs&
     if (!relations) {
         return 1;
     }
-    // The file means the same under any locale, as a graphs file does.
-    const SideReader read = [](const std::string& side) { return ReadCalculatorText(side, '.'); };
+    // With '.' under any locale, as a graphs file holds it.
+    const SideReader read = ReadSchoolSide;
     int exit_code = 0;
     bool first = true;
     for (const Listed& listed : *relations) {

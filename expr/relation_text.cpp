@@ -117,6 +117,10 @@ std::optional<RelationText> CutRelation(std::string_view text) {
     return cut;
 }
 
+bool HasRelationSign(std::string_view text) {
+    return !FindSigns(text).empty();
+}
+
 std::string RelationError(std::string_view text) {
     const std::vector<FoundSign> signs = FindSigns(text);
     if (signs.empty()) {

@@ -30,6 +30,9 @@ struct RelationText {
 // =, <, >, <=, >=, ≤, ≥, ≠ (also != and <>).
 std::optional<RelationText> CutRelation(std::string_view text);
 
+// Whether the text has a relation sign at all: a relation, well written or not, and no function.
+bool HasRelationSign(std::string_view text);
+
 // Why a relation cannot be solved, said to the user; empty when it can.
 std::string RelationError(std::string_view text);
 

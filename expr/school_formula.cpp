@@ -157,11 +157,15 @@ class Writer {
 
     Piece Sum(const Node& node, int bars) const {
         Piece left = Write(node.first, bars);
-        Piece right = Write(node.second, bars);
+        // A negative number of a tree built elsewhere, as a parameter's value put in, turns the
+        // sign before it: "x + (−3)" is written "x − 3", the same value.
+        const Node& second = At(node.second);
+        const bool turned = second.kind == NodeKind::Number && std::signbit(second.value);
+        Piece right = turned ? Number(-second.value) : Write(node.second, bars);
         if (right.rank == Rank::Sum || right.rank == Rank::Sign) {
             right = Bracketed(right);
         }
-        left.text += node.symbol == '+' ? std::string_view(" + ") : kSpacedMinus;
+        left.text += (node.symbol == '+') != turned ? std::string_view(" + ") : kSpacedMinus;
         left.text += right.text;
         left.rank = Rank::Sum;
         left.open_end = right.open_end;

@@ -14,9 +14,10 @@
 #include <string_view>
 
 #include "calc/expression_separator.h"
-#include "expr/relation_text.h"
 #include "calc/number_text.h"
 #include "calc/parameters.h"
+#include "expr/relation_text.h"
+#include "expr/school_reading.h"
 #include "plot/curve_function.h"
 #include "plot/curve_kinds.h"
 #include "plot/families.h"
@@ -91,11 +92,10 @@ bool EndsMantissa(char32_t c) {
 
 // The first letter of an expression's text that stands for nothing: any but x, the parameters and
 // an exponent's E right after a number's digits ("2E3").
-std::optional<QString> UnknownLetter(const QString& text, bool relation) {
+std::optional<QString> UnknownLetter(const QString& text) {
     char32_t before = 0;
     for (const char32_t c : text.toUcs4()) {
         const bool known = !QChar::isLetter(c) || c == 'x' || c == 'X' ||
-                           (relation && (c == 'y' || c == 'Y')) ||
                            (c < 0x80 && ParameterIndex(char(c))) ||
                            ((c == 'E' || c == 'e') && EndsMantissa(before));
         if (!known) {
@@ -115,7 +115,7 @@ std::optional<QString> ParseParameters(const QJsonValue& value, Curve& curve) {
     if (!value.isObject()) {
         return QStringLiteral("параметры (parameters) — не объект JSON");
     }
-    const std::vector<char> used = UsedParameters(curve.source.expression);
+    const std::vector<char> used = SourceParameters(curve.source);
     const QJsonObject parameters = value.toObject();
     for (auto entry = parameters.begin(); entry != parameters.end(); ++entry) {
         const QString letter = entry.key();
@@ -175,21 +175,12 @@ std::optional<QString> ParseCurve(const QJsonValue& value, Curve& curve) {
         message[0] = message[0].toLower();  // it follows the curve's number
         return message;
     }
-    if (IsTyped(curve.source.family)) {
-        const bool relation = curve.source.family == Family::Relation;
+    if (curve.source.family == Family::Expression) {
         const QJsonValue text = object.value(QLatin1String("text"));
         if (!text.isString()) {
             return QStringLiteral("нет текста выражения (text)");
         }
-        if (relation) {
-            if (const std::string error = RelationError(text.toString().toStdString());
-                !error.empty()) {
-                QString message = QString::fromStdString(error);
-                message[0] = message[0].toLower();  // it follows the curve's number
-                return message;
-            }
-        }
-        if (const std::optional<QString> letter = UnknownLetter(text.toString(), relation)) {
+        if (const std::optional<QString> letter = UnknownLetter(text.toString())) {
             return QStringLiteral(
                        "неизвестная буква %1 в выражении (text): кроме x, можно только a, b, c, k")
                 .arg(Quoted(*letter));
@@ -197,6 +188,54 @@ std::optional<QString> ParseCurve(const QJsonValue& value, Curve& curve) {
         // Files written before the separator was fixed hold the writer's locale's, ',' or '.'.
         curve.source.expression =
             WithDecimalSeparator(text.toString().toStdString(), kKeptDecimalSeparator);
+        if (const std::optional<QString> fault =
+                ParseParameters(object.value(QLatin1String("parameters")), curve)) {
+            return fault;
+        }
+        ReadCurveText(curve.source);
+    }
+    if (curve.source.family == Family::Relation) {
+        const QJsonValue text = object.value(QLatin1String("text"));
+        if (!text.isString()) {
+            return QStringLiteral("нет текста отношения (text)");
+        }
+        // Its sides read as school functions are: with '.', whatever the locale.
+        curve.source.expression = text.toString().toStdString();
+        if (const std::string error = RelationError(curve.source.expression); !error.empty()) {
+            QString message = QString::fromStdString(error);
+            message[0] = message[0].toLower();  // it follows the curve's number
+            return message;
+        }
+        const RelationText cut = *CutRelation(curve.source.expression);
+        for (const std::string* side : {&cut.left, &cut.right}) {
+            if (cut.in_y && side == &cut.left) {
+                continue;
+            }
+            const SchoolReading reading = ReadSchoolText(*side, kKeptDecimalSeparator);
+            if (reading.refusal) {
+                return QStringLiteral("отношение %1 (text) не читается: %2")
+                    .arg(Quoted(text.toString()), QString::fromStdString(reading.refusal->message));
+            }
+        }
+        if (const std::optional<QString> fault =
+                ParseParameters(object.value(QLatin1String("parameters")), curve)) {
+            return fault;
+        }
+        ReadCurveText(curve.source);
+    }
+    if (curve.source.family == Family::Function) {
+        const QJsonValue text = object.value(QLatin1String("text"));
+        if (!text.isString()) {
+            return QStringLiteral("нет текста функции (text)");
+        }
+        // Always with '.', whatever the locale of the program that wrote it.
+        curve.source.expression = text.toString().toStdString();
+        const SchoolReading reading =
+            ReadSchoolText(curve.source.expression, kKeptDecimalSeparator);
+        if (reading.refusal) {
+            return QStringLiteral("функция %1 (text) не читается: %2")
+                .arg(Quoted(text.toString()), QString::fromStdString(reading.refusal->message));
+        }
         if (const std::optional<QString> fault =
                 ParseParameters(object.value(QLatin1String("parameters")), curve)) {
             return fault;
@@ -225,7 +264,7 @@ std::optional<QString> ParseCurve(const QJsonValue& value, Curve& curve) {
 // ", "parameters": {...}" with the letters the text uses, in their order; nothing when it uses
 // none.
 QByteArray ParametersText(const Curve& curve) {
-    const std::vector<char> used = UsedParameters(curve.source.expression);
+    const std::vector<char> used = SourceParameters(curve.source);
     if (used.empty()) {
         return {};
     }

@@ -8,8 +8,9 @@
 #include "calc/parameters.h"
 #include "plot/colour.h"
 
-// The seven families drawn from coefficients, and a typed expression in x.
-// Relation is an equation or an inequality typed as text (expr/relation_text.h).
+// The seven families drawn from coefficients, a typed expression in x read as the calculator
+// reads it, a typed function read as school writes it (expr/school_reading.h), and an equation
+// or an inequality typed as text (expr/relation_text.h).
 enum class Family {
     Line,
     Parabola,
@@ -19,7 +20,8 @@ enum class Family {
     Logarithm,
     Exponent,
     Expression,
-    Relation
+    Function,
+    Relation,
 };
 // The families with a page of coefficients of their own; Expression is not one of them.
 constexpr int kFamilyCount = 7;
@@ -41,15 +43,15 @@ struct ReadText {
     friend bool operator==(const ReadText&, const ReadText&) { return true; }
 };
 
-// What a curve is: the values its build converted (unused ones are 0), or the typed text for
-// Family::Expression and Family::Relation (with kKeptDecimalSeparator, and drawn again so; shown
-// and edited with the user's). Its real function of x follows from it alone
+// What a curve is: the values its build converted (unused ones are 0), or the typed text of
+// Family::Expression, Family::Function or Family::Relation (with kKeptDecimalSeparator, and drawn
+// again so; shown and edited with the user's). Its real function of x follows from it alone
 // (plot/curve_function.h).
 //
 // An expression's text may use the parameters a, b, c and k; `parameters` holds the value of each
 // of the four, and which of them the curve has follows from its text alone
-// (UsedParameters(expression), in the order a, b, c, k), so the two never disagree. A letter the
-// text does not use, and every letter of a family curve, keeps its default.
+// (SourceParameters in plot/curve_function.h, in the order a, b, c, k), so the two never disagree.
+// A letter the text does not use, and every letter of a family curve, keeps its default.
 struct CurveSource {
     Family family = Family::Line;
     Coefficients coefficients{};
@@ -77,9 +79,9 @@ struct Curve {
     friend bool operator==(const Curve&, const Curve&) = default;
 };
 
-// A curve of the family is a typed text with parameters, not coefficients.
-inline bool IsTyped(Family family) {
-    return family == Family::Expression || family == Family::Relation;
+// Whether the curve is a typed text, kept in CurveSource::expression, rather than coefficients.
+constexpr bool IsTyped(Family family) {
+    return family == Family::Expression || family == Family::Function || family == Family::Relation;
 }
 
 // How many coefficients a family reads (k, b / a, b, c / k; none for an expression).

@@ -5,6 +5,7 @@
 #include "expr/calculator_reading.h"
 #include "expr/evaluate.h"
 #include "expr/relation_text.h"
+#include "expr/school_reading.h"
 #include "plot/curve_formula.h"
 #include "plot/expression_curve.h"
 #include "plot/tracer.h"
@@ -32,7 +33,7 @@ std::optional<CurveFault> TextFault(const PlotFrame& frame, const std::string& t
 std::optional<CurveFault> FindCurveFault(const PlotFrame& frame, const Curve& curve,
                                          char separator) {
     if (curve.source.family == Family::Relation) {
-        const std::string text = TypedExpression(curve, separator);
+        const std::string& text = curve.source.expression;
         if (const std::string error = RelationError(text); !error.empty()) {
             return CurveFault{{}, error + "."};
         }
@@ -41,9 +42,9 @@ std::optional<CurveFault> FindCurveFault(const PlotFrame& frame, const Curve& cu
             if (cut.in_y && side == &cut.left) {
                 continue;
             }
-            if (std::optional<CurveFault> fault =
-                    TextFault(frame, *side, curve.source.parameters, separator)) {
-                return fault;
+            const SchoolReading reading = ReadSchoolText(*side, kKeptDecimalSeparator);
+            if (reading.refusal) {
+                return CurveFault{{}, reading.refusal->message};
             }
         }
         return std::nullopt;

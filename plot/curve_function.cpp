@@ -9,6 +9,7 @@
 #include "calc/expression_separator.h"
 #include "expr/calculator_reading.h"
 #include "expr/evaluate.h"
+#include "expr/school_reading.h"
 #include "plot/curve_kinds.h"
 #include "plot/expression_curve.h"
 #include "plot/families.h"
@@ -16,14 +17,33 @@
 
 namespace {
 
+// A school text that cannot be read has no nodes, so it has no value anywhere; the line and the
+// graphs file refuse such a text before it becomes a curve.
+FunctionTree SchoolTree(const std::string& text) {
+    SchoolReading reading = ReadSchoolText(text, kKeptDecimalSeparator);
+    if (reading.tree) {
+        return std::move(*reading.tree);
+    }
+    FunctionTree unread;
+    unread.text = text;
+    unread.rounding = Rounding::Double;
+    return unread;
+}
+
 std::shared_ptr<const FunctionTree> TreeOf(const CurveSource& source) {
-    const std::string typed = WithDecimalSeparator(source.expression, kKeptDecimalSeparator);
+    const bool school = source.family == Family::Function || source.family == Family::Relation;
+    const std::string typed =
+        school ? source.expression : WithDecimalSeparator(source.expression, kKeptDecimalSeparator);
+    // A relation stands for its border, or its left side.
     const std::string text = source.family == Family::Relation ? TracedSide(typed) : typed;
+    const Rounding rounding = school ? Rounding::Double : Rounding::WrittenDigits;
     if (source.read.tree && source.read.tree->text == text &&
-        source.read.tree->separator == kKeptDecimalSeparator) {
+        source.read.tree->separator == kKeptDecimalSeparator &&
+        source.read.tree->rounding == rounding) {
         return source.read.tree;
     }
-    return std::make_shared<const FunctionTree>(ReadCalculatorText(text, kKeptDecimalSeparator));
+    return std::make_shared<const FunctionTree>(
+        school ? SchoolTree(text) : ReadCalculatorText(text, kKeptDecimalSeparator));
 }
 
 }  // namespace
@@ -39,6 +59,17 @@ void ReadCurveText(CurveSource& source) {
     if (IsTyped(source.family) && source.expression.size() <= ExpressionCurve::kMaxTextLength) {
         source.read.tree = TreeOf(source);
     }
+}
+
+std::vector<char> SourceParameters(const CurveSource& source) {
+    if (source.family == Family::Function) {
+        return CurveFunction(source).Tree()->parameters;
+    }
+    if (source.family == Family::Relation) {
+        return RelationParameters(source.expression);
+    }
+    return source.family == Family::Expression ? UsedParameters(source.expression)
+                                               : std::vector<char>{};
 }
 
 Extended CurveFunction::Value(double x) const {

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "calc/extended.h"
 #include "calc/parameters.h"
@@ -10,8 +11,9 @@
 #include "plot/curve.h"
 
 // A curve's real function of x, worked out as its drawing works it out: a family's formula in
-// extended precision, a typed text read once into a tree (with kKeptDecimalSeparator) and then
-// evaluated at each x. The tree the curve holds is used when it was read from the curve's text;
+// extended precision, a typed text read once into a tree (with kKeptDecimalSeparator; as the
+// calculator reads it for an expression, as school writes it for a function) and then evaluated at
+// each x. The tree the curve holds is used when it was read from the curve's text;
 // otherwise the text is read here.
 class CurveFunction {
   public:
@@ -33,6 +35,9 @@ class CurveFunction {
     ParameterValues parameters_;
     std::shared_ptr<const FunctionTree> tree_;
 };
+
+// The parameters a typed source's text uses, in the order a, b, c, k; none for a family curve.
+std::vector<char> SourceParameters(const CurveSource& source);
 
 // Reads a typed source's text into the tree it holds, for every use of it and of its copies;
 // nothing for a family curve or a text too long to be drawn.

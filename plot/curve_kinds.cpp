@@ -123,6 +123,8 @@ std::deque<CurveKind> kinds = {
      0, "Экспонента"},
     {Family::Expression, "expression", "", false, nullptr, nullptr, nullptr, false, false, 0,
      "Функция"},
+    {Family::Function, "function", "", false, nullptr, nullptr, nullptr, false, false, 0,
+     "Функция"},
     {Family::Relation, "relation", "", false, nullptr, nullptr, nullptr, false, false, 0,
      "Неравенство"},
 };

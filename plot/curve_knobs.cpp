@@ -5,13 +5,14 @@
 #include <cmath>
 
 #include "calc/parameters.h"
+#include "plot/curve_function.h"
 #include "plot/curve_kinds.h"
 #include "plot/families.h"
 
 std::vector<Knob> KnobsOf(const Curve& curve) {
     std::vector<Knob> knobs;
     if (IsTyped(curve.source.family)) {
-        for (const char letter : UsedParameters(curve.source.expression)) {
+        for (const char letter : SourceParameters(curve.source)) {
             knobs.push_back({letter, *ParameterIndex(letter), true});
         }
         return knobs;

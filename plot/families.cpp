@@ -90,10 +90,6 @@ Plot MakePlot(int side, int line_width) {
 
 void BuildExpression(Plot& plot, const std::string& text, char separator, bool clear_before,
                      Rgb colour) {
-    if (CutRelation(text)) {
-        BuildRelation(plot, text, separator, clear_before, colour);
-        return;
-    }
     // Its parameters start at their defaults.
     Curve curve;
     curve.source.family = Family::Expression;
@@ -111,38 +107,6 @@ void BuildExpression(Plot& plot, const std::string& text, char separator, bool c
     samples.Draw(plot.frame, plot.layer);
 }
 
-void BuildRelation(Plot& plot, const std::string& text, char separator, bool clear_before,
-                   Rgb colour) {
-    if (const std::string error = RelationError(text); !error.empty()) {
-        throw ProgramError(error + ".");
-    }
-    Curve curve;
-    curve.source.family = Family::Relation;
-    curve.source.expression = WithDecimalSeparator(text, kKeptDecimalSeparator);
-    curve.style.colour = colour;
-    // Sampled first, so that a side that cannot be worked out stops the build before the clear.
-    const std::optional<RelationText> cut = CutRelation(text);
-    std::vector<ExpressionCurve> sides;
-    for (const std::string* side : {&cut->left, &cut->right}) {
-        if (!(cut->in_y && side == &cut->left)) {
-            sides.push_back(
-                ExpressionCurve::Sample(plot.frame, *side, curve.source.parameters, separator));
-        }
-    }
-    ReadCurveText(curve.source);
-    if (clear_before) {
-        ClearCurves(plot);
-    }
-    plot.curves.push_back(curve);
-    CentreOnLayer(plot.frame, plot.layer.Width(), plot.layer.Height());
-    plot.layer.SetPenColour(curve.style.colour);
-    if (!cut->in_y) {
-        for (const ExpressionCurve& side : sides) {
-            side.Draw(plot.frame, plot.layer);
-        }
-    }
-}
-
 void ClearCurves(Plot& plot) {
     plot.curves.clear();
     plot.sampled.Clear();
@@ -152,16 +116,17 @@ void ClearCurves(Plot& plot) {
 void DrawCurve(Plot& plot, const Curve& curve) {
     CentreOnLayer(plot.frame, plot.layer.Width(), plot.layer.Height());
     plot.layer.SetPenColour(curve.style.colour);
-    if (curve.source.family == Family::Expression) {
-        plot.sampled.Of(plot.frame, curve).Draw(plot.frame, plot.layer);
-        return;
-    }
     if (curve.source.family == Family::Relation) {
         for (const std::string& side : DrawnSides(curve.source.expression)) {
-            ExpressionCurve::Sample(plot.frame, ReadCalculatorText(side, kKeptDecimalSeparator),
-                                    curve.source.parameters)
-                .Draw(plot.frame, plot.layer);
+            if (const FunctionTree tree = SideTree(side); !tree.nodes.empty()) {
+                ExpressionCurve::Sample(plot.frame, tree, curve.source.parameters)
+                    .Draw(plot.frame, plot.layer);
+            }
         }
+        return;
+    }
+    if (IsTyped(curve.source.family)) {
+        plot.sampled.Of(plot.frame, curve).Draw(plot.frame, plot.layer);
         return;
     }
     const CurveFunction f(curve.source);

@@ -50,16 +50,9 @@ BuildRefusal BuildFamily(Plot& plot, Family family,
 // the list, which keeps the text with kKeptDecimalSeparator; the parameters the text uses take
 // their default values (calc/parameters.h). An expression that cannot be worked
 // out at all throws its error (BracketError where brackets do not pair) before anything is
-// cleared or drawn. A text with one relation sign is a relation, built by BuildRelation.
+// cleared or drawn.
 void BuildExpression(Plot& plot, const std::string& text, char separator, bool clear_before,
                      Rgb colour);
-
-// Draws the equation or inequality f(x) ⋚ g(x) as its two sides, or the region y ⋚ f(x) as nothing
-// of the layer's own (its border and shading are painted over the plot), as a curve of the list
-// that keeps the text with kKeptDecimalSeparator. A text that is no relation, or a side that
-// cannot be worked out at all, throws its error before anything is cleared or drawn.
-void BuildRelation(Plot& plot, const std::string& text, char separator, bool clear_before,
-                   Rgb colour);
 
 // Empties the list and the layer.
 void ClearCurves(Plot& plot);

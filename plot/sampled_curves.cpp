@@ -6,7 +6,8 @@
 #include "plot/curve_function.h"
 
 const ExpressionCurve& SampledCurves::Of(const PlotFrame& frame, const Curve& curve) {
-    Key key{curve.source.expression, {}};
+    // The family first: the same text reads otherwise as a school function.
+    Key key{char('0' + int(curve.source.family)) + curve.source.expression, {}};
     for (std::size_t i = 0; i < kParameterCount; ++i) {
         key.second[i] = std::bit_cast<std::uint64_t>(curve.source.parameters[i]);
     }

@@ -55,7 +55,7 @@ HeardCurve HearCurve(const Curve& curve) {
     heard.heights.resize(kPlotColumns + 1);
     heard.joined.resize(kPlotColumns);
     // Too long a text is not drawn at all.
-    if (curve.source.family == Family::Expression &&
+    if (IsTyped(curve.source.family) &&
         curve.source.expression.size() > ExpressionCurve::kMaxTextLength) {
         return heard;
     }

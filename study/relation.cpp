@@ -5,6 +5,7 @@
 
 #include "calc/errors.h"
 #include "expr/evaluate.h"
+#include "expr/school_reading.h"
 
 namespace {
 
@@ -42,4 +43,12 @@ Relation ReadRelation(std::string_view text, const SideReader& read) {
         }
     }
     return relation;
+}
+
+FunctionTree ReadSchoolSide(const std::string& side) {
+    SchoolReading reading = ReadSchoolText(side, '.');
+    if (!reading.tree) {
+        throw std::invalid_argument("«" + side + "»: " + reading.refusal->message);
+    }
+    return std::move(*reading.tree);
 }

@@ -22,3 +22,7 @@ struct Relation {
 
 // Throws std::invalid_argument with RelationError's message for a text that is no relation.
 Relation ReadRelation(std::string_view text, const SideReader& read);
+
+// The side read as school writes it, with '.'; throws std::invalid_argument with the reading's
+// message for a side it cannot read.
+FunctionTree ReadSchoolSide(const std::string& side);

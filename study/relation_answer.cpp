@@ -3,14 +3,13 @@
 
 #include <stdexcept>
 
-#include "expr/calculator_reading.h"
 #include "plot/curve_formula.h"
 #include "study/interval_method.h"
 
 namespace {
 
 FunctionTree ReadSide(const std::string& side) {
-    return ReadCalculatorText(side, kKeptDecimalSeparator);
+    return ReadSchoolSide(side);
 }
 
 }  // namespace

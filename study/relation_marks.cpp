@@ -4,7 +4,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "expr/calculator_reading.h"
 #include "expr/evaluate.h"
 #include "plot/window_plot.h"
 #include "study/relation.h"
@@ -13,7 +12,7 @@
 namespace {
 
 FunctionTree ReadSide(const std::string& side) {
-    return ReadCalculatorText(side, kKeptDecimalSeparator);
+    return ReadSchoolSide(side);
 }
 
 bool InSet(const SolutionSet& set, double x) {

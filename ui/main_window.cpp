@@ -37,6 +37,7 @@
 #include "ui/plot_commands.h"
 #include "ui/recent_files.h"
 #include "ui/relation_view.h"
+#include "ui/school_line.h"
 #include "ui/strip_controller.h"
 #include "ui/study_commands.h"
 #include "ui/trace_and_points.h"
@@ -211,12 +212,17 @@ void TForm1::BuildHiddenPages() {
 void TForm1::BuildCurveList(QWidget* client) {
     curve_list_ = new CurveList(document_, separator_, dialogs_, wire_, client, this);
     curve_view_ = curve_list_->View();
+    school_line_ = new SchoolLine(
+        document_, separator_, dialogs_, editing_, wire_, client, [this] { PlaceBelowPages(); },
+        this);
     strip_controller_ =
         new StripController(document_, separator_, wire_, curve_list_->Strip(), curve_view_, this);
     connect(curve_list_, &CurveList::DoubleClicked, this, &TForm1::CurveDoubleClick);
     connect(curve_list_, &CurveList::Selected, this, &TForm1::CurveSelected);
     curve_list_->OfferSession(
         [this](const QString& session) { plot_commands_->RestoreSession(session); });
+    // The list starts below the "y =" line, before any curve shows it.
+    PlaceBelowPages();
 }
 
 void TForm1::BuildMenu() {
@@ -324,6 +330,7 @@ void TForm1::SetTabOrder() {
     chain.push_back(Find<QWidget>(calculation, kCalculationPage.memo));
     // The controls below the pages come last, each only while it is shown.
     chain.insert(chain.end(), expression_page_->Tools().begin(), expression_page_->Tools().end());
+    chain.insert(chain.end(), school_line_->Controls().begin(), school_line_->Controls().end());
     chain.push_back(curve_view_);
     chain.push_back(curve_list_->StudyButton());
     chain.push_back(curve_list_->DeleteButton());
@@ -454,10 +461,14 @@ void TForm1::CurveSelected(int row, int before) {
 
 void TForm1::PlaceBelowPages() {
     const bool expression_page = PageControl1->CurrentIndex() == kCalculationPage.page;
-    strip_controller_->Place(expression_page_->PlaceTools(expression_page));
+    strip_controller_->Place(
+        school_line_->Place(expression_page_->PlaceTools(expression_page), !expression_page));
 }
 
 std::optional<PageOfCurve> TForm1::ShowOnPage(const Curve& curve) {
+    if (std::optional<PageOfCurve> line = school_line_->Show(curve)) {
+        return line;
+    }
     if (std::optional<PageOfCurve> page = expression_page_->Show(curve)) {
         return page;
     }
@@ -472,7 +483,10 @@ void TForm1::CurveDoubleClick(int row) {
     editing_.End();
     // The page of its kind shows the curve, and its build button changes it from then on.
     if (const std::optional<PageOfCurve> page = ShowOnPage(curves[std::size_t(row)])) {
-        PageControl1->SetCurrentIndex(page->page);
+        // The "y =" line is on no page: the page shown stays.
+        if (page->page >= 0) {
+            PageControl1->SetCurrentIndex(page->page);
+        }
         page->focus->setFocus();
         editing_.Start(row, page->build);
     }

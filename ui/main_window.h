@@ -31,6 +31,7 @@ class PageOutput;
 class Panel;
 class PlotAxesView;
 class PlotCommands;
+class SchoolLine;
 class QAction;
 class QLabel;
 class QListView;
@@ -146,6 +147,7 @@ class TForm1 final : public QMainWindow {
     GraphSound* sound_ = nullptr;
 
     CurveList* curve_list_ = nullptr;
+    SchoolLine* school_line_ = nullptr;
     QListView* curve_view_ = nullptr;
     QWidget* border_ = nullptr;  // the window colour around the client area
     QWidget* client_ = nullptr;

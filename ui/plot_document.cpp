@@ -59,6 +59,13 @@ void PlotDocument::BuildExpression(const std::string& text, char separator, bool
     Change([&] { ::BuildExpression(plot_, text, separator, clear_before, colour); });
 }
 
+void PlotDocument::AddCurve(const Curve& curve) {
+    Change([&] {
+        plot_.curves.push_back(curve);
+        DrawCurve(plot_, curve);
+    });
+}
+
 void PlotDocument::Clear() {
     Change([this] { ClearCurves(plot_); });
 }

@@ -6,8 +6,8 @@
 #include <QObject>
 #include <QString>
 #include <array>
-#include <map>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +47,8 @@ class PlotDocument final : public QObject {
     BuildRefusal BuildFamily(Family family, const std::vector<std::string>& texts, char separator,
                              bool clear_before, Rgb colour);
     void BuildExpression(const std::string& text, char separator, bool clear_before, Rgb colour);
+    // The curve at the end of the list, drawn over the others.
+    void AddCurve(const Curve& curve);
     void Clear();
     void Delete(int row);
     void SetVisible(int row, bool visible);

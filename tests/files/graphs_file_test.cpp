@@ -397,14 +397,31 @@ const BadFile kBadFiles[] = {
     {"RelationWithTwoSigns",
      WithCurve(R"({"family": "relation", "text": "1<x<3", "colour": "#000000"})"),
      QStringLiteral("график 2: в записи должен быть один знак отношения, а их 2")},
+    // Its sides read as school functions are.
     {"RelationWithUnknownLetter",
      WithCurve(R"({"family": "relation", "text": "z>1", "colour": "#000000"})"),
-     QStringLiteral("график 2: неизвестная буква «z» в выражении (text): кроме x, можно только "
+     QStringLiteral("график 2: отношение «z>1» (text) не читается: Буква «z» в формуле: можно x, "
                     "a, b, c, k")},
+    {"RelationWithComma",
+     WithCurve(R"({"family": "relation", "text": "0,5x ≥ 1,5", "colour": "#000000"})"),
+     QStringLiteral("график 2: отношение «0,5x ≥ 1,5» (text) не читается: В числе «0,5» дробная "
+                    "часть отделяется точкой: 0.5")},
+    {"RelationWithoutText", WithCurve(R"({"family": "relation", "colour": "#000000"})"),
+     QStringLiteral("график 2: нет текста отношения (text)")},
     {"ExpressionWithY",
      WithCurve(R"({"family": "expression", "text": "y+1", "colour": "#000000"})"),
      QStringLiteral("график 2: неизвестная буква «y» в выражении (text): кроме x, можно только "
                     "a, b, c, k")},
+    // A school function's text reads with '.' whatever the locale, or the file is refused.
+    {"FunctionWithoutText", WithCurve(R"({"family": "function", "colour": "#000000"})"),
+     QStringLiteral("график 2: нет текста функции (text)")},
+    {"FunctionUnread",
+     WithCurve(R"({"family": "function", "text": "sinn x", "colour": "#000000"})"),
+     QStringLiteral("график 2: функция «sinn x» (text) не читается: Неизвестное имя «sinn»")},
+    {"FunctionWithComma",
+     WithCurve(R"({"family": "function", "text": "0,5x", "colour": "#000000"})"),
+     QStringLiteral("график 2: функция «0,5x» (text) не читается: В числе «0,5» дробная часть "
+                    "отделяется точкой: 0.5")},
     {"TooManyCurves", ManyCurves(kGraphsFileMaxCurves + 1),
      QStringLiteral("графиков больше 100 000")},
     {"TooLarge", Padded(kGraphsFileMaxBytes + 1), QStringLiteral("файл больше 16 МБ")},
@@ -500,9 +517,20 @@ const GoodFile kGoodFiles[] = {
      WithCurves(R"({"family": "relation", "text": "y <= k*x+b", "parameters": {"k": 2, "b": 1}, )"
                 R"("colour": "#0000ff"})"),
      {Make(Family::Relation, {}, kBlue, true, "y <= k*x+b", {1, 1, 0, 2})}},
-    {"RelationWithCommas",
-     WithCurves(R"({"family": "relation", "text": "0,5x ≥ 1,5", "colour": "#0000ff"})"),
-     {Make(Family::Relation, {}, kBlue, true, "0.5x ≥ 1.5")}},
+    {"RelationAsAPupilWritesIt",
+     WithCurves(R"-({"family": "relation", "text": "√(x + 3) ≤ |x − 1|", "colour": "#0000ff"})-"),
+     {Make(Family::Relation, {}, kBlue, true, "√(x + 3) ≤ |x − 1|")}},
+    {"Function",
+     WithCurves(R"-({"family": "function", "text": "2sin(x-pi/3)+1", "colour": "#0000ff"})-"),
+     {Make(Family::Function, {}, kBlue, true, "2sin(x-pi/3)+1")}},
+    {"FunctionAsAPupilWritesIt",
+     WithCurves(R"-({"family": "function", "text": "√(x + 3) − log₂x", "colour": "#0000ff"})-"),
+     {Make(Family::Function, {}, kBlue, true, "√(x + 3) − log₂x")}},
+    // "abs" and "cbrt" hold no parameter: only k is kept.
+    {"FunctionParameters",
+     WithCurves(R"-({"family": "function", "text": "abs x + cbrt(kx)", "parameters": )-"
+                R"({"a": 3, "k": 2}, "colour": "#0000ff"})"),
+     {Make(Family::Function, {}, kBlue, true, "abs x + cbrt(kx)", {1, 0, 0, 2})}},
     {"NoCurves", WithCurves({}), {}},
     {"AtSizeLimit", Padded(kGraphsFileMaxBytes), {}},
 };
@@ -560,6 +588,8 @@ const ReadBack kReadBacks[] = {
                 R"({"family": "relation", "text": "x ≠ 1", "colour": "#e08000"},)"
                 R"({"family": "relation", "text": "y > a*x^2", "parameters": {"a": -0.5}, )"
                 R"("colour": "#e08000", "visible": false})")},
+    {"Function", WithCurves(R"-({"family": "function", "text": "a sin(kx) + |x − 2|", )-"
+                            R"("parameters": {"a": -0.5, "k": 3}, "colour": "#e08000"})")},
     {"MarkAsParameterLetter",
      WithCurves(R"({"family": "expression", "text": "\ufeffa*x", "parameters": {"a": 2}, )"
                 R"("colour": "#e08000"})")},

@@ -290,6 +290,7 @@ long double ValueAt(const Curve& curve, long double x) {
         case Family::Exponent:
             return std::exp(c[0] * x);
         case Family::Expression:
+        case Family::Function:
         case Family::Relation:
             break;
     }

@@ -372,8 +372,8 @@ const Run kRuns[] = {
     {.name = "solve the relations of a graphs file",
      .arguments = {"--solve", "отношения.krivella"},
      .exit_code = 0,
-     .out = "-2*x ≤ 3\n"
-            "f(x) ≤ 0, где f(x) = -2*x - 3\n"
+     .out = "−2x ≤ 3\n"
+            "f(x) ≤ 0, где f(x) = −2x - 3\n"
             "Область определения: x — любое число\n"
             "Нули f(x): x = -1.5\n"
             "f(x) не определена при: нет\n"

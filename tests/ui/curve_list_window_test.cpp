@@ -166,9 +166,9 @@ class CurveListWindowTest : public WindowFixture {
         Build(0, {"1", "0"});
         QVERIFY(List()->isVisible());
         QVERIFY(Control("DeleteCurveButton")->isVisible());
-        // The line's two coefficients take the bottom of the list's room.
+        // The line's two coefficients take the bottom of the list's room, the "y =" line its top.
         QCOMPARE(Control("CoefficientStrip")->geometry(), QRect(416, 430, 368, 52));
-        QCOMPARE(List()->geometry(), QRect(416, 280, 368, 148));
+        QCOMPARE(List()->geometry(), QRect(416, 303, 368, 125));
     }
 
     void formulas_data() {

@@ -235,11 +235,19 @@ class MainWindowTest : public WindowFixture {
     void tabOrder_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("order");  // after the range fields and the tabs
+        // The "y =" line below the pages follows a family page's own controls.
+        const QStringList line{"SchoolField", "SchoolColourButton", "SchoolBuildButton",
+                               "SchoolHelpButton"};
         QTest::newRow("line") << 0
-                              << QStringList{"ColorBox1", "BitBtn1", "Edit1", "Edit2", "CheckBox2"};
-        QTest::newRow("parabola") << 1 << QStringList{"ColorBox2", "BitBtn3", "Edit3",
-                                                      "Edit4",     "Edit5",   "CheckBox3"};
-        QTest::newRow("sine") << 3 << QStringList{"Edit8", "ColorBox4", "BitBtn5", "CheckBox5"};
+                              << QStringList{"ColorBox1", "BitBtn1", "Edit1", "Edit2",
+                                             "CheckBox2"} +
+                                     line;
+        QTest::newRow("parabola") << 1
+                                  << QStringList{"ColorBox2", "BitBtn3", "Edit3",
+                                                 "Edit4",     "Edit5",   "CheckBox3"} +
+                                         line;
+        QTest::newRow("sine") << 3
+                              << QStringList{"Edit8", "ColorBox4", "BitBtn5", "CheckBox5"} + line;
         // The expression's graph and table below the pages follow the page's own fields.
         QTest::newRow("function value") << 7
                                         << QStringList{"Edit11",

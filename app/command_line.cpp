@@ -42,6 +42,9 @@ QString UsageText() {
         "      ход вычисления, по шагу в строке\n"
         "  krivella --study ФАЙЛ\n"
         "      исследование функции каждого графика из ФАЙЛА\n"
+        "  krivella --tangent ФАЙЛ НОМЕР X0\n"
+        "      уравнение касательной к графику НОМЕР (с 1) из ФАЙЛА в точке X0\n"
+        "      (число или точное значение: π/4, 1/3, √2), с ходом решения\n"
         "  krivella --solve ФАЙЛ\n"
         "      решение методом интервалов каждого уравнения или неравенства из ФАЙЛА, по одному "
         "в строке\n"
@@ -59,7 +62,16 @@ QString VersionText() {
         "Никаких гарантий в пределах, допускаемых законом.\n");
 }
 
-CommandLine ParseCommandLine(const QStringList& arguments) {
+CommandLine ParseCommandLine(const QStringList& given) {
+    // --tangent's row and x₀ follow its file; x₀ may well start with '-', which the parser
+    // would take for a key, so both are taken out before it reads the rest.
+    QStringList arguments = given;
+    QStringList tangent_values;
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--tangent")); at > 0) {
+        for (int i = 0; i < 2 && at + 2 < arguments.size(); ++i) {
+            tangent_values << arguments.takeAt(at + 2);
+        }
+    }
     QCommandLineParser parser;
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, {});
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, {});
@@ -70,13 +82,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption steps(QStringLiteral("steps"), {}, QStringLiteral("EXPRESSION"));
     const QCommandLineOption x(QStringLiteral("x"), {}, QStringLiteral("ARGUMENT"));
     const QCommandLineOption study(QStringLiteral("study"), {}, QStringLiteral("FILE"));
+    const QCommandLineOption tangent(QStringLiteral("tangent"), {}, QStringLiteral("FILE"));
     const QCommandLineOption solve(QStringLiteral("solve"), {}, QStringLiteral("FILE"));
     const QCommandLineOption grid(QStringLiteral("grid"));
     const QCommandLineOption ticks(QStringLiteral("ticks"));
     const QCommandLineOption points(QStringLiteral("points"));
     for (const QCommandLineOption* option :
-         {&help, &version, &exporting, &scale, &line_width, &eval, &steps, &x, &study, &solve,
-          &grid, &ticks, &points}) {
+         {&help, &version, &exporting, &scale, &line_width, &eval, &steps, &x, &study, &tangent,
+          &solve, &grid, &ticks, &points}) {
         parser.addOption(*option);
     }
     if (!parser.parse(arguments)) {
@@ -104,10 +117,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
     const int modes = int(parser.isSet(exporting)) + int(parser.isSet(eval)) +
                       int(parser.isSet(steps)) + int(parser.isSet(study)) +
-                      int(parser.isSet(solve));
+                      int(parser.isSet(tangent)) + int(parser.isSet(solve));
     if (modes > 1) {
-        return WrongUse(QStringLiteral(
-            "можно указать только один из ключей --export, --eval, --steps, --study, --solve"));
+        return WrongUse(
+            QStringLiteral("можно указать только один из ключей --export, --eval, "
+                           "--steps, --study, --tangent, --solve"));
     }
     for (const QCommandLineOption* picture_only : {&grid, &ticks, &points, &line_width}) {
         if (parser.isSet(*picture_only) && !parser.isSet(exporting)) {
@@ -164,6 +178,24 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         if (parser.isSet(scale) || parser.isSet(x)) {
             return WrongUse(
                 QStringLiteral("ключи --scale и --x нужны только с --export, --eval, --steps"));
+        }
+        if (parser.isSet(tangent)) {
+            if (tangent_values.size() != 2) {
+                return WrongUse(QStringLiteral("для --tangent нужны файл, номер графика и x₀"));
+            }
+            bool number = false;
+            command.row = tangent_values[0].toInt(&number);
+            if (!number || command.row < 1) {
+                return WrongUse(QStringLiteral("номер графика «%1»: нужно целое число от 1")
+                                    .arg(tangent_values[0]));
+            }
+            if (!files.isEmpty()) {
+                return WrongUse(QStringLiteral("лишний аргумент «%1»").arg(files.constFirst()));
+            }
+            command.mode = CommandLine::Mode::Tangent;
+            command.file = parser.value(tangent);
+            command.point = tangent_values[1];
+            return command;
         }
         if (parser.isSet(study) || parser.isSet(solve)) {
             command.mode =

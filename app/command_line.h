@@ -7,7 +7,7 @@
 // What the command line asks for. It is read before any application object exists, so that the
 // modes without a window can start without a display.
 struct CommandLine {
-    enum class Mode { Window, Help, Version, WrongUse, Export, Eval, Steps, Study, Solve };
+    enum class Mode { Window, Help, Version, WrongUse, Export, Eval, Steps, Study, Tangent, Solve };
     Mode mode = Mode::Window;
     QString file;         // the graphs file to open, to export or to study
     QString output;       // --export
@@ -19,6 +19,8 @@ struct CommandLine {
     QString expression;   // --eval, --steps
     QString argument;     // --x
     QString error;        // for WrongUse
+    int row = 0;          // --tangent, counted from 1
+    QString point;        // --tangent's x₀, as typed
 };
 
 // arguments[0] is the program's name. Values that start with '-' are taken as values

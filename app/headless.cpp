@@ -9,6 +9,7 @@
 #include "app/solve_printout.h"
 #include "app/standard_streams.h"
 #include "app/study_printout.h"
+#include "app/tangent_printout.h"
 #include "calc/calculator_state.h"
 #include "calc/errors.h"
 #include "calc/expression.h"
@@ -127,7 +128,10 @@ int RunHeadless(const CommandLine& command, int argc, char* argv[]) {
         exit_code = Export(command);
     } else {
         QCoreApplication application(argc, argv);
-        if (command.mode == CommandLine::Mode::Study) {
+        if (command.mode == CommandLine::Mode::Tangent) {
+            exit_code = PrintTangent(command.file, command.row, command.point.toStdString(),
+                                     SystemSeparator(), stdout, standard_error);
+        } else if (command.mode == CommandLine::Mode::Study) {
             exit_code = PrintStudies(command.file, SystemSeparator(), stdout, standard_error);
         } else if (command.mode == CommandLine::Mode::Solve) {
             exit_code = PrintSolutions(command.file, SystemSeparator(), stdout, standard_error);

@@ -39,7 +39,7 @@ std::optional<std::vector<Listed>> RelationsOf(const QString& file, Dialogs& dia
             return std::nullopt;
         }
         for (const Curve& curve : reading.curves) {
-            // Its parameters' values written in, as the list shows it.
+            // Written as the list shows it, its parameters' values in.
             if (curve.source.family == Family::Relation) {
                 listed.push_back({CurveFormula(curve, '.')});
             }
@@ -48,7 +48,10 @@ std::optional<std::vector<Listed>> RelationsOf(const QString& file, Dialogs& dia
     }
     for (const QString& line : QString::fromUtf8(contents).split('\n')) {
         if (const QString text = line.trimmed(); !text.isEmpty()) {
-            listed.push_back({text.toStdString()});
+            Curve curve;
+            curve.source.family = Family::Relation;
+            curve.source.expression = text.toStdString();
+            listed.push_back({CurveFormula(curve, '.')});
         }
     }
     return listed;

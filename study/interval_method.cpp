@@ -9,7 +9,8 @@ namespace {
 
 // A side that is one number or one letter needs no brackets after a minus.
 bool IsSingleTerm(const std::string& text) {
-    return text.find_first_of("+-*/^ ") == std::string::npos ||
+    return (text.find_first_of("+-*/^ ") == std::string::npos &&
+            text.find("−") == std::string::npos) ||
            (text.front() == '(' && text.back() == ')' &&
             std::count(text.begin(), text.end(), '(') == 1);
 }
@@ -18,7 +19,7 @@ std::string DifferenceText(const RelationText& relation) {
     if (relation.right == "0") {
         return relation.left;
     }
-    return relation.left + " - " +
+    return relation.left + " − " +
            (IsSingleTerm(relation.right) ? relation.right : "(" + relation.right + ")");
 }
 

@@ -2,6 +2,7 @@
 #include "study/study.h"
 
 #include "plot/curve_formula.h"
+#include "study/derivative_study.h"
 #include "study/study_values.h"
 #include "study/study_writer.h"
 
@@ -10,7 +11,9 @@ std::string StudyFormula(const Curve& curve, char separator) {
 }
 
 Study StudyCurve(const Curve& curve, char separator) {
-    return WriteStudy(StudyValuesOf(curve), separator);
+    Study study = WriteStudy(StudyValuesOf(curve), separator);
+    AddDerivativeLines(study, curve, separator);
+    return study;
 }
 
 std::string StudyText(const Study& study) {

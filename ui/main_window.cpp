@@ -40,6 +40,7 @@
 #include "ui/school_line.h"
 #include "ui/strip_controller.h"
 #include "ui/study_commands.h"
+#include "ui/tangent_commands.h"
 #include "ui/trace_and_points.h"
 #include "ui/view_options.h"
 #include "ui/widgets/edge_frame.h"
@@ -250,6 +251,8 @@ void TForm1::BuildControllers() {
     worker_ = new CasClient({}, CasClient::kLimitMs, this);
     study_commands_->SetWorker(worker_);
     sound_ = new GraphSound(document_.Curves(), curve_view_, Action("SoundAction"), dialogs_, this);
+    tangent_commands_ = new TangentCommands(document_, separator_, dialogs_, curve_view_,
+                                            Action("TangentAction"), this);
     // A curve is heard whenever it can be studied: while one is selected.
     Action("SoundAction")->setEnabled(Action("StudyAction")->isEnabled());
     connect(Action("StudyAction"), &QAction::enabledChanged, Action("SoundAction"),

@@ -39,6 +39,7 @@ class QPushButton;
 class SoundOutput;
 class StripController;
 class StudyCommands;
+class TangentCommands;
 class TAboutBox;
 class TraceAndPoints;
 struct Curve;
@@ -144,6 +145,7 @@ class TForm1 final : public QMainWindow {
     StripController* strip_controller_ = nullptr;
     StudyCommands* study_commands_ = nullptr;
     CasClient* worker_ = nullptr;
+    TangentCommands* tangent_commands_ = nullptr;
     GraphSound* sound_ = nullptr;
 
     CurveList* curve_list_ = nullptr;

@@ -218,6 +218,7 @@ const std::vector<CommandSpec> kCommands = {
     {"GraphMenu", "График", "StudyAction", "Исследование функции…", {"F6"}, nullptr},
     {"GraphMenu", "График", "TraceAction", "Трассировка", {"T"}, nullptr},
     {"GraphMenu", "График", "PointsAction", "Особые точки", {}, nullptr, false, true},
+    {"GraphMenu", "График", "TangentAction", "Касательная в точке…", {}, nullptr},
     {"ViewMenu", "Вид", "GridAction", "Сетка", {}, nullptr, false, true},
     {"ViewMenu", "Вид", "TicksAction", "Деления на осях", {}, nullptr, false, true},
     {"ViewMenu", "Вид", "SoundAction", "Звуковой график", {"Ctrl+Shift+A"}, nullptr},

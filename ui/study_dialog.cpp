@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "study/derivative_study.h"
 #include "study/study_writer.h"
 #include "ui/fonts.h"
 
@@ -134,6 +135,7 @@ void StudyDialog::ShowCurve(const Curve* curve, char separator,
             found_ = study_curve_(*curve);
         }
         study_ = WriteStudy(*found_, separator);
+        AddDerivativeLines(*study_, *curve, separator);
         study_->lines.insert(study_->lines.end(), more.begin(), more.end());
     }
     ShowStudy();

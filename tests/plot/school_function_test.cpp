@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typed school functions drawn on the plot: poles never joined, gaps where they are undefined,
 // branches on to the edges, and the same text read otherwise than as an expression.
 #include <gtest/gtest.h>

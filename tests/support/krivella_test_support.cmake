@@ -15,6 +15,7 @@ block()
             ${CMAKE_CURRENT_LIST_DIR}/picture_inspection.h
             ${CMAKE_CURRENT_LIST_DIR}/recording_dialogs.h
             ${CMAKE_CURRENT_LIST_DIR}/scripted_file_dialogs.h
+            ${CMAKE_CURRENT_LIST_DIR}/term_builder.h
             ${CMAKE_CURRENT_LIST_DIR}/test_name.h)
 endblock()
 # The window helpers (recording_dialogs.h, scripted_file_dialogs.h) build on krivella_ui and the

@@ -59,8 +59,11 @@ const char kStudyOfLineAndSine[] =
     "Нули: x = 1{.}5\n"
     "Пересечение с осью Oy: (0; -3)\n"
     "Знакопостоянство: y > 0 при x ∈ (1{.}5; +∞); y < 0 при x ∈ (-∞; 1{.}5)\n"
+    "Производная: y′ = 2\n"
     "Монотонность: возрастает на (-∞; +∞)\n"
     "Экстремумы: нет\n"
+    "Выпуклость: нет\n"
+    "Точки перегиба: нет\n"
     "Асимптоты: нет\n"
     "\n"
     "y=sin(2x)\n"
@@ -71,8 +74,11 @@ const char kStudyOfLineAndSine[] =
     "Нули: x = πn/2, n ∈ ℤ\n"
     "Пересечение с осью Oy: (0; 0)\n"
     "Знакопостоянство: y > 0 при x ∈ (πn; π/2 + πn); y < 0 при x ∈ (-π/2 + πn; πn), n ∈ ℤ\n"
+    "Производная: y′ = 2cos 2x\n"
     "Монотонность: возрастает на [-π/4 + πn; π/4 + πn]; убывает на [π/4 + πn; 3π/4 + πn], n ∈ ℤ\n"
     "Экстремумы: максимум y = 1 при x = π/4 + πn; минимум y = -1 при x = -π/4 + πn\n"
+    "Выпуклость: вниз на (-π/2 + πn; πn); вверх на (πn; π/2 + πn), n ∈ ℤ\n"
+    "Точки перегиба: x = πn/2, n ∈ ℤ\n"
     "Асимптоты: нет\n";
 
 struct Input {
@@ -298,24 +304,24 @@ const Run kRuns[] = {
     {.name = "solve",
      .arguments = {"--solve", "неравенства.txt"},
      .exit_code = 0,
-     .out = "x^2-4 > 0\n"
-            "f(x) > 0, где f(x) = x^2-4\n"
+     .out = "x² − 4 > 0\n"
+            "f(x) > 0, где f(x) = x² − 4\n"
             "Область определения: x — любое число\n"
             "Нули f(x): x = -2; x = 2\n"
             "f(x) не определена при: нет\n"
             "Знаки f(x): + ○ -2 − ○ 2 +\n"
             "Ответ: x ∈ (-∞; -2) ∪ (2; +∞)\n"
             "\n"
-            "(x-1)/(x+2) ≥ 0\n"
-            "f(x) ≥ 0, где f(x) = (x-1)/(x+2)\n"
+            "(x − 1)/(x + 2) ≥ 0\n"
+            "f(x) ≥ 0, где f(x) = (x − 1)/(x + 2)\n"
             "Область определения: x ∈ (-∞; -2) ∪ (-2; +∞)\n"
             "Нули f(x): x = 1\n"
             "f(x) не определена при: x = -2\n"
             "Знаки f(x): + ○ -2 − ● 1 +\n"
             "Ответ: x ∈ (-∞; -2) ∪ [1; +∞)\n"
             "\n"
-            "x^2 = 2\n"
-            "f(x) = 0, где f(x) = x^2 - 2\n"
+            "x² = 2\n"
+            "f(x) = 0, где f(x) = x² − 2\n"
             "Область определения: x — любое число\n"
             "Нули f(x): x ≈ -1.414; x ≈ 1.414\n"
             "f(x) не определена при: нет\n"
@@ -324,24 +330,24 @@ const Run kRuns[] = {
     {.name = "solve with the Russian comma",
      .arguments = {"--solve", "неравенства.txt"},
      .exit_code = 0,
-     .out = "x^2-4 > 0\n"
-            "f(x) > 0, где f(x) = x^2-4\n"
+     .out = "x² − 4 > 0\n"
+            "f(x) > 0, где f(x) = x² − 4\n"
             "Область определения: x — любое число\n"
             "Нули f(x): x = -2; x = 2\n"
             "f(x) не определена при: нет\n"
             "Знаки f(x): + ○ -2 − ○ 2 +\n"
             "Ответ: x ∈ (-∞; -2) ∪ (2; +∞)\n"
             "\n"
-            "(x-1)/(x+2) ≥ 0\n"
-            "f(x) ≥ 0, где f(x) = (x-1)/(x+2)\n"
+            "(x − 1)/(x + 2) ≥ 0\n"
+            "f(x) ≥ 0, где f(x) = (x − 1)/(x + 2)\n"
             "Область определения: x ∈ (-∞; -2) ∪ (-2; +∞)\n"
             "Нули f(x): x = 1\n"
             "f(x) не определена при: x = -2\n"
             "Знаки f(x): + ○ -2 − ● 1 +\n"
             "Ответ: x ∈ (-∞; -2) ∪ [1; +∞)\n"
             "\n"
-            "x^2 = 2\n"
-            "f(x) = 0, где f(x) = x^2 - 2\n"
+            "x² = 2\n"
+            "f(x) = 0, где f(x) = x² − 2\n"
             "Область определения: x — любое число\n"
             "Нули f(x): x ≈ -1,414; x ≈ 1,414\n"
             "f(x) не определена при: нет\n"
@@ -353,7 +359,7 @@ const Run kRuns[] = {
      .arguments = {"--solve", "ошибка.txt"},
      .exit_code = 1,
      .out = "x > 1\n"
-            "f(x) > 0, где f(x) = x - 1\n"
+            "f(x) > 0, где f(x) = x − 1\n"
             "Область определения: x — любое число\n"
             "Нули f(x): x = 1\n"
             "f(x) не определена при: нет\n"
@@ -361,7 +367,7 @@ const Run kRuns[] = {
             "Ответ: x ∈ (1; +∞)\n"
             "\n"
             "x < 1\n"
-            "f(x) < 0, где f(x) = x - 1\n"
+            "f(x) < 0, где f(x) = x − 1\n"
             "Область определения: x — любое число\n"
             "Нули f(x): x = 1\n"
             "f(x) не определена при: нет\n"
@@ -373,15 +379,15 @@ const Run kRuns[] = {
      .arguments = {"--solve", "отношения.krivella"},
      .exit_code = 0,
      .out = "−2x ≤ 3\n"
-            "f(x) ≤ 0, где f(x) = −2x - 3\n"
+            "f(x) ≤ 0, где f(x) = −2x − 3\n"
             "Область определения: x — любое число\n"
             "Нули f(x): x = -1.5\n"
             "f(x) не определена при: нет\n"
             "Знаки f(x): + ● -1.5 −\n"
             "Ответ: x ∈ [-1.5; +∞)\n"
             "\n"
-            "y < x^2\n"
-            "Ответ: точки плоскости ниже графика y = x^2, граница не входит\n"},
+            "y < x²\n"
+            "Ответ: точки плоскости ниже графика y = x², граница не входит\n"},
     {.name = "solve a bad graphs file",
      .arguments = {"--solve", "плохой.krivella"},
      .exit_code = 1,
@@ -397,7 +403,50 @@ const Run kRuns[] = {
     {.name = "solve and study at once",
      .arguments = {"--solve", "неравенства.txt", "--study", "графики.krivella"},
      .exit_code = 2,
-     .err = "можно указать только один из ключей --export, --eval, --steps, --study, --solve"},
+     .err = "можно указать только один из ключей --export, --eval, --steps, --study, --tangent, "
+            "--solve"},
+    {.name = "tangent to a line",
+     .arguments = {"--tangent", "исследование.krivella", "1", "2"},
+     .exit_code = 0,
+     .out = "f(x₀) = f(2) = 1\nf′(x) = 2\nf′(2) = 2\ny = f(x₀) + f′(x₀)(x − x₀) = 1 + 2·(x − 2)\n"
+            "y = 2x − 3\n"},
+    {.name = "tangent at an exact point",
+     .arguments = {"--tangent", "исследование.krivella", "2", "π/4"},
+     .exit_code = 0,
+     .out = "f(x₀) = f(π/4) = 1\nf′(x) = 2cos 2x\nf′(π/4) = 0\n"
+            "y = f(x₀) + f′(x₀)(x − x₀) = 1\ny = 1\n"},
+    {.name = "tangent at a negative point with the parameters",
+     .arguments = {"--tangent", "параметры.krivella", "1", "-1"},
+     .exit_code = 0,
+     .out = "f(x₀) = f(−1) = −3/2\nf′(x) = −x + 2\nf′(−1) = 3\n"
+            "y = f(x₀) + f′(x₀)(x − x₀) = −3/2 + 3·(x + 1)\ny = 3x + 3/2\n"},
+    {.name = "tangent at a decimal point with the Russian comma",
+     .arguments = {"--tangent", "исследование.krivella", "2", "0,5"},
+     .exit_code = 0,
+     .out = "f(x₀) = f(1/2) = sin 1 ≈ 0,841\nf′(x) = 2cos 2x\nf′(1/2) = 2cos 1 ≈ 1,081\n"
+            "y = f(x₀) + f′(x₀)(x − x₀) = sin 1 + (2cos 1)·(x − 1/2)\n"
+            "y = (2cos 1)x + sin 1 − cos 1\n",
+     .environment = {"LC_ALL=ru_RU.UTF-8", "LANG=ru_RU.UTF-8"}},
+    {.name = "tangent to a curve the file does not have",
+     .arguments = {"--tangent", "исследование.krivella", "3", "1"},
+     .exit_code = 1,
+     .err = "В файле «исследование.krivella» нет графика 3\n"},
+    {.name = "tangent at a point that is no number",
+     .arguments = {"--tangent", "исследование.krivella", "1", "y"},
+     .exit_code = 1,
+     .err = "x₀ «y»: нужно число или точное значение, например π/4, 1/3, √2\n"},
+    {.name = "tangent of a missing file",
+     .arguments = {"--tangent", "нет.krivella", "1", "0"},
+     .exit_code = 1,
+     .err = "Файл «нет.krivella»: не удалось открыть (No such file or directory).\n"},
+    {.name = "tangent without its point",
+     .arguments = {"--tangent", "исследование.krivella", "1"},
+     .exit_code = 2,
+     .err = "для --tangent нужны файл, номер графика и x₀"},
+    {.name = "tangent to row zero",
+     .arguments = {"--tangent", "исследование.krivella", "0", "1"},
+     .exit_code = 2,
+     .err = "номер графика «0»: нужно целое число от 1"},
     {.name = "help", .arguments = {"--help"}, .exit_code = 0, .out = "{usage}"},
     {.name = "window without a display",
      .arguments = {"графики.krivella"},
@@ -478,16 +527,19 @@ const Run kRuns[] = {
     {.name = "two modes",
      .arguments = {"--eval", "x", "--steps", "x", "--x", "1"},
      .exit_code = 2,
-     .err = "можно указать только один из ключей --export, --eval, --steps, --study, --solve"},
+     .err = "можно указать только один из ключей --export, --eval, --steps, --study, --tangent, "
+            "--solve"},
     {.name = "export and value",
      .arguments = {"--export", "рисунок.png", "--eval", "x", "--x", "1", "графики.krivella"},
      .exit_code = 2,
-     .err = "можно указать только один из ключей --export, --eval, --steps, --study, --solve",
+     .err = "можно указать только один из ключей --export, --eval, --steps, --study, --tangent, "
+            "--solve",
      .files = {{"рисунок.png", Left::Nothing}}},
     {.name = "study and export",
      .arguments = {"--study", "графики.krivella", "--export", "рисунок.png", "графики.krivella"},
      .exit_code = 2,
-     .err = "можно указать только один из ключей --export, --eval, --steps, --study, --solve",
+     .err = "можно указать только один из ключей --export, --eval, --steps, --study, --tangent, "
+            "--solve",
      .files = {{"рисунок.png", Left::Nothing}}},
     {.name = "study of two files",
      .arguments = {"--study", "графики.krivella", "исследование.krivella"},
@@ -563,7 +615,7 @@ class CommandLineTest : public QObject {
         QVERIFY2(usage_.startsWith(Text("Использование:\n")), qPrintable(usage_));
         for (const char* mode :
              {"--export", "--scale", "--line-width", "--grid", "--ticks", "--points", "--eval",
-              "--steps", "--x", "--study", "--solve", "--version"}) {
+              "--steps", "--x", "--study", "--tangent", "--solve", "--version"}) {
             QVERIFY2(usage_.contains(mode), mode);
         }
     }

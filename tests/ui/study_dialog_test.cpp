@@ -38,8 +38,11 @@ const QString kParabolaText = QStringLiteral(
     "Пересечение с осью Oy: (0; -1)\n"
     "Знакопостоянство: y > 0 при x ∈ (-∞; 1 - √2) ∪ (1 + √2; +∞); y < 0 при x ∈ (1 - √2; 1 + "
     "√2)\n"
+    "Производная: y′ = 2x - 2\n"
     "Монотонность: убывает на (-∞; 1]; возрастает на [1; +∞)\n"
     "Экстремумы: минимум y = -2 при x = 1\n"
+    "Выпуклость: вниз на (-∞; +∞)\n"
+    "Точки перегиба: нет\n"
     "Асимптоты: нет\n");
 
 }  // namespace
@@ -130,7 +133,7 @@ class StudyDialogTest : public WindowFixture {
         QCOMPARE(Dialog()->windowTitle(), QStringLiteral("Исследование функции"));
         QCOMPARE(Formula(), formula);
         QVERIFY(!FindControl<QLabel>(Dialog(), "StudyNote")->isVisible());
-        QCOMPARE(Form()->rowCount(), 10);
+        QCOMPARE(Form()->rowCount(), 13);
         QVERIFY2(Lines().contains(line), qPrintable(Lines().join('\n')));
         QCOMPARE(Lines().front(), QStringLiteral("Область определения: x ∈ (-∞; +∞)"));
         const QString formula_family = MakeFont(kFormulaFont).family();
@@ -250,7 +253,7 @@ class StudyDialogTest : public WindowFixture {
 
         Control<QAction>("UndoAction")->trigger();
         QCOMPARE(Formula(), QStringLiteral("y=sin(2x)"));
-        QCOMPARE(Form()->rowCount(), 10);
+        QCOMPARE(Form()->rowCount(), 13);
         QVERIFY(FindControl<QAbstractButton>(Dialog(), "Copy")->isEnabled());
 
         List()->setCurrentIndex({});

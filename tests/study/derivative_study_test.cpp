@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "study/derivative_study.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/term_builder.h"
+
+namespace {
+
+const T x = X();
+
+struct ConvexityCase {
+    const char* name;
+    CurveSource source;
+    const char* derivative;
+    const char* convexity;
+    const char* inflections;
+};
+
+void PrintTo(const ConvexityCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+CurveSource Family(enum Family family, Coefficients coefficients) {
+    CurveSource source;
+    source.family = family;
+    source.coefficients = coefficients;
+    return source;
+}
+
+std::string LineValue(const Study& study, const std::string& label) {
+    for (const StudyLine& line : study.lines) {
+        if (line.label == label) {
+            return line.value;
+        }
+    }
+    return "(no line)";
+}
+
+const ConvexityCase kConvexities[] = {
+    {"cubic", SourceOf(Pow(x, 3) - 3 * x), "y′ = 3x² - 3", "вниз на [0; +∞); вверх на (-∞; 0]",
+     "x = 0"},
+    {"quartic", SourceOf(Pow(x, 4) - 5 * Pow(x, 2) + 4), "y′ = 4x³ - 10x",
+     "вниз на (-∞; -√30/6] и на [√30/6; +∞); вверх на [-√30/6; √30/6]",
+     "x = -√30/6 (≈ -0.913); x = √30/6 (≈ 0.913)"},
+    {"sine", Family(Family::Sine, {1, 0, 0}), "y′ = cos x",
+     "вниз на (-π + 2πn; 2πn); вверх на (2πn; π + 2πn), n ∈ ℤ", "x = πn, n ∈ ℤ"},
+    {"x_times_exp", SourceOf(x* Exp(-x)), "y′ = e^(-x) - x·e^(-x)",
+     "вниз на [2; 10]; вверх на [-10; 2]", "x ≈ 2"},
+    {"parabola_opening_down", Family(Family::Parabola, {-0.5, 1, 0}), "y′ = -x + 1",
+     "вверх на (-∞; +∞)", "нет"},
+    {"line", Family(Family::Line, {2, -3, 0}), "y′ = 2", "нет", "нет"},
+    {"hyperbola", Family(Family::Hyperbola, {2, 0, 0}), "y′ = -2/x²",
+     "вниз на (0; +∞); вверх на (-∞; 0)", "нет"},
+    {"logarithm", Family(Family::Logarithm, {2, 0, 0}), "y′ = 1/x", "вверх на (0; +∞)", "нет"},
+    {"exponent", Family(Family::Exponent, {-1, 0, 0}), "y′ = -e^(-x)", "вниз на (-∞; +∞)", "нет"},
+    // A pole: the pieces end open where the domain does.
+    {"reciprocal_cube", SourceOf(1 / Pow(x - 1, 3)), "y′ = -3/(x - 1)⁴",
+     "вниз на (1; 10]; вверх на [-10; 1)", "нет"},
+    {"root_domain", SourceOf(Sqrt(x + 4)), "y′ = 1/(2√(x + 4))", "вверх на (-4; 10]", "нет"},
+};
+
+class ConvexityLines : public testing::TestWithParam<ConvexityCase> {};
+
+TEST_P(ConvexityLines, FollowFromTheDerivatives) {
+    const Study study = StudyCurve({GetParam().source, {}}, '.');
+    EXPECT_EQ(LineValue(study, kDerivativeLabel), GetParam().derivative);
+    EXPECT_EQ(LineValue(study, kConvexityLabel), GetParam().convexity);
+    EXPECT_EQ(LineValue(study, kInflectionLabel), GetParam().inflections);
+}
+
+INSTANTIATE_TEST_SUITE_P(Functions, ConvexityLines, testing::ValuesIn(kConvexities),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The lines stand where school puts them: f′ before the monotonicity, the convexity after the
+// extrema.
+TEST(DerivativeStudy, PutsTheLinesInTheSchoolOrder) {
+    const Study study = StudyCurve({Family(Family::Parabola, {1, -2, -1}), {}}, '.');
+    std::vector<std::string> labels;
+    for (const StudyLine& line : study.lines) {
+        labels.push_back(line.label);
+    }
+    const std::vector<std::string> tail(labels.end() - 6, labels.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"Производная", "Монотонность", "Экстремумы",
+                                              "Выпуклость", "Точки перегиба", "Асимптоты"}));
+}
+
+TEST(DerivativeStudy, WritesNumbersWithTheSeparator) {
+    const Study study = StudyCurve({SourceOf(x * Exp(-x) * 3), {}}, ',');
+    EXPECT_EQ(LineValue(study, kInflectionLabel), "x ≈ 2");
+    const Study quartic = StudyCurve({SourceOf(Pow(x, 4) - 5 * Pow(x, 2) + 4), {}}, ',');
+    EXPECT_EQ(LineValue(quartic, kInflectionLabel), "x = -√30/6 (≈ -0,913); x = √30/6 (≈ 0,913)");
+}
+
+}  // namespace

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "calc/expression_separator.h"
+#include "expr/relation_text.h"
 #include "expr/school_formula.h"
+#include "expr/school_reading.h"
 #include "plot/curve_function.h"
 #include "plot/curve_kinds.h"
 #include "plot/expression_with_values.h"
@@ -67,6 +69,20 @@ std::string CurveFormula(const Curve& curve, char separator) {
     if (curve.source.family == Family::Function) {
         const CurveFunction f(curve.source);
         return "y = " + SchoolFormula(WithValues(*f.Tree(), curve.source.parameters), separator);
+    }
+    if (curve.source.family == Family::Relation) {
+        std::optional<RelationText> cut = CutRelation(curve.source.expression);
+        if (!cut) {
+            return curve.source.expression;
+        }
+        for (std::string* side : {&cut->left, &cut->right}) {
+            if (std::optional<FunctionTree> tree =
+                    ReadSchoolText(*side, kKeptDecimalSeparator).tree;
+                tree && !(cut->in_y && side == &cut->left)) {
+                *side = SchoolFormula(WithValues(*tree, curve.source.parameters), separator);
+            }
+        }
+        return RelationLine(*cut);
     }
     if (curve.source.family == Family::Expression) {
         return "y=" + ExpressionWithValues(TypedExpression(curve, separator),

@@ -42,14 +42,14 @@ std::optional<TermPtr> NodeTerm(const std::vector<TermPtr>& terms, const Node& n
                 default:
                     return PowerTerm(first(), second());
             }
+        case NodeKind::Power:
+            return PowerTerm(first(), second());
         case NodeKind::Root:
             return FunctionTerm(NamedFunction::Sqrt, first());
         case NodeKind::Function:
             return FunctionTerm(node.function, first());
         case NodeKind::Logarithm:
             return LogarithmTerm(first(), second());
-        case NodeKind::Power:
-            return PowerTerm(first(), second());
         case NodeKind::Fault:
         case NodeKind::Rewritten:
             return std::nullopt;

@@ -32,8 +32,9 @@ TermPtr FamilyTerm(Family family, const Coefficients& c) {
 }  // namespace
 
 FunctionTree CurveTree(const CurveSource& source) {
-    if (const FunctionTree* typed = CurveFunction(source).Tree()) {
-        return *typed;
+    const CurveFunction function(source);
+    if (function.Tree() != nullptr) {
+        return *function.Tree();
     }
     FunctionTree tree;
     tree.uses_argument = true;
@@ -44,7 +45,7 @@ FunctionTree CurveTree(const CurveSource& source) {
 
 std::optional<TermPtr> CurveTerm(const CurveSource& source) {
     const CurveFunction function(source);
-    if (!function.Tree()) {
+    if (function.Tree() == nullptr) {
         return FamilyTerm(source.family, source.coefficients);
     }
     auto term = TermOfTree(*function.Tree());

@@ -318,7 +318,7 @@ void AddDerivativeLines(Study& study, const Curve& curve, char separator) {
     const TermPtr f1 = Simplify(TermDerivative(*f));
     const TermPtr f2 = Simplify(TermDerivative(f1));
     std::optional<Convexity> convexity;
-    if (!CurveFunction(curve.source).Tree()) {
+    if (CurveFunction(curve.source).Tree() == nullptr) {
         convexity = FamilyConvexity(curve, study);
     } else if (const auto coefficients = PolynomialCoefficients(f2);
                coefficients && PolynomialCoefficients(*f)) {

@@ -36,6 +36,7 @@
 #include "ui/plot_axes_view.h"
 #include "ui/plot_commands.h"
 #include "ui/recent_files.h"
+#include "ui/relation_view.h"
 #include "ui/school_line.h"
 #include "ui/strip_controller.h"
 #include "ui/study_commands.h"
@@ -282,6 +283,7 @@ void TForm1::BuildControllers() {
           [this](const QString& path) { plot_commands_->Open(path); });
     connect(&document_, &PlotDocument::CurvesChanged, this, &TForm1::CurvesChanged);
     connect(&document_, &PlotDocument::CurveChanged, this, &TForm1::CurveChanged);
+    new RelationView(document_, *Image1, this);
 }
 
 std::function<void(bool)> TForm1::ViewSwitch(const char* name, void (PlotAxesView::*show)(bool)) {

@@ -144,8 +144,8 @@ class TForm1 final : public QMainWindow {
     TraceAndPoints* trace_points_ = nullptr;
     StripController* strip_controller_ = nullptr;
     StudyCommands* study_commands_ = nullptr;
-    TangentCommands* tangent_commands_ = nullptr;
     CasClient* worker_ = nullptr;
+    TangentCommands* tangent_commands_ = nullptr;
     GraphSound* sound_ = nullptr;
 
     CurveList* curve_list_ = nullptr;

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "calc/expression_separator.h"
+#include "expr/relation_text.h"
 #include "expr/school_reading.h"
 #include "plot/curve_formula.h"
 #include "plot/curve_function.h"
@@ -187,7 +188,33 @@ void SchoolLine::Refuse(const QString& message, int start, int length) {
 
 void SchoolLine::Build() {
     const std::string typed = field_->text().toStdString();
-    const SchoolReading reading = ReadSchoolText(typed, separator_.Value());
+    // A text with a relation sign is an equation or an inequality, each side a school text.
+    const bool relation = HasRelationSign(typed);
+    if (relation) {
+        if (const std::string error = RelationError(typed); !error.empty()) {
+            Refuse(QString::fromStdString(error), FieldPosition(typed, typed.size()), 0);
+            return;
+        }
+        const RelationText cut = *CutRelation(typed);
+        for (const std::string* side : {&cut.left, &cut.right}) {
+            if (cut.in_y && side == &cut.left) {
+                continue;
+            }
+            const SchoolReading reading = ReadSchoolText(*side, separator_.Value());
+            if (reading.refusal) {
+                // The side's place in the whole text.
+                const std::size_t offset =
+                    side == &cut.left ? typed.find(*side) : typed.rfind(*side);
+                const SchoolPlace& place = reading.refusal->place;
+                const int start = FieldPosition(typed, offset + place.start);
+                Refuse(QString::fromStdString(reading.refusal->message), start,
+                       FieldPosition(typed, offset + place.start + place.length) - start);
+                return;
+            }
+        }
+    }
+    const SchoolReading reading =
+        relation ? SchoolReading{} : ReadSchoolText(typed, separator_.Value());
     if (reading.refusal) {
         const SchoolPlace& place = reading.refusal->place;
         const int start = FieldPosition(typed, place.start);
@@ -196,7 +223,7 @@ void SchoolLine::Build() {
         return;
     }
     Curve curve;
-    curve.source.family = Family::Function;
+    curve.source.family = relation ? Family::Relation : Family::Function;
     curve.source.expression = WithDecimalSeparator(typed, kKeptDecimalSeparator);
     curve.style.colour = editing_.ColourFor(build_, kPalette[palette_index_]);
     ReadCurveText(curve.source);
@@ -205,7 +232,7 @@ void SchoolLine::Build() {
         const Curve& old = document_.Curves()[std::size_t(row)];
         curve.style = old.style;
         // The parameters it still uses keep their values.
-        if (old.source.family == Family::Function) {
+        if (old.source.family == curve.source.family) {
             curve.source.parameters = old.source.parameters;
         }
         document_.ChangeCurve(row, curve, false);
@@ -217,7 +244,7 @@ void SchoolLine::Build() {
 }
 
 std::optional<PageOfCurve> SchoolLine::Show(const Curve& curve) {
-    if (curve.source.family != Family::Function) {
+    if (curve.source.family != Family::Function && curve.source.family != Family::Relation) {
         return std::nullopt;
     }
     field_->setText(QString::fromStdString(TypedExpression(curve, separator_.Value())));

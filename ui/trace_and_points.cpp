@@ -78,7 +78,8 @@ bool TraceAndPoints::eventFilter(QObject* watched, QEvent* event) {
 PictureOverlays TraceAndPoints::ShownOverlays() const {
     return {.grid = controls_.background->GridShown(),
             .ticks = controls_.background->TicksShown(),
-            .dots = dots_};
+            .dots = dots_,
+            .relations = RelationMarksOf(document_.Curves())};
 }
 
 const PlotPoints* TraceAndPoints::LetteredPoints() const {

@@ -79,12 +79,13 @@ inline FunctionTree TreeOf(const T& formula) {
     return tree;
 }
 
-// A school function holding the formula's tree, as a reading of `text` would give it.
+// A typed curve holding the formula's tree, as a reading of `text` would give it.
 inline CurveSource SourceOf(const T& formula, const std::string& text = "f") {
     FunctionTree tree = TreeOf(formula);
     tree.text = text;
     tree.separator = kKeptDecimalSeparator;
     CurveSource source;
+    // A tree rounded as school texts are is held as a school function's.
     source.family = Family::Function;
     source.expression = text;
     source.read.tree = std::make_shared<const FunctionTree>(std::move(tree));

@@ -22,12 +22,13 @@ namespace {
 constexpr char kCurve[] = "0.5*x^3-2*x^2+3*x+(x-1)/(x+2)-@(x*x+1)+x/3-a*x^4";
 constexpr int kRatio = 2;
 
-// A curve drawn from a tree of its own, as a derivative row is.
+// A curve drawn from a tree of its own, as a derivative row is: rounded to double, as a school
+// function's.
 Curve CurveOfTree(FunctionTree tree, const ParameterValues& parameters) {
     tree.text = "f′";
     tree.separator = kKeptDecimalSeparator;
     Curve curve;
-    curve.source.family = Family::Expression;
+    curve.source.family = Family::Function;
     curve.source.expression = tree.text;
     curve.source.parameters = parameters;
     curve.source.read.tree = std::make_shared<const FunctionTree>(std::move(tree));

@@ -139,6 +139,43 @@ std::optional<QString> ParseParameters(const QJsonValue& value, Curve& curve) {
     return std::nullopt;
 }
 
+// A whole number from 1 to 2³² − 1 under the key, 0 when the key is not there; nothing when it is
+// there and no such number.
+std::optional<std::uint32_t> IdNumber(const QJsonObject& object, const char* key) {
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (value.isUndefined()) {
+        return 0;
+    }
+    const double number = value.toDouble(-1);
+    if (!(number >= 1 && number <= 4294967295.0) || number != std::floor(number)) {
+        return std::nullopt;
+    }
+    return std::uint32_t(number);
+}
+
+// The curve's id, and for a derivative row its source's id and the order.
+std::optional<QString> ParseReferences(const QJsonObject& object, Curve& curve) {
+    const std::optional<std::uint32_t> id = IdNumber(object, "id");
+    if (!id) {
+        return QStringLiteral("номер графика (id) — не целое число от 1");
+    }
+    curve.source.id = *id;
+    const std::optional<std::uint32_t> of = IdNumber(object, "of");
+    if (!of) {
+        return QStringLiteral("номер исходного графика (of) — не целое число от 1");
+    }
+    if (*of == 0) {
+        return std::nullopt;
+    }
+    const QJsonValue order = object.value(QLatin1String("order"));
+    if (curve.source.family != Family::Function || (order.toInt() != 1 && order.toInt() != 2)) {
+        return QStringLiteral("у производной (of) должны быть text и order, равный 1 или 2");
+    }
+    curve.source.derivative_of = *of;
+    curve.source.derivative_order = order.toInt();
+    return std::nullopt;
+}
+
 // One curve of the list, or the message for what is wrong with it.
 std::optional<QString> ParseCurve(const QJsonValue& value, Curve& curve) {
     if (!value.isObject()) {
@@ -258,7 +295,7 @@ std::optional<QString> ParseCurve(const QJsonValue& value, Curve& curve) {
         return QStringLiteral("visible должно быть true или false");
     }
     curve.style.visible = visible.toBool(true);
-    return std::nullopt;
+    return ParseReferences(object, curve);
 }
 
 // ", "parameters": {...}" with the letters the text uses, in their order; nothing when it uses
@@ -350,6 +387,19 @@ GraphsReading ParseGraphs(const QByteArray& contents) {
         }
         reading.curves.push_back(std::move(curve));
     }
+    // A derivative's source is in the same file, or the file is refused whole.
+    for (std::size_t i = 0; i < reading.curves.size(); ++i) {
+        const std::uint32_t of = reading.curves[i].source.derivative_of;
+        if (of != 0 &&
+            std::none_of(reading.curves.begin(), reading.curves.end(), [&](const Curve& c) {
+                return c.source.id == of && &c != &reading.curves[i];
+            })) {
+            return Failure(
+                QStringLiteral("график %1: производная графика %2, которого нет в файле (of)")
+                    .arg(i + 1)
+                    .arg(of));
+        }
+    }
     return reading;
 }
 
@@ -368,6 +418,13 @@ QByteArray FormatGraphs(const std::vector<Curve>& curves) {
             text += ", \"text\": " + StringText(WithDecimalSeparator(curve.source.expression,
                                                                      kKeptDecimalSeparator));
             text += ParametersText(curve);
+        }
+        if (curve.source.id != 0) {
+            text += ", \"id\": " + QByteArray::number(curve.source.id);
+        }
+        if (curve.source.derivative_of != 0) {
+            text += ", \"of\": " + QByteArray::number(curve.source.derivative_of) +
+                    ", \"order\": " + QByteArray::number(curve.source.derivative_order);
         }
         text += ", \"colour\": \"" + ColourText(curve.style.colour).toLatin1() + '"';
         if (!curve.style.visible) {

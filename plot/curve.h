@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -58,6 +59,15 @@ struct CurveSource {
     std::string expression;
     ParameterValues parameters = kDefaultParameterValues;
     ReadText read{};
+    // A curve that a derivative row refers to has an id of its own, 0 while none does; it stays
+    // through undo, files and the session.
+    std::uint32_t id = 0;
+    // A derivative row (a school function whose text is kept in step with its source by
+    // plot/derivative_rows.h): its source's id and the order, 1 for f′ and 2 for f″; 0 for any
+    // other curve. The source's formula as the list writes it, for "y = (x² − 2x − 1)′ = …".
+    std::uint32_t derivative_of = 0;
+    int derivative_order = 0;
+    std::string source_formula;
 
     friend bool operator==(const CurveSource&, const CurveSource&) = default;
 };

@@ -9,6 +9,7 @@
 #include "expr/school_reading.h"
 #include "plot/curve_function.h"
 #include "plot/curve_kinds.h"
+#include "plot/derivative_rows.h"
 #include "plot/expression_with_values.h"
 
 namespace {
@@ -68,7 +69,9 @@ FunctionTree WithValues(const FunctionTree& tree, const ParameterValues& values)
 std::string CurveFormula(const Curve& curve, char separator) {
     if (curve.source.family == Family::Function) {
         const CurveFunction f(curve.source);
-        return "y = " + SchoolFormula(WithValues(*f.Tree(), curve.source.parameters), separator);
+        const std::string derivative = DerivativeName(curve.source);
+        return "y = " + (derivative.empty() ? "" : derivative + " = ") +
+               SchoolFormula(WithValues(*f.Tree(), curve.source.parameters), separator);
     }
     if (curve.source.family == Family::Relation) {
         std::optional<RelationText> cut = CutRelation(curve.source.expression);

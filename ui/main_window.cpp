@@ -16,15 +16,19 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <tuple>
 #include <utility>
 
 #include "calc/number_text.h"
+#include "expr/derivative.h"
+#include "plot/curve_tree.h"
 #include "ui/about_box.h"
 #include "ui/control_placement.h"
 #include "ui/copy_key_guard.h"
 #include "ui/curve_list.h"
 #include "ui/curve_list_model.h"
 #include "ui/decimal_separator.h"
+#include "ui/dialogs.h"
 #include "ui/expression_page.h"
 #include "ui/family_pages.h"
 #include "ui/file_dialogs.h"
@@ -261,6 +265,26 @@ void TForm1::BuildControllers() {
                                        {Image1, background_, Action("PointsAction"), curve_view_,
                                         curve_list_->Model(), study_commands_, sound_},
                                        this);
+    // The derivatives of the selected curve as rows of their own, in colours of their own.
+    for (const auto& [name, order, colour] :
+         {std::tuple{"DerivativeAction", 1, MakeRgb(230, 120, 0)},
+          std::tuple{"SecondDerivativeAction", 2, MakeRgb(140, 0, 170)}}) {
+        QAction* action = Action(name);
+        action->setEnabled(Action("StudyAction")->isEnabled());
+        connect(Action("StudyAction"), &QAction::enabledChanged, action, &QAction::setEnabled);
+        connect(action, &QAction::triggered, this, [this, order, colour] {
+            const int row = curve_view_->currentIndex().row();
+            if (row < 0 || row >= int(document_.Curves().size())) {
+                return;
+            }
+            RunCaught(dialogs_, [&] {
+                if (!document_.AddDerivative(row, order, colour)) {
+                    dialogs_.ShowMessage(
+                        Derivative(CurveTree(document_.Curves()[std::size_t(row)].source)).refusal);
+                }
+            });
+        });
+    }
     // The tangent at the trace point, and kept as a line of the plot.
     connect(Action("TraceTangentAction"), &QAction::toggled, trace_points_,
             &TraceAndPoints::ShowTangent);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/plot_document.h"
 
+#include "plot/derivative_rows.h"
+
 #include <QScopeGuard>
 
 #include "files/graphs_file.h"
@@ -38,6 +40,9 @@ void PlotDocument::Change(const std::function<void()>& change) {
         }
     });
     change();
+    if (FollowSources(plot_.curves)) {
+        Retrace(plot_);
+    }
 }
 
 void PlotDocument::Replace(std::vector<Curve> curves) {
@@ -68,6 +73,23 @@ void PlotDocument::AddCurve(const Curve& curve) {
 
 void PlotDocument::Clear() {
     Change([this] { ClearCurves(plot_); });
+}
+
+bool PlotDocument::AddDerivative(int row, int order, Rgb colour) {
+    bool added = false;
+    Change([&] {
+        std::vector<Curve> curves = plot_.curves;
+        const std::optional<Curve> derivative =
+            MakeDerivativeRow(curves, std::size_t(row), order, colour);
+        if (!derivative) {
+            return;
+        }
+        curves.push_back(*derivative);
+        plot_.curves = std::move(curves);
+        added = true;
+        DrawCurve(plot_, plot_.curves.back());
+    });
+    return added;
 }
 
 void PlotDocument::Delete(int row) {
@@ -131,8 +153,16 @@ void PlotDocument::ReplaceWithExpression(int row, const std::string& text, char 
         row, [&](Plot& scratch) { ::BuildExpression(scratch, text, separator, false, colour); });
 }
 
-void PlotDocument::ChangeCurve(int row, const Curve& curve, bool goes_on) {
-    if (row < 0 || row >= int(plot_.curves.size()) || plot_.curves[std::size_t(row)] == curve) {
+void PlotDocument::ChangeCurve(int row, const Curve& changed, bool goes_on) {
+    if (row < 0 || row >= int(plot_.curves.size())) {
+        return;
+    }
+    // The row stays itself, whatever now draws it: its derivative rows follow it.
+    Curve curve = changed;
+    if (curve.source.id == 0) {
+        curve.source.id = plot_.curves[std::size_t(row)].source.id;
+    }
+    if (plot_.curves[std::size_t(row)] == curve) {
         return;
     }
     if (!goes_on || row != changing_row_) {
@@ -141,6 +171,10 @@ void PlotDocument::ChangeCurve(int row, const Curve& curve, bool goes_on) {
     changing_row_ = row;
     saved_.RowChanged(std::size_t(row), plot_.curves[std::size_t(row)], curve);
     plot_.curves[std::size_t(row)] = curve;
+    // Its derivative rows follow it.
+    if (FollowSources(plot_.curves)) {
+        saved_.Compare(plot_.curves);
+    }
     // Also when the retrace fails part way, as for every other change.
     const auto finish = qScopeGuard([&] {
         emit CurveChanged(row);
@@ -157,6 +191,7 @@ void PlotDocument::PutInPlace(std::vector<Curve> curves, const QString& path) {
                                                          : std::nullopt);
     }
     plot_.curves = std::move(curves);
+    FollowSources(plot_.curves);
     SwitchFile(path);
     saved_.Save(plot_.curves);
     // Also when the retrace fails part way, as for every other change.
@@ -195,6 +230,7 @@ void PlotDocument::SwitchFile(const QString& path) {
 
 void PlotDocument::AfterHistoryStep(const std::string& path) {
     changing_row_ = -1;
+    FollowSources(plot_.curves);
     SwitchFile(QString::fromStdString(path));
     Retrace(plot_);
     saved_.Compare(plot_.curves);

@@ -51,6 +51,9 @@ class PlotDocument final : public QObject {
     void AddCurve(const Curve& curve);
     void Clear();
     void Delete(int row);
+    // The derivative (order 1) or the second derivative of the row joins the list as a row of its
+    // own in step with it; false, and nothing changed, when the row has no derivative formula.
+    bool AddDerivative(int row, int order, Rgb colour);
     void SetVisible(int row, bool visible);
     // As the builds, but the curve takes the row's place, shown, instead of joining the list;
     // a typed function keeps the values of the parameters it still uses.

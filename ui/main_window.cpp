@@ -265,6 +265,7 @@ void TForm1::BuildControllers() {
                                        {Image1, background_, Action("PointsAction"), curve_view_,
                                         curve_list_->Model(), study_commands_, sound_},
                                        this);
+    study_commands_->SetDerivativeAction(Action("DerivativeAction"));
     // The derivatives of the selected curve as rows of their own, in colours of their own.
     for (const auto& [name, order, colour] :
          {std::tuple{"DerivativeAction", 1, MakeRgb(230, 120, 0)},

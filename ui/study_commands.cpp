@@ -47,6 +47,11 @@ void StudyCommands::Open() {
     const bool first = !dialog_;
     if (first) {
         dialog_ = new StudyDialog(window_);
+        connect(dialog_, &StudyDialog::DerivativeAsked, this, [this] {
+            if (derivative_) {
+                derivative_->trigger();
+            }
+        });
     }
     ShowSelected();
     if (first) {

@@ -38,6 +38,8 @@ class StudyCommands final : public QObject {
     // The lettered points of the plot, of the same curves, while the plot shows them: the study
     // lists those on its curve. Shown from the next study on.
     void SetPoints(std::shared_ptr<const PlotPoints> points) { points_ = std::move(points); }
+    // What the dialog's "Производная" triggers: the window's own command.
+    void SetDerivativeAction(QAction* action) { derivative_ = action; }
     // The algebra worker's client the exact studies of typed functions are asked of; without one
     // they are numeric. The dialog shows the numeric study at once and the exact one when it
     // comes.
@@ -60,6 +62,7 @@ class StudyCommands final : public QObject {
     QPushButton* button_;
     QWidget* window_;
     StudyDialog* dialog_ = nullptr;
+    QAction* derivative_ = nullptr;
     std::shared_ptr<const PlotPoints> points_;
     CasClient* worker_ = nullptr;
     // The worker is missing: said once, on the study shown then.

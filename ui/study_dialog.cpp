@@ -108,6 +108,11 @@ StudyDialog::StudyDialog(QWidget* parent)
     auto* buttons = new QDialogButtonBox(this);
     copy_->setObjectName("Copy");
     buttons->addButton(copy_, QDialogButtonBox::ActionRole);
+    // The derivative of the curve studied, as a row of its own.
+    auto* derivative = new QPushButton(QStringLiteral("Производная"), this);
+    derivative->setObjectName("StudyDerivative");
+    buttons->addButton(derivative, QDialogButtonBox::ActionRole);
+    connect(derivative, &QPushButton::clicked, this, &StudyDialog::DerivativeAsked);
     QPushButton* close =
         buttons->addButton(QStringLiteral("Закрыть"), QDialogButtonBox::RejectRole);
     close->setObjectName("Close");

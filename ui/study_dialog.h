@@ -42,6 +42,10 @@ class StudyDialog final : public QDialog {
     // window's list stays in reach; otherwise where the toolkit puts a dialog.
     void PlaceBeside(const QWidget& window);
 
+  signals:
+    // "Производная": the derivative of the curve studied asked for.
+    void DerivativeAsked();
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Производная" and "Вторая производная" on the window: a row of its own in step with its source
 // through a slider, an edit, undo and the source's deletion, and kept in a graphs file.
+#include <QAbstractButton>
 #include <QAction>
 #include <QFile>
 #include <QListView>
@@ -14,6 +15,7 @@
 #include "tests/ui/window_fixture.h"
 #include "ui/main_window.h"
 #include "ui/plot_document.h"
+#include "ui/study_dialog.h"
 
 namespace {
 
@@ -64,6 +66,18 @@ class DerivativeRowsTest : public WindowFixture {
         Control<QAction>("SecondDerivativeAction")->trigger();
         QCOMPARE(Formula(2), std::string("y = (x²-2x-1)″ = 2"));
         QVERIFY(dialogs_->messages.empty());
+    }
+
+    // The study dialog's button asks for the same row.
+    void fromTheStudyDialog() {
+        BuildParabola();
+        SelectRow(0);
+        Control<QAction>("StudyAction")->trigger();
+        auto* dialog = form_->findChild<StudyDialog*>();
+        QVERIFY(dialog && dialog->isVisible());
+        QTest::mouseClick(FindControl<QAbstractButton>(dialog, "StudyDerivative"), Qt::LeftButton);
+        QCOMPARE(Curves().size(), std::size_t(2));
+        QCOMPARE(Curves()[1].source.derivative_of, Curves()[0].source.id);
     }
 
     // A slider's step, an edit in place and undo of the source redraw the derivative.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random trees through the algebra worker with a short limit: the worker answers, refuses or is
 // given up on, and every exact value the study then shows passes its check against the function.
 // The worker is the one built by the ordinary build (KRIVELLA_CAS_WORKER), not instrumented.

@@ -17,6 +17,8 @@
 #include "files/graphs_file.h"
 #include "plot/curve_kinds.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/handbook_pages.h"
+#include "ui/handbook_window.h"
 
 class SchoolLineTest : public WindowFixture {
     Q_OBJECT
@@ -140,15 +142,26 @@ class SchoolLineTest : public WindowFixture {
         QCOMPARE(Rows(), (QStringList{"y = sin x", "y = x"}));
     }
 
-    void helpFromTheButtonAndF1() {
+    void helpFromTheButtonAndTheHandbookFromF1() {
         Click("SchoolHelpButton");
         QCOMPARE(dialogs_->messages.size(), std::size_t(1));
         QVERIFY(QString::fromStdString(dialogs_->messages[0]).contains("log_2 x"));
         // With the window's separator in its examples.
         QVERIFY(QString::fromStdString(dialogs_->messages[0]).contains("0,5x"));
+        // F1 in the field opens the handbook on its page of the notation, rather than the
+        // window's F1, which opens it on its first page.
         Field()->setFocus();
         QTest::keyClick(Field(), Qt::Key_F1);
-        QCOMPARE(dialogs_->messages.size(), std::size_t(2));
+        QCOMPARE(dialogs_->messages.size(), std::size_t(1));
+        HandbookWindow* handbook = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<HandbookWindow*>(widget)) {
+                handbook = found;
+            }
+        }
+        QVERIFY(handbook != nullptr);
+        QCOMPARE(handbook->PageShown(), QString::fromLatin1(kHandbookNotation));
+        QVERIFY(handbook->isVisible());
     }
 
     void controlsHaveRussianNames() {

@@ -2,6 +2,8 @@
 #include "ui/school_line.h"
 
 #include <QColor>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -99,9 +101,12 @@ SchoolLine::SchoolLine(PlotDocument& document, const DecimalSeparatorSource& sep
     wire(build_, &QPushButton::clicked, this, [this] { Build(); });
     wire(field_, &QLineEdit::returnPressed, this, [this] { Build(); });
     wire(help_, &QPushButton::clicked, this, [this] { ShowHelp(); });
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), field_);
-    f1->setContext(Qt::WidgetShortcut);
-    wire(f1, &QShortcut::activated, this, [this] { ShowHelp(); });
+    // F1 in the field is its own help, before the window's handbook takes the key.
+    field_->installEventFilter(this);
+    help_key_ = new QShortcut(QKeySequence(Qt::Key_F1), field_);
+    help_key_->setContext(Qt::WidgetShortcut);
+    help_key_->setEnabled(false);
+    wire(help_key_, &QShortcut::activated, this, [this] { ShowHelp(); });
     wire(colour_, &QToolButton::clicked, this, [this] {
         palette_index_ = (palette_index_ + 1) % kPalette.size();
         ShowColour();
@@ -112,6 +117,20 @@ SchoolLine::SchoolLine(PlotDocument& document, const DecimalSeparatorSource& sep
         ShowNote();
     });
     ShowColour();
+}
+
+bool SchoolLine::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == field_ && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        event->accept();  // the key press comes to the field, not to the window's shortcut
+        return true;
+    }
+    if (watched == field_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        help_key_->activated();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 int SchoolLine::Place(int top, bool shown) {

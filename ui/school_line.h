@@ -17,6 +17,7 @@ class PlotDocument;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShortcut;
 class QToolButton;
 class QWidget;
 class Wiring;
@@ -53,6 +54,9 @@ class SchoolLine final : public QObject {
     // The syntax help, with the decimal separator in its examples.
     static QString HelpText(char separator);
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void ShowColour();
     void ShowNote();
@@ -69,6 +73,8 @@ class SchoolLine final : public QObject {
     QToolButton* colour_;
     QPushButton* build_;
     QPushButton* help_;
+    // Emitted by F1 in the field, so that the help runs as every handler does.
+    QShortcut* help_key_;
     // The note or the refusal, below the line while it has a text.
     QLabel* note_;
     std::vector<QWidget*> controls_;

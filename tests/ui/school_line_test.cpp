@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "y =" line above the curve list: typed with the keyboard, refused with the place marked,
 // changed in place, and its help.
 #include <QAccessible>

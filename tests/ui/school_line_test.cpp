@@ -111,6 +111,12 @@ class SchoolLineTest : public WindowFixture {
         QVERIFY(Note()->text() != message);
     }
 
+    // The plot's description says the function as the list writes it.
+    void describedOnThePlot() {
+        Type("x^2-4");
+        QTRY_VERIFY(Control("Image1")->accessibleDescription().contains("Функция y = x² − 4"));
+    }
+
     // One past what is drawn: refused whole, nothing on the list.
     void tooLongATextIsRefused() {
         QString text = "x";

@@ -9,7 +9,6 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
-#include <QShortcut>
 #include <QToolButton>
 #include <array>
 #include <limits>
@@ -104,10 +103,7 @@ SchoolLine::SchoolLine(PlotDocument& document, const DecimalSeparatorSource& sep
     wire(help_, &QPushButton::clicked, this, [this] { ShowHelp(); });
     // F1 in the field is its own help, before the window's handbook takes the key.
     field_->installEventFilter(this);
-    help_key_ = new QShortcut(QKeySequence(Qt::Key_F1), field_);
-    help_key_->setContext(Qt::WidgetShortcut);
-    help_key_->setEnabled(false);
-    wire(help_key_, &QShortcut::activated, this, [this] { ShowHelp(); });
+    wire(this, &SchoolLine::HelpKeyPressed, this, [this] { ShowHelp(); });
     wire(colour_, &QToolButton::clicked, this, [this] {
         palette_index_ = (palette_index_ + 1) % kPalette.size();
         ShowColour();
@@ -128,7 +124,7 @@ bool SchoolLine::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == field_ && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-        help_key_->activated();
+        emit HelpKeyPressed();
         return true;
     }
     return QObject::eventFilter(watched, event);

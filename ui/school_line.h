@@ -17,7 +17,6 @@ class PlotDocument;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QShortcut;
 class QToolButton;
 class QWidget;
 class Wiring;
@@ -54,6 +53,10 @@ class SchoolLine final : public QObject {
     // The syntax help, with the decimal separator in its examples.
     static QString HelpText(char separator);
 
+  signals:
+    // F1 in the field, whose help then runs through the window's wiring as every handler does.
+    void HelpKeyPressed();
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -73,8 +76,6 @@ class SchoolLine final : public QObject {
     QToolButton* colour_;
     QPushButton* build_;
     QPushButton* help_;
-    // Emitted by F1 in the field, so that the help runs as every handler does.
-    QShortcut* help_key_;
     // The note or the refusal, below the line while it has a text.
     QLabel* note_;
     std::vector<QWidget*> controls_;

@@ -2,6 +2,7 @@
 #include "ui/school_line.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include "expr/school_reading.h"
 #include "plot/curve_formula.h"
 #include "plot/curve_function.h"
+#include "plot/expression_curve.h"
 #include "ui/curve_editing.h"
 #include "ui/decimal_separator_source.h"
 #include "ui/dialogs.h"
@@ -189,6 +191,13 @@ void SchoolLine::Refuse(const QString& message, int start, int length) {
 
 void SchoolLine::Build() {
     const std::string typed = field_->text().toStdString();
+    // So long a text is not drawn at all: nothing is built of it.
+    if (typed.size() > ExpressionCurve::kMaxTextLength) {
+        Refuse(QStringLiteral("Формула длиннее %1 знаков: график такой формулы не строится")
+                   .arg(ExpressionCurve::kMaxTextLength),
+               0, int(field_->text().size()));
+        return;
+    }
     // A text with a relation sign is an equation or an inequality, each side a school text.
     const bool relation = HasRelationSign(typed);
     if (relation) {

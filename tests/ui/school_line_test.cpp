@@ -113,6 +113,25 @@ class SchoolLineTest : public WindowFixture {
         QVERIFY(Note()->text() != message);
     }
 
+    // The plot's description says the function as the list writes it.
+    void describedOnThePlot() {
+        Type("x^2-4");
+        QTRY_VERIFY(Control("Image1")->accessibleDescription().contains("Функция y = x² − 4"));
+    }
+
+    // One past what is drawn: refused whole, nothing on the list.
+    void tooLongATextIsRefused() {
+        QString text = "x";
+        for (int i = 0; i < 1000; ++i) {
+            text += "+x";
+        }
+        Type(text);
+        QVERIFY(Curves().empty());
+        QCOMPARE(Note()->text(),
+                 QString("Формула длиннее 2000 знаков: график такой формулы не строится"));
+        QVERIFY(dialogs_->shown.empty());
+    }
+
     void noteSaysHowAQuotientIsRead() {
         QTest::keyClicks(Field(), "1/2x");
         QCOMPARE(Note()->text(), QString("1/2x читается как (1/2)·x; для 1/(2x) поставьте скобки"));

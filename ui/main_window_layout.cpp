@@ -216,6 +216,7 @@ const std::vector<CommandSpec> kCommands = {
     {"EditMenu", "Правка", "RedoAction", "Повторить", {"Ctrl+Shift+Z", "Ctrl+Y"}, nullptr},
     {"EditMenu", "Правка", "CopyPictureAction", "Копировать рисунок", {"Ctrl+C"}, nullptr, true},
     {"GraphMenu", "График", "StudyAction", "Исследование функции…", {"F6"}, nullptr},
+    {"GraphMenu", "График", "ValueTableAction", "Таблица значений…", {}, nullptr},
     {"GraphMenu", "График", "TraceAction", "Трассировка", {"T"}, nullptr},
     {"GraphMenu", "График", "PointsAction", "Особые точки", {}, nullptr, false, true},
     {"GraphMenu", "График", "TangentAction", "Касательная в точке…", {}, nullptr},

@@ -127,5 +127,8 @@ void StudyCommands::ShowListMenu(const QPoint& position) {
     auto* menu = new QMenu(list_);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(action_);
+    for (QAction* action : list_actions_) {
+        menu->addAction(action);
+    }
     menu->popup(list_->viewport()->mapToGlobal(position));
 }

@@ -42,6 +42,8 @@ class StudyCommands final : public QObject {
     // they are numeric. The dialog shows the numeric study at once and the exact one when it
     // comes.
     void SetWorker(CasClient* worker);
+    // An action of the selected curve that the list's context menu offers after the study.
+    void AddToListMenu(QAction* action) { list_actions_.push_back(action); }
 
   private:
     const Curve* SelectedCurve() const;
@@ -57,6 +59,7 @@ class StudyCommands final : public QObject {
     Dialogs& dialogs_;
     QListView* list_;
     QAction* action_;
+    std::vector<QAction*> list_actions_;
     QPushButton* button_;
     QWidget* window_;
     StudyDialog* dialog_ = nullptr;

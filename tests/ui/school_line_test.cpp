@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -19,6 +21,7 @@
 #include "tests/ui/window_fixture.h"
 #include "ui/handbook_pages.h"
 #include "ui/handbook_window.h"
+#include "ui/value_table_dialog.h"
 
 class SchoolLineTest : public WindowFixture {
     Q_OBJECT
@@ -181,6 +184,25 @@ class SchoolLineTest : public WindowFixture {
         QVERIFY(handbook != nullptr);
         QCOMPARE(handbook->PageShown(), QString::fromLatin1(kHandbookNotation));
         QVERIFY(handbook->isVisible());
+    }
+
+    // Any curve's values are tabled from its one function of x; a gap is a row that says why.
+    void valueTableOfARow() {
+        Type("sqrt(x+3)");
+        QVERIFY(Control<QAction>("ValueTableAction")->isEnabled());
+        Control<QAction>("ValueTableAction")->trigger();
+        const QList<ValueTableDialog*> tables = form_->findChildren<ValueTableDialog*>();
+        QCOMPARE(tables.size(), 1);
+        QCOMPARE(tables[0]->windowTitle(), QString("Таблица значений: y = √(x + 3)"));
+        QTRY_VERIFY(FindControl<QProgressBar>(tables[0], "Progress")->isHidden());
+        const QAbstractItemModel* rows = FindControl<QTableView>(tables[0], "Table")->model();
+        QCOMPARE(rows->rowCount(), 21);
+        const auto y = [rows](int row) { return rows->index(row, 1).data().toString(); };
+        QCOMPARE(y(11), QString("2"));
+        QCOMPARE(y(7), QString("0"));
+        QCOMPARE(y(12), QString("2,23606797749979"));
+        QCOMPARE(y(0), QString("Invalid floating point operation."));
+        tables[0]->close();
     }
 
     void controlsHaveRussianNames() {

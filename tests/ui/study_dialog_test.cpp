@@ -381,7 +381,7 @@ class StudyDialogTest : public WindowFixture {
                  (QStringList{"Правка", "График", "Вид", "О программе"}));
     }
 
-    // A right click on a row selects it and offers the study of its curve.
+    // A right click on a row selects it and offers the study of its curve and its values.
     void contextMenuOfARow() {
         Build(0, {"2", "-3"});
         Build(3, {"2"});
@@ -392,7 +392,8 @@ class StudyDialogTest : public WindowFixture {
         QCOMPARE(List()->currentIndex().row(), 0);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
-        QCOMPARE(menu->actions(), QList<QAction*>{StudyAction()});
+        QCOMPARE(menu->actions(),
+                 (QList<QAction*>{StudyAction(), Control<QAction>("ValueTableAction")}));
         menu->actions().front()->trigger();
         menu->close();
         QCOMPARE(Formula(), QStringLiteral("y=2x-3"));

@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "plot/curve_function.h"
 #include "study/exact_answers.h"
 #include "study/exact_request.h"
 #include "study/typed_study.h"
-#include "tests/support/named_tree.h"
 #include "ui/cas_client.h"
 
 namespace {
@@ -20,7 +20,11 @@ namespace {
 const QString kWorker = QStringLiteral(KRIVELLA_CAS_PATH);
 
 std::string RequestOf(const std::string& text) {
-    return RequestText(*TypedStudyRequest(NamedTreeCurve(text)));
+    CurveSource source;
+    source.family = Family::Function;
+    source.expression = text;
+    ReadCurveText(source);
+    return RequestText(*TypedStudyRequest(source));
 }
 
 // Within the limits of any test: a request that never ends is given up after this.

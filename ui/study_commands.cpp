@@ -81,12 +81,6 @@ void StudyCommands::ShowSelected() {
 void StudyCommands::SetWorker(CasClient* worker) {
     worker_ = worker;
     connect(worker_, &CasClient::Answered, this, &StudyCommands::ExactAnswered);
-    connect(worker_, &CasClient::WorkerMissing, this, [this] {
-        if (!missing_said_ && dialog_ && dialog_->isVisible()) {
-            missing_said_ = true;
-            dialog_->AddNote(QString::fromUtf8(kWorkerMissingNote));
-        }
-    });
 }
 
 void StudyCommands::AskExact() {
@@ -96,6 +90,11 @@ void StudyCommands::AskExact() {
     }
     if (const std::optional<ExactRequest> request = TypedStudyRequest(curve->source)) {
         worker_->Ask(RequestText(*request));
+        // Said on the study the worker was first missed for, and never again.
+        if (worker_->Missing() && !missing_said_) {
+            missing_said_ = true;
+            dialog_->AddNote(QString::fromUtf8(kWorkerMissingNote));
+        }
     }
 }
 

@@ -62,6 +62,6 @@ class StudyCommands final : public QObject {
     StudyDialog* dialog_ = nullptr;
     std::shared_ptr<const PlotPoints> points_;
     CasClient* worker_ = nullptr;
-    // The worker is missing: said once, on the study shown then.
+    // The worker was found missing and it was said, on the study shown then.
     bool missing_said_ = false;
 };

@@ -99,6 +99,7 @@ void StudyCommands::AskExact() {
 }
 
 void StudyCommands::ExactAnswered(const std::string& request) {
+    emit ExactStudyCame();
     const Curve* curve = SelectedCurve();
     if (!dialog_ || !dialog_->isVisible() || curve == nullptr) {
         return;

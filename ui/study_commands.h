@@ -43,6 +43,10 @@ class StudyCommands final : public QObject {
     // comes.
     void SetWorker(CasClient* worker);
 
+  signals:
+    // The worker's exact study of a typed function came: what shows its values finds them again.
+    void ExactStudyCame();
+
   private:
     const Curve* SelectedCurve() const;
     void ShowSelected();

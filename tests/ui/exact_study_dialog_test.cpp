@@ -29,8 +29,8 @@ class ExactStudyDialogTest : public WindowFixture {
     }
     StudyDialog* Dialog() const { return form_->findChildren<StudyDialog*>().front(); }
     QStringList Lines() const {
-        auto* form = qobject_cast<QFormLayout*>(
-            FindControl<QWidget>(Dialog(), "StudyLines")->layout());
+        auto* form =
+            qobject_cast<QFormLayout*>(FindControl<QWidget>(Dialog(), "StudyLines")->layout());
         QStringList lines;
         for (int row = 0; row < form->rowCount(); ++row) {
             lines << qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole)->widget())
@@ -63,6 +63,19 @@ class ExactStudyDialogTest : public WindowFixture {
         QVERIFY(Lines().contains(QStringLiteral("Экстремумы: минимум y = -2 при x = 1")));
         QVERIFY(Lines().contains(QStringLiteral("Производная: y′ = 2x - 2")));
         QCOMPARE(Note(), QString());
+    }
+
+    // The special points that the study lists take the exact values too.
+    void plotPointsTakeTheExactValues() {
+        form_->SetAlgebraWorker(QStringLiteral(KRIVELLA_CAS_PATH), 3000);
+        Control<QAction>("PointsAction")->trigger();
+        Study(QStringLiteral("x^2-2*x-1"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            Lines().join('\n').contains(QStringLiteral("Точки на графике: A: нуль x = 1 - √2 (≈ "
+                                                       "-0.414)\n")),
+            10000);
+        QVERIFY2(Lines().join('\n').contains(QStringLiteral("нуль x = 1 + √2 (≈ 2.414)")),
+                 qPrintable(Lines().join('\n')));
     }
 
     void numericStaysWhenTheWorkerDies() {

@@ -45,6 +45,9 @@ QString UsageText() {
         "  krivella --tangent ФАЙЛ НОМЕР X0\n"
         "      уравнение касательной к графику НОМЕР (с 1) из ФАЙЛА в точке X0\n"
         "      (число или точное значение: π/4, 1/3, √2), с ходом решения\n"
+        "  krivella --solve ФАЙЛ\n"
+        "      решение методом интервалов каждого уравнения или неравенства из ФАЙЛА, по одному "
+        "в строке\n"
         "  krivella --help | --version\n");
 }
 
@@ -80,12 +83,13 @@ CommandLine ParseCommandLine(const QStringList& given) {
     const QCommandLineOption x(QStringLiteral("x"), {}, QStringLiteral("ARGUMENT"));
     const QCommandLineOption study(QStringLiteral("study"), {}, QStringLiteral("FILE"));
     const QCommandLineOption tangent(QStringLiteral("tangent"), {}, QStringLiteral("FILE"));
+    const QCommandLineOption solve(QStringLiteral("solve"), {}, QStringLiteral("FILE"));
     const QCommandLineOption grid(QStringLiteral("grid"));
     const QCommandLineOption ticks(QStringLiteral("ticks"));
     const QCommandLineOption points(QStringLiteral("points"));
     for (const QCommandLineOption* option :
          {&help, &version, &exporting, &scale, &line_width, &eval, &steps, &x, &study, &tangent,
-          &grid, &ticks, &points}) {
+          &solve, &grid, &ticks, &points}) {
         parser.addOption(*option);
     }
     if (!parser.parse(arguments)) {
@@ -113,10 +117,11 @@ CommandLine ParseCommandLine(const QStringList& given) {
     }
     const int modes = int(parser.isSet(exporting)) + int(parser.isSet(eval)) +
                       int(parser.isSet(steps)) + int(parser.isSet(study)) +
-                      int(parser.isSet(tangent));
+                      int(parser.isSet(tangent)) + int(parser.isSet(solve));
     if (modes > 1) {
-        return WrongUse(QStringLiteral(
-            "можно указать только один из ключей --export, --eval, --steps, --study, --tangent"));
+        return WrongUse(
+            QStringLiteral("можно указать только один из ключей --export, --eval, "
+                           "--steps, --study, --tangent, --solve"));
     }
     for (const QCommandLineOption* picture_only : {&grid, &ticks, &points, &line_width}) {
         if (parser.isSet(*picture_only) && !parser.isSet(exporting)) {
@@ -192,9 +197,10 @@ CommandLine ParseCommandLine(const QStringList& given) {
             command.point = tangent_values[1];
             return command;
         }
-        if (parser.isSet(study)) {
-            command.mode = CommandLine::Mode::Study;
-            command.file = parser.value(study);
+        if (parser.isSet(study) || parser.isSet(solve)) {
+            command.mode =
+                parser.isSet(study) ? CommandLine::Mode::Study : CommandLine::Mode::Solve;
+            command.file = parser.value(parser.isSet(study) ? study : solve);
             if (!files.isEmpty()) {
                 return WrongUse(QStringLiteral("лишний аргумент «%1»").arg(files.constFirst()));
             }

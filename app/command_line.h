@@ -7,7 +7,7 @@
 // What the command line asks for. It is read before any application object exists, so that the
 // modes without a window can start without a display.
 struct CommandLine {
-    enum class Mode { Window, Help, Version, WrongUse, Export, Eval, Steps, Study, Tangent };
+    enum class Mode { Window, Help, Version, WrongUse, Export, Eval, Steps, Study, Tangent, Solve };
     Mode mode = Mode::Window;
     QString file;         // the graphs file to open, to export or to study
     QString output;       // --export

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/solve_printout.h"
 #include "app/standard_streams.h"
 #include "app/study_printout.h"
 #include "app/tangent_printout.h"
@@ -74,6 +75,7 @@ int Export(const CommandLine& command) {
                                    .dots = command.points
                                                ? SpecialDots(PlotPoints(reading.curves, separator))
                                                : std::vector<OverlayDot>{},
+                                   .relations = RelationMarksOf(reading.curves),
                                    .line_width = double(command.line_width)};
     ProgramModule print_module(ProgramModule::Name::Print);
     if (const std::optional<QString> failure = ExportPlot(
@@ -131,6 +133,8 @@ int RunHeadless(const CommandLine& command, int argc, char* argv[]) {
                                      SystemSeparator(), stdout, standard_error);
         } else if (command.mode == CommandLine::Mode::Study) {
             exit_code = PrintStudies(command.file, SystemSeparator(), stdout, standard_error);
+        } else if (command.mode == CommandLine::Mode::Solve) {
+            exit_code = PrintSolutions(command.file, SystemSeparator(), stdout, standard_error);
         } else {
             exit_code =
                 command.mode == CommandLine::Mode::Eval ? Evaluate(command) : Steps(command);

@@ -68,6 +68,7 @@ int main(int argc, char* argv[]) {
         case CommandLine::Mode::Steps:
         case CommandLine::Mode::Study:
         case CommandLine::Mode::Tangent:
+        case CommandLine::Mode::Solve:
             return RunHeadless(command, argc, argv);
         case CommandLine::Mode::Window:
             break;

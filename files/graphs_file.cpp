@@ -16,6 +16,7 @@
 #include "calc/expression_separator.h"
 #include "calc/number_text.h"
 #include "calc/parameters.h"
+#include "expr/relation_text.h"
 #include "expr/school_reading.h"
 #include "plot/curve_function.h"
 #include "plot/curve_kinds.h"
@@ -187,6 +188,35 @@ std::optional<QString> ParseCurve(const QJsonValue& value, Curve& curve) {
         // Files written before the separator was fixed hold the writer's locale's, ',' or '.'.
         curve.source.expression =
             WithDecimalSeparator(text.toString().toStdString(), kKeptDecimalSeparator);
+        if (const std::optional<QString> fault =
+                ParseParameters(object.value(QLatin1String("parameters")), curve)) {
+            return fault;
+        }
+        ReadCurveText(curve.source);
+    }
+    if (curve.source.family == Family::Relation) {
+        const QJsonValue text = object.value(QLatin1String("text"));
+        if (!text.isString()) {
+            return QStringLiteral("нет текста отношения (text)");
+        }
+        // Its sides read as school functions are: with '.', whatever the locale.
+        curve.source.expression = text.toString().toStdString();
+        if (const std::string error = RelationError(curve.source.expression); !error.empty()) {
+            QString message = QString::fromStdString(error);
+            message[0] = message[0].toLower();  // it follows the curve's number
+            return message;
+        }
+        const RelationText cut = *CutRelation(curve.source.expression);
+        for (const std::string* side : {&cut.left, &cut.right}) {
+            if (cut.in_y && side == &cut.left) {
+                continue;
+            }
+            const SchoolReading reading = ReadSchoolText(*side, kKeptDecimalSeparator);
+            if (reading.refusal) {
+                return QStringLiteral("отношение %1 (text) не читается: %2")
+                    .arg(Quoted(text.toString()), QString::fromStdString(reading.refusal->message));
+            }
+        }
         if (const std::optional<QString> fault =
                 ParseParameters(object.value(QLatin1String("parameters")), curve)) {
             return fault;

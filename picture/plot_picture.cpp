@@ -14,9 +14,10 @@
 #include <cmath>
 
 #include "picture/axis_ticks.h"
+#include "picture/relation_painting.h"
 #include "plot/families.h"
-#include "study/dot_labels.h"
 #include "plot/window_plot.h"
+#include "study/dot_labels.h"
 #include "vector_output/page_output.h"
 
 namespace {
@@ -324,6 +325,14 @@ QImage PlotImage(const std::vector<Curve>& curves, int scale, const EndLabels& l
     const int before = (line_width - 1) / 2;
     const DrawingLayer layer = TraceCurves(curves, scale, line_width);
     QImage image = OverAxes(layer, line_width, before, margin * scale, overlays.grid);
+    if (!overlays.relations.empty()) {
+        QPainter under(&image);
+        under.scale(scale, scale);
+        under.translate(margin, margin);
+        PaintRelationShading(under, overlays.relations);
+        under.end();
+        InkOver(image, layer, margin * scale);
+    }
     if (overlays.ticks) {
         QPainter under(&image);
         under.setRenderHint(QPainter::TextAntialiasing);
@@ -340,6 +349,7 @@ QImage PlotImage(const std::vector<Curve>& curves, int scale, const EndLabels& l
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(scale, scale);
     painter.translate(margin, margin);
+    PaintRelationMarks(painter, overlays.relations);
     PaintDots(painter, overlays.dots, labels, overlays.ticks);
     PaintEndLabels(painter, labels);
     return image;
@@ -387,11 +397,13 @@ void PaintPlotLines(QPainter& painter, const QRectF& target, const std::vector<C
         }
         PaintAxisTexts(painter, labels);
     }
+    PaintRelationShading(painter, overlays.relations);
     for (const ColouredPath& line : TraceLines(curves)) {
         painter.setPen(
             QPen(QColor::fromRgb(line.colour), width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
         painter.drawPath(line.path);
     }
+    PaintRelationMarks(painter, overlays.relations);
     PaintDots(painter, overlays.dots, labels, overlays.ticks);
     painter.restore();
     PaintEndLabels(painter, labels);

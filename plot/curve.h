@@ -9,7 +9,8 @@
 #include "plot/colour.h"
 
 // The seven families drawn from coefficients, a typed expression in x read as the calculator
-// reads it, and a typed function read as school writes it (expr/school_reading.h).
+// reads it, a typed function read as school writes it (expr/school_reading.h), and an equation
+// or an inequality typed as text (expr/relation_text.h).
 enum class Family {
     Line,
     Parabola,
@@ -20,6 +21,7 @@ enum class Family {
     Exponent,
     Expression,
     Function,
+    Relation,
 };
 // The families with a page of coefficients of their own; Expression is not one of them.
 constexpr int kFamilyCount = 7;
@@ -42,8 +44,9 @@ struct ReadText {
 };
 
 // What a curve is: the values its build converted (unused ones are 0), or the typed text of
-// Family::Expression or Family::Function (with kKeptDecimalSeparator, and drawn again so; shown and
-// edited with the user's). Its real function of x follows from it alone (plot/curve_function.h).
+// Family::Expression, Family::Function or Family::Relation (with kKeptDecimalSeparator, and drawn
+// again so; shown and edited with the user's). Its real function of x follows from it alone
+// (plot/curve_function.h).
 //
 // An expression's text may use the parameters a, b, c and k; `parameters` holds the value of each
 // of the four, and which of them the curve has follows from its text alone
@@ -78,7 +81,7 @@ struct Curve {
 
 // Whether the curve is a typed text, kept in CurveSource::expression, rather than coefficients.
 constexpr bool IsTyped(Family family) {
-    return family == Family::Expression || family == Family::Function;
+    return family == Family::Expression || family == Family::Function || family == Family::Relation;
 }
 
 // How many coefficients a family reads (k, b / a, b, c / k; none for an expression).

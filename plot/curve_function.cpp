@@ -13,6 +13,7 @@
 #include "plot/curve_kinds.h"
 #include "plot/expression_curve.h"
 #include "plot/families.h"
+#include "plot/relation_sides.h"
 
 namespace {
 
@@ -30,9 +31,11 @@ FunctionTree SchoolTree(const std::string& text) {
 }
 
 std::shared_ptr<const FunctionTree> TreeOf(const CurveSource& source) {
-    const bool school = source.family == Family::Function;
-    const std::string text =
+    const bool school = source.family == Family::Function || source.family == Family::Relation;
+    const std::string typed =
         school ? source.expression : WithDecimalSeparator(source.expression, kKeptDecimalSeparator);
+    // A relation stands for its border, or its left side.
+    const std::string text = source.family == Family::Relation ? TracedSide(typed) : typed;
     const Rounding rounding = school ? Rounding::Double : Rounding::WrittenDigits;
     if (source.read.tree && source.read.tree->text == text &&
         source.read.tree->separator == kKeptDecimalSeparator &&
@@ -61,6 +64,9 @@ void ReadCurveText(CurveSource& source) {
 std::vector<char> SourceParameters(const CurveSource& source) {
     if (source.family == Family::Function) {
         return CurveFunction(source).Tree()->parameters;
+    }
+    if (source.family == Family::Relation) {
+        return RelationParameters(source.expression);
     }
     return source.family == Family::Expression ? UsedParameters(source.expression)
                                                : std::vector<char>{};

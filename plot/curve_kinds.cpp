@@ -125,6 +125,8 @@ std::deque<CurveKind> kinds = {
      "Функция"},
     {Family::Function, "function", "", false, nullptr, nullptr, nullptr, false, false, 0,
      "Функция"},
+    {Family::Relation, "relation", "", false, nullptr, nullptr, nullptr, false, false, 0,
+     "Неравенство"},
 };
 
 }  // namespace

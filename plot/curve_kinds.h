@@ -38,7 +38,7 @@ struct CurveKind {
 // The row of a kind, which stays where it is; a family without a row of its own gets the line's.
 const CurveKind& KindOf(Family family);
 
-// Adds a kind after the program's own, its family a value past Family::Function, before any
+// Adds a kind after the program's own, its family a value past Family::Relation, before any
 // curve of it is made: how a new kind is tried out before it gets its name in Family.
 void AddCurveKind(const CurveKind& kind);
 

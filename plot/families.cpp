@@ -9,9 +9,12 @@
 #include "calc/expression_separator.h"
 #include "calc/extended.h"
 #include "calc/number_text.h"
+#include "expr/calculator_reading.h"
+#include "expr/relation_text.h"
 #include "plot/curve_function.h"
 #include "plot/curve_kinds.h"
 #include "plot/expression_curve.h"
+#include "plot/relation_sides.h"
 
 namespace {
 
@@ -113,6 +116,15 @@ void ClearCurves(Plot& plot) {
 void DrawCurve(Plot& plot, const Curve& curve) {
     CentreOnLayer(plot.frame, plot.layer.Width(), plot.layer.Height());
     plot.layer.SetPenColour(curve.style.colour);
+    if (curve.source.family == Family::Relation) {
+        for (const std::string& side : DrawnSides(curve.source.expression)) {
+            if (const FunctionTree tree = SideTree(side); !tree.nodes.empty()) {
+                ExpressionCurve::Sample(plot.frame, tree, curve.source.parameters)
+                    .Draw(plot.frame, plot.layer);
+            }
+        }
+        return;
+    }
     if (IsTyped(curve.source.family)) {
         plot.sampled.Of(plot.frame, curve).Draw(plot.frame, plot.layer);
         return;

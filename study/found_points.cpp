@@ -5,8 +5,8 @@
 #include <cmath>
 #include <utility>
 
-#include "study/numeric_intersections.h"
 #include "plot/window_plot.h"
+#include "study/numeric_intersections.h"
 #include "study/study_values.h"
 
 namespace {

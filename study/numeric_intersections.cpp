@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "study/bisection.h"
 #include "plot/window_plot.h"
+#include "study/bisection.h"
 
 namespace {
 

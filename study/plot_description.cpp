@@ -9,6 +9,7 @@
 #include "study/exact_studies.h"
 #include "study/expression_study.h"
 #include "study/properties.h"
+#include "study/relation_answer.h"
 #include "study/study.h"
 #include "study/study_writer.h"
 
@@ -187,6 +188,9 @@ std::string SentenceOf(const Curve& curve, const Study& study) {
 }  // namespace
 
 std::string CurveSentence(const Curve& curve, char separator) {
+    if (curve.source.family == Family::Relation) {
+        return RelationCurveSentence(curve, separator);
+    }
     return SentenceOf(curve, StudyCurve(curve, separator));
 }
 
@@ -212,6 +216,10 @@ std::string PlotDescriber::Describe(const std::vector<Curve>& curves, char separ
                            curve.source.parameters};
         Key key{curve_key, separator};
         auto found = sentences_.find(key);
+        if (found == sentences_.end() && curve.source.family == Family::Relation) {
+            found =
+                sentences_.emplace(std::move(key), RelationCurveSentence(curve, separator)).first;
+        }
         if (found == sentences_.end()) {
             auto studied = studies_.find(curve_key);
             if (studied == studies_.end()) {

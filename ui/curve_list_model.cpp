@@ -7,6 +7,7 @@
 #include <QStyle>
 
 #include "plot/curve_formula.h"
+#include "study/relation_answer.h"
 #include "ui/decimal_separator_source.h"
 #include "ui/qt_dialogs.h"
 
@@ -74,6 +75,22 @@ std::optional<CurveFault> CurveListModel::Fault(int row) const {
     return found->second;
 }
 
+QString CurveListModel::Answer(const Curve& curve) const {
+    auto key = std::pair(TypedExpression(curve, separator_), curve.source.parameters);
+    auto found = answers_.find(key);
+    if (found == answers_.end()) {
+        // A slider moving a parameter makes a new key at every step: the old ones go.
+        if (answers_.size() >= kMostFaultsKept) {
+            answers_.clear();
+        }
+        found =
+            answers_
+                .emplace(std::move(key), QString::fromStdString(RelationAnswer(curve, separator_)))
+                .first;
+    }
+    return found->second;
+}
+
 int CurveListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(curves_.size());
 }
@@ -85,6 +102,11 @@ QVariant CurveListModel::data(const QModelIndex& index, int role) const {
     const Curve& curve = curves_[std::size_t(index.row())];
     switch (role) {
         case Qt::DisplayRole:
+            if (curve.source.family == Family::Relation) {
+                const QString answer = Answer(curve);
+                return QString::fromStdString(CurveFormula(curve, separator_)) +
+                       (answer.isEmpty() ? QString() : QStringLiteral(":   ") + answer);
+            }
             return QString::fromStdString(CurveFormula(curve, separator_));
         case Qt::ToolTipRole: {
             const std::optional<CurveFault> fault = Fault(index.row());

@@ -53,4 +53,7 @@ class CurveListModel final : public QAbstractListModel {
     // Keyed by the text as typed, which a conversion error's message names, and the values its
     // parameters put in.
     mutable std::map<std::pair<std::string, ParameterValues>, std::optional<CurveFault>> faults_;
+    // A relation's answer, found once for its text and parameters.
+    QString Answer(const Curve& curve) const;
+    mutable std::map<std::pair<std::string, ParameterValues>, QString> answers_;
 };

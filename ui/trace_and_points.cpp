@@ -81,7 +81,8 @@ bool TraceAndPoints::eventFilter(QObject* watched, QEvent* event) {
 PictureOverlays TraceAndPoints::ShownOverlays() const {
     return {.grid = controls_.background->GridShown(),
             .ticks = controls_.background->TicksShown(),
-            .dots = dots_};
+            .dots = dots_,
+            .relations = RelationMarksOf(document_.Curves())};
 }
 
 const PlotPoints* TraceAndPoints::LetteredPoints() const {
@@ -208,6 +209,11 @@ void TraceAndPoints::ShowTrace() {
     const QRect now = trace_.Bounds(controls_.plot->font());
     controls_.plot->update(trace_area_ | now);
     trace_area_ = now;
+}
+
+void TraceAndPoints::ShowTangent(bool on) {
+    trace_.ShowTangent(on);
+    ShowTrace();
 }
 
 void TraceAndPoints::DescribePlot() {

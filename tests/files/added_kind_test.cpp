@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr Family kConstant = Family(int(Family::Function) + 1);
+constexpr Family kConstant = Family(int(Family::Relation) + 1);
 constexpr Rgb kRed = MakeRgb(255, 0, 0);
 
 Extended ConstantAt(const Coefficients& c, double) {

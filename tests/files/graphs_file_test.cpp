@@ -391,6 +391,27 @@ const BadFile kBadFiles[] = {
      QStringLiteral("график 2: коэффициент k должен быть положительным")},
     {"LogarithmZero", WithCurve(R"({"family": "logarithm", "k": -0, "colour": "#000000"})"),
      QStringLiteral("график 2: коэффициент k должен быть положительным")},
+    {"RelationWithoutSign",
+     WithCurve(R"({"family": "relation", "text": "x^2-4", "colour": "#000000"})"),
+     QStringLiteral("график 2: в записи нет знака =, <, >, ≤, ≥ или ≠")},
+    {"RelationWithTwoSigns",
+     WithCurve(R"({"family": "relation", "text": "1<x<3", "colour": "#000000"})"),
+     QStringLiteral("график 2: в записи должен быть один знак отношения, а их 2")},
+    // Its sides read as school functions are.
+    {"RelationWithUnknownLetter",
+     WithCurve(R"({"family": "relation", "text": "z>1", "colour": "#000000"})"),
+     QStringLiteral("график 2: отношение «z>1» (text) не читается: Буква «z» в формуле: можно x, "
+                    "a, b, c, k")},
+    {"RelationWithComma",
+     WithCurve(R"({"family": "relation", "text": "0,5x ≥ 1,5", "colour": "#000000"})"),
+     QStringLiteral("график 2: отношение «0,5x ≥ 1,5» (text) не читается: В числе «0,5» дробная "
+                    "часть отделяется точкой: 0.5")},
+    {"RelationWithoutText", WithCurve(R"({"family": "relation", "colour": "#000000"})"),
+     QStringLiteral("график 2: нет текста отношения (text)")},
+    {"ExpressionWithY",
+     WithCurve(R"({"family": "expression", "text": "y+1", "colour": "#000000"})"),
+     QStringLiteral("график 2: неизвестная буква «y» в выражении (text): кроме x, можно только "
+                    "a, b, c, k")},
     // A school function's text reads with '.' whatever the locale, or the file is refused.
     {"FunctionWithoutText", WithCurve(R"({"family": "function", "colour": "#000000"})"),
      QStringLiteral("график 2: нет текста функции (text)")},
@@ -489,6 +510,16 @@ const GoodFile kGoodFiles[] = {
     {"ExponentLetters",
      WithCurves(R"({"family": "expression", "text": "2E3x+1.5e-2", "colour": "#0000ff"})"),
      {Make(Family::Expression, {}, kBlue, true, "2E3x+1.5e-2")}},
+    {"Relation",
+     WithCurves(R"({"family": "relation", "text": "x^2-4>0", "colour": "#0000ff"})"),
+     {Make(Family::Relation, {}, kBlue, true, "x^2-4>0")}},
+    {"RegionWithParameters",
+     WithCurves(R"({"family": "relation", "text": "y <= k*x+b", "parameters": {"k": 2, "b": 1}, )"
+                R"("colour": "#0000ff"})"),
+     {Make(Family::Relation, {}, kBlue, true, "y <= k*x+b", {1, 1, 0, 2})}},
+    {"RelationAsAPupilWritesIt",
+     WithCurves(R"-({"family": "relation", "text": "√(x + 3) ≤ |x − 1|", "colour": "#0000ff"})-"),
+     {Make(Family::Relation, {}, kBlue, true, "√(x + 3) ≤ |x − 1|")}},
     {"Function",
      WithCurves(R"-({"family": "function", "text": "2sin(x-pi/3)+1", "colour": "#0000ff"})-"),
      {Make(Family::Function, {}, kBlue, true, "2sin(x-pi/3)+1")}},
@@ -552,6 +583,11 @@ const ReadBack kReadBacks[] = {
                                  "\"colour\": \"#e08000\"}")},
     {"MarkWithNulCommaAndBackslash",
      WithCurves(R"({"family": "expression", "text": "\ufeff\u0000,\\x", "colour": "#e08000"})")},
+    {"RelationsOfEverySign",
+     WithCurves(R"({"family": "relation", "text": "x<=1", "colour": "#e08000"},)"
+                R"({"family": "relation", "text": "x ≠ 1", "colour": "#e08000"},)"
+                R"({"family": "relation", "text": "y > a*x^2", "parameters": {"a": -0.5}, )"
+                R"("colour": "#e08000", "visible": false})")},
     {"Function", WithCurves(R"-({"family": "function", "text": "a sin(kx) + |x − 2|", )-"
                             R"("parameters": {"a": -0.5, "k": 3}, "colour": "#e08000"})")},
     {"MarkAsParameterLetter",

@@ -301,6 +301,7 @@ long double ValueAt(const Curve& curve, long double x) {
             return std::exp(c[0] * x);
         case Family::Expression:
         case Family::Function:
+        case Family::Relation:
             break;
     }
     return NAN;

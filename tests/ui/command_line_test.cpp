@@ -113,6 +113,13 @@ const Input kInputs[] = {
      OneCurve("{\"family\": \"logarithm\", \"k\": -1, \"colour\": \"#ff0000\"}")},
     {kParameters, OneCurve(kParametersCurve)},
     {kWrittenOut, OneCurve(kWrittenOutCurve)},
+    {QStringLiteral("неравенства.txt"), "x^2-4 > 0\n\n(x-1)/(x+2) >= 0\nx^2 = 2\n"},
+    {QStringLiteral("ошибка.txt"), "x > 1\nx^2 - 4\nx < 1\n"},
+    {QStringLiteral("отношения.krivella"),
+     OneCurve("{\"family\": \"line\", \"k\": 1, \"b\": 0, \"colour\": \"#ff0000\"},\n  "
+              "{\"family\": \"relation\", \"text\": \"a*x <= 3\", \"parameters\": {\"a\": -2}, "
+              "\"colour\": \"#0000ff\"},\n  "
+              "{\"family\": \"relation\", \"text\": \"y < x^2\", \"colour\": \"#0000ff\"}")},
 };
 
 enum class Left { Nothing, Png, Svg, Pdf, Unchanged };
@@ -294,6 +301,110 @@ const Run kRuns[] = {
      .arguments = {"--study", "плохой.krivella"},
      .exit_code = 1,
      .err = "Файл «плохой.krivella»: это не JSON (ошибка в знаке 49).\n"},
+    {.name = "solve",
+     .arguments = {"--solve", "неравенства.txt"},
+     .exit_code = 0,
+     .out = "x² − 4 > 0\n"
+            "f(x) > 0, где f(x) = x² − 4\n"
+            "Область определения: x — любое число\n"
+            "Нули f(x): x = -2; x = 2\n"
+            "f(x) не определена при: нет\n"
+            "Знаки f(x): + ○ -2 − ○ 2 +\n"
+            "Ответ: x ∈ (-∞; -2) ∪ (2; +∞)\n"
+            "\n"
+            "(x − 1)/(x + 2) ≥ 0\n"
+            "f(x) ≥ 0, где f(x) = (x − 1)/(x + 2)\n"
+            "Область определения: x ∈ (-∞; -2) ∪ (-2; +∞)\n"
+            "Нули f(x): x = 1\n"
+            "f(x) не определена при: x = -2\n"
+            "Знаки f(x): + ○ -2 − ● 1 +\n"
+            "Ответ: x ∈ (-∞; -2) ∪ [1; +∞)\n"
+            "\n"
+            "x² = 2\n"
+            "f(x) = 0, где f(x) = x² − 2\n"
+            "Область определения: x — любое число\n"
+            "Нули f(x): x ≈ -1.414; x ≈ 1.414\n"
+            "f(x) не определена при: нет\n"
+            "Знаки f(x): + ● ≈ -1.414 − ● ≈ 1.414 +\n"
+            "Ответ: x ≈ -1.414; x ≈ 1.414\n"},
+    {.name = "solve with the Russian comma",
+     .arguments = {"--solve", "неравенства.txt"},
+     .exit_code = 0,
+     .out = "x² − 4 > 0\n"
+            "f(x) > 0, где f(x) = x² − 4\n"
+            "Область определения: x — любое число\n"
+            "Нули f(x): x = -2; x = 2\n"
+            "f(x) не определена при: нет\n"
+            "Знаки f(x): + ○ -2 − ○ 2 +\n"
+            "Ответ: x ∈ (-∞; -2) ∪ (2; +∞)\n"
+            "\n"
+            "(x − 1)/(x + 2) ≥ 0\n"
+            "f(x) ≥ 0, где f(x) = (x − 1)/(x + 2)\n"
+            "Область определения: x ∈ (-∞; -2) ∪ (-2; +∞)\n"
+            "Нули f(x): x = 1\n"
+            "f(x) не определена при: x = -2\n"
+            "Знаки f(x): + ○ -2 − ● 1 +\n"
+            "Ответ: x ∈ (-∞; -2) ∪ [1; +∞)\n"
+            "\n"
+            "x² = 2\n"
+            "f(x) = 0, где f(x) = x² − 2\n"
+            "Область определения: x — любое число\n"
+            "Нули f(x): x ≈ -1,414; x ≈ 1,414\n"
+            "f(x) не определена при: нет\n"
+            "Знаки f(x): + ● ≈ -1,414 − ● ≈ 1,414 +\n"
+            "Ответ: x ≈ -1,414; x ≈ 1,414\n",
+     .environment = {"LC_ALL=ru_RU.UTF-8", "LANG=ru_RU.UTF-8"}},
+    // The relations that can be solved are, and the one that cannot is said after them.
+    {.name = "solve a file with a function among the relations",
+     .arguments = {"--solve", "ошибка.txt"},
+     .exit_code = 1,
+     .out = "x > 1\n"
+            "f(x) > 0, где f(x) = x − 1\n"
+            "Область определения: x — любое число\n"
+            "Нули f(x): x = 1\n"
+            "f(x) не определена при: нет\n"
+            "Знаки f(x): − ○ 1 +\n"
+            "Ответ: x ∈ (1; +∞)\n"
+            "\n"
+            "x < 1\n"
+            "f(x) < 0, где f(x) = x − 1\n"
+            "Область определения: x — любое число\n"
+            "Нули f(x): x = 1\n"
+            "f(x) не определена при: нет\n"
+            "Знаки f(x): − ○ 1 +\n"
+            "Ответ: x ∈ (-∞; 1)\n",
+     .err = "x^2 - 4: В записи нет знака =, <, >, ≤, ≥ или ≠.\n"},
+    // A graphs file's relations with their parameters; its other curves are no relations.
+    {.name = "solve the relations of a graphs file",
+     .arguments = {"--solve", "отношения.krivella"},
+     .exit_code = 0,
+     .out = "−2x ≤ 3\n"
+            "f(x) ≤ 0, где f(x) = −2x − 3\n"
+            "Область определения: x — любое число\n"
+            "Нули f(x): x = -1.5\n"
+            "f(x) не определена при: нет\n"
+            "Знаки f(x): + ● -1.5 −\n"
+            "Ответ: x ∈ [-1.5; +∞)\n"
+            "\n"
+            "y < x²\n"
+            "Ответ: точки плоскости ниже графика y = x², граница не входит\n"},
+    {.name = "solve a bad graphs file",
+     .arguments = {"--solve", "плохой.krivella"},
+     .exit_code = 1,
+     .err = "Файл «плохой.krivella»: это не JSON (ошибка в знаке 49).\n"},
+    {.name = "solve a missing file",
+     .arguments = {"--solve", "нет.txt"},
+     .exit_code = 1,
+     .err = "Файл «нет.txt»: не удалось открыть (No such file or directory).\n"},
+    {.name = "solve with a file to open",
+     .arguments = {"--solve", "неравенства.txt", "графики.krivella"},
+     .exit_code = 2,
+     .err = "лишний аргумент «графики.krivella»"},
+    {.name = "solve and study at once",
+     .arguments = {"--solve", "неравенства.txt", "--study", "графики.krivella"},
+     .exit_code = 2,
+     .err = "можно указать только один из ключей --export, --eval, --steps, --study, --tangent, "
+            "--solve"},
     {.name = "tangent to a line",
      .arguments = {"--tangent", "исследование.krivella", "1", "2"},
      .exit_code = 0,
@@ -416,16 +527,19 @@ const Run kRuns[] = {
     {.name = "two modes",
      .arguments = {"--eval", "x", "--steps", "x", "--x", "1"},
      .exit_code = 2,
-     .err = "можно указать только один из ключей --export, --eval, --steps, --study, --tangent"},
+     .err = "можно указать только один из ключей --export, --eval, --steps, --study, --tangent, "
+            "--solve"},
     {.name = "export and value",
      .arguments = {"--export", "рисунок.png", "--eval", "x", "--x", "1", "графики.krivella"},
      .exit_code = 2,
-     .err = "можно указать только один из ключей --export, --eval, --steps, --study, --tangent",
+     .err = "можно указать только один из ключей --export, --eval, --steps, --study, --tangent, "
+            "--solve",
      .files = {{"рисунок.png", Left::Nothing}}},
     {.name = "study and export",
      .arguments = {"--study", "графики.krivella", "--export", "рисунок.png", "графики.krivella"},
      .exit_code = 2,
-     .err = "можно указать только один из ключей --export, --eval, --steps, --study, --tangent",
+     .err = "можно указать только один из ключей --export, --eval, --steps, --study, --tangent, "
+            "--solve",
      .files = {{"рисунок.png", Left::Nothing}}},
     {.name = "study of two files",
      .arguments = {"--study", "графики.krivella", "исследование.krivella"},
@@ -501,7 +615,7 @@ class CommandLineTest : public QObject {
         QVERIFY2(usage_.startsWith(Text("Использование:\n")), qPrintable(usage_));
         for (const char* mode :
              {"--export", "--scale", "--line-width", "--grid", "--ticks", "--points", "--eval",
-              "--steps", "--x", "--study", "--tangent", "--version"}) {
+              "--steps", "--x", "--study", "--tangent", "--solve", "--version"}) {
             QVERIFY2(usage_.contains(mode), mode);
         }
     }

@@ -48,7 +48,7 @@ void LayerView::TakeLayer(const DrawingLayer& layer) {
                                                 [](Rgb pixel) { return pixel == kWhite; });
     };
     // An empty plot shows nothing and keeps no copy: the window starts with one.
-    if (!overlay_ && blank()) {
+    if (!overlay_ && !under_ && !marks_ && blank()) {
         shown_ = QImage();
         return;
     }
@@ -63,6 +63,15 @@ void LayerView::TakeLayer(const DrawingLayer& layer) {
     std::transform(bits, end, out,
                    [](Rgb pixel) { return pixel == kWhite ? kSeeThrough : QRgb(pixel); });
     shown_.setDevicePixelRatio(double(layer.Width()) / width());
+    if (under_) {
+        QPainter painter(&shown_);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+        under_(painter);
+    }
+    if (marks_) {
+        QPainter painter(&shown_);
+        marks_(painter);
+    }
     if (overlay_) {
         QPainter painter(&shown_);
         overlay_(painter);

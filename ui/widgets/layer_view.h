@@ -35,6 +35,10 @@ class LayerView final : public QWidget {
     using OverlayPainter = std::function<void(QPainter& painter)>;
     void SetOverlayPainter(OverlayPainter painter) { overlay_ = std::move(painter); }
     void OverlayChanged();
+    // Paints under the layer's ink, and over it before the overlay: a relation's shading, and
+    // its band and marks. Kept with the layer's picture as the overlay is.
+    void SetUnderPainter(OverlayPainter painter) { under_ = std::move(painter); }
+    void SetMarksPainter(OverlayPainter painter) { marks_ = std::move(painter); }
     // Paints over all that at every repaint: a mark that moves, such as a point the keys walk.
     void SetTopPainter(OverlayPainter painter) { top_ = std::move(painter); }
 
@@ -53,6 +57,8 @@ class LayerView final : public QWidget {
     const DrawingLayer& layer_;
     FineLayerSource fine_source_;
     OverlayPainter overlay_;
+    OverlayPainter under_;
+    OverlayPainter marks_;
     OverlayPainter top_;
     bool overlay_changed_ = false;
     QImage shown_;

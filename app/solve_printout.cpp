@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/solve_printout.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "app/standard_streams.h"
+#include "files/graphs_file.h"
+#include "plot/curve_formula.h"
+#include "study/interval_method.h"
+#include "study/relation.h"
+#include "ui/dialogs.h"
+
+namespace {
+
+struct Listed {
+    std::string text;
+};
+
+// The relations of a graphs file, or a text's lines; nothing, with the
+// reason said, for a file that cannot be read.
+std::optional<std::vector<Listed>> RelationsOf(const QString& file, Dialogs& dialogs) {
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        dialogs.ShowError(QStringLiteral("Файл «%1»: не удалось открыть (%2).")
+                              .arg(QFileInfo(file).fileName(), input.errorString())
+                              .toStdString());
+        return std::nullopt;
+    }
+    const QByteArray contents = input.readAll();
+    std::vector<Listed> listed;
+    if (contents.trimmed().startsWith('{')) {
+        const GraphsReading reading = ReadGraphsFile(file);
+        if (!reading.message.isEmpty()) {
+            dialogs.ShowError(reading.message.toStdString());
+            return std::nullopt;
+        }
+        for (const Curve& curve : reading.curves) {
+            // Written as the list shows it, its parameters' values in.
+            if (curve.source.family == Family::Relation) {
+                listed.push_back({CurveFormula(curve, '.')});
+            }
+        }
+        return listed;
+    }
+    for (const QString& line : QString::fromUtf8(contents).split('\n')) {
+        if (const QString text = line.trimmed(); !text.isEmpty()) {
+            Curve curve;
+            curve.source.family = Family::Relation;
+            curve.source.expression = text.toStdString();
+            listed.push_back({CurveFormula(curve, '.')});
+        }
+    }
+    return listed;
+}
+
+}  // namespace
+
+int PrintSolutions(const QString& file, char separator, std::FILE* out, Dialogs& dialogs) {
+    const std::optional<std::vector<Listed>> relations = RelationsOf(file, dialogs);
+    if (!relations) {
+        return 1;
+    }
+    // With '.' under any locale, as a graphs file holds it.
+    const SideReader read = ReadSchoolSide;
+    int exit_code = 0;
+    bool first = true;
+    for (const Listed& listed : *relations) {
+        try {
+            const Relation relation = ReadRelation(listed.text, read);
+            std::string working = first ? "" : "\n";
+            for (const std::string& step :
+                 WorkingLines(SolveByIntervals(relation, kDefaultParameterValues), separator)) {
+                working += step + '\n';
+            }
+            Print(out, working);
+            first = false;
+        } catch (const std::invalid_argument& error) {
+            std::fflush(out);
+            dialogs.ShowError(listed.text + ": " + error.what());
+            exit_code = 1;
+        }
+    }
+    std::fflush(out);
+    return exit_code;
+}

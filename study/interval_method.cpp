@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "study/interval_method.h"
+
+#include <algorithm>
+
+#include "study/written_value.h"
+
+namespace {
+
+// A side that is one number or one letter needs no brackets after a minus.
+bool IsSingleTerm(const std::string& text) {
+    return (text.find_first_of("+-*/^ ") == std::string::npos &&
+            text.find("−") == std::string::npos) ||
+           (text.front() == '(' && text.back() == ')' &&
+            std::count(text.begin(), text.end(), '(') == 1);
+}
+
+std::string DifferenceText(const RelationText& relation) {
+    if (relation.right == "0") {
+        return relation.left;
+    }
+    return relation.left + " − " +
+           (IsSingleTerm(relation.right) ? relation.right : "(" + relation.right + ")");
+}
+
+std::string PointsText(const std::vector<CriticalPoint>& points, char separator) {
+    std::string text;
+    for (const CriticalPoint& point : points) {
+        text += (text.empty() ? "" : "; ") + Equation("x", WriteNumber(point.number, separator));
+    }
+    return text.empty() ? "нет" : text;
+}
+
+std::string RegionAnswer(const RelationText& relation) {
+    const bool above =
+        relation.sign == RelationSign::Greater || relation.sign == RelationSign::GreaterEqual;
+    switch (relation.sign) {
+        case RelationSign::Equal:
+            return "точки графика y = " + relation.right;
+        case RelationSign::NotEqual:
+            return "точки плоскости вне графика y = " + relation.right;
+        default:
+            return std::string("точки плоскости ") + (above ? "выше" : "ниже") +
+                   " графика y = " + relation.right +
+                   (IsClosed(relation.sign) ? ", граница входит" : ", граница не входит");
+    }
+}
+
+}  // namespace
+
+SolutionSet DomainOf(const DifferenceSigns& signs) {
+    DifferenceSigns defined = signs;
+    for (SignStretch& stretch : defined.stretches) {
+        stretch.sign = 0;
+    }
+    for (CriticalPoint& point : defined.points) {
+        point.sign = 0;
+    }
+    return SolveSigns(defined, RelationSign::Equal);
+}
+
+bool InAnswer(const CriticalPoint& point, RelationSign sign) {
+    return point.defined && SignHolds(sign, point.sign);
+}
+
+std::string StretchSign(const SignStretch& stretch) {
+    if (!stretch.defined) {
+        return "";
+    }
+    return stretch.sign > 0 ? "+" : stretch.sign < 0 ? "−" : "0";
+}
+
+IntervalMethod SolveByIntervals(const Relation& relation, const ParameterValues& parameters) {
+    IntervalMethod method{relation.text, DifferenceText(relation.text)};
+    if (relation.text.in_y) {
+        return method;
+    }
+    method.signs = FindDifferenceSigns(relation.left, relation.right, parameters);
+    method.domain = DomainOf(method.signs);
+    method.answer = SolveSigns(method.signs, relation.text.sign);
+    return method;
+}
+
+std::string AnswerText(const IntervalMethod& method, char separator) {
+    if (method.relation.in_y) {
+        return RegionAnswer(method.relation);
+    }
+    return SolutionText(method.answer, separator);
+}
+
+std::vector<std::string> WorkingLines(const IntervalMethod& method, char separator) {
+    std::vector<std::string> lines{RelationLine(method.relation)};
+    if (method.relation.in_y) {
+        lines.push_back("Ответ: " + AnswerText(method, separator));
+        return lines;
+    }
+    const std::string sign(RelationSignText(method.relation.sign));
+    lines.push_back("f(x) " + sign + " 0, где f(x) = " + method.difference);
+    const std::string domain = SolutionText(method.domain, separator);
+    lines.push_back("Область определения: " + (method.domain.empty() ? "пусто" : domain));
+    std::vector<CriticalPoint> zeros;
+    std::vector<CriticalPoint> undefined;
+    for (const CriticalPoint& point : method.signs.points) {
+        if (point.defined && point.sign == 0) {
+            zeros.push_back(point);
+        } else if (!point.defined) {
+            undefined.push_back(point);
+        }
+    }
+    lines.push_back("Нули f(x): " + PointsText(zeros, separator));
+    lines.push_back("f(x) не определена при: " + PointsText(undefined, separator));
+    // The number line: the sign on each interval, the points between, filled where they belong
+    // to the answer.
+    std::string line = "Знаки f(x):";
+    for (std::size_t i = 0; i < method.signs.stretches.size(); ++i) {
+        const std::string stretch = StretchSign(method.signs.stretches[i]);
+        line += " " + (stretch.empty() ? std::string("×") : stretch);
+        if (i < method.signs.points.size()) {
+            const CriticalPoint& point = method.signs.points[i];
+            line += std::string(" ") + (InAnswer(point, method.relation.sign) ? "● " : "○ ") +
+                    EndText(WriteNumber(point.number, separator));
+        }
+    }
+    lines.push_back(line);
+    lines.push_back("Ответ: " + AnswerText(method, separator));
+    return lines;
+}
+
+std::string RelationSentence(const RelationText& relation, const std::string& answer) {
+    const bool equation = relation.sign == RelationSign::Equal;
+    return std::string(equation ? "Уравнение " : "Неравенство ") + RelationLine(relation) +
+           (relation.in_y ? ": " : ": решение ") + answer;
+}

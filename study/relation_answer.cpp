@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "study/relation_answer.h"
+
+#include <stdexcept>
+
+#include "plot/curve_formula.h"
+#include "study/interval_method.h"
+
+namespace {
+
+FunctionTree ReadSide(const std::string& side) {
+    return ReadSchoolSide(side);
+}
+
+}  // namespace
+
+std::string RelationAnswer(const Curve& curve, char separator) {
+    try {
+        const Relation relation = ReadRelation(curve.source.expression, ReadSide);
+        return AnswerText(SolveByIntervals(relation, curve.source.parameters), separator);
+    } catch (const std::invalid_argument&) {
+        return {};
+    }
+}
+
+std::string RelationCurveSentence(const Curve& curve, char separator) {
+    const std::optional<RelationText> cut = CutRelation(CurveFormula(curve, separator));
+    const std::string answer = RelationAnswer(curve, separator);
+    if (!cut || answer.empty()) {
+        return "Запись " + CurveFormula(curve, separator) + " не читается.";
+    }
+    return RelationSentence(*cut, answer) + ".";
+}

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+
+#include "plot/curve.h"
+
+// A relation curve's answer as the list shows it beside the relation, "x ∈ (-∞; -2) ∪ (2; +∞)",
+// its numbers with the separator given; empty for a text that is no relation it can solve.
+std::string RelationAnswer(const Curve& curve, char separator);
+
+// Its sentence for the plot's description: "Неравенство x^2-4 > 0: решение x ∈ …".
+std::string RelationCurveSentence(const Curve& curve, char separator);

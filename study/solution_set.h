@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calc/parameters.h"
+#include "study/relation.h"
+#include "study/study_number.h"
+
+// The solution set of f(x) ⋚ g(x), found numerically from the difference h = f − g.
+//
+// h is sampled every 1/64 on [-100; 100], a step that lands on every integer and every fraction
+// with a denominator up to 64, and beyond it at 64 points a decade out to ±10⁶. Between samples
+// of opposite signs a zero or a pole is narrowed to 1e-9, at a change between defined and
+// undefined the domain's edge is, and a touching zero or an isolated pole between samples of one
+// sign is found where |h| has a local minimum or maximum. The sign at the outermost samples is
+// taken to hold on to infinity. A sample whose value overflows says nothing and is left out.
+//
+// A point found is written exactly when a fraction with a small denominator, or such a multiple of
+// π, lies within the precision of the search and checks out there: h is 0 at a zero, undefined
+// or larger at a pole, and defined just inside and undefined just outside at the domain's edge.
+// Otherwise it is written with "≈".
+
+// A point where the sign of h may change: a zero, a pole or an edge of the domain.
+struct CriticalPoint {
+    enum class Kind { Zero, Pole, Edge };
+    Kind kind = Kind::Zero;
+    StudyNumber number = Approximate{0};
+    // h is defined at the point itself, and its sign there.
+    bool defined = false;
+    int sign = 0;
+};
+
+// The open stretch between two neighbouring critical points (or infinities): h is defined on the
+// whole of it or nowhere, and keeps one sign, -1, 0 or 1.
+struct SignStretch {
+    bool defined = false;
+    int sign = 0;
+};
+
+// points in increasing order; stretches has one more entry, stretches[i] ending at points[i].
+struct DifferenceSigns {
+    std::vector<CriticalPoint> points;
+    std::vector<SignStretch> stretches;
+};
+
+// Where h is sampled: every 1/64 on [-fine_limit; fine_limit], then far_decades decades further
+// out at 64 points a decade.
+struct ScanRange {
+    double fine_limit = 100;
+    int far_decades = 4;
+};
+// What an answer is found on.
+inline constexpr ScanRange kFullScan{};
+// Just beyond the window's plot: what its marks need, at a tenth of the cost.
+inline constexpr ScanRange kPlotScan{10.5, 0};
+
+// The difference left − right at the parameters' values.
+DifferenceSigns FindDifferenceSigns(const FunctionTree& left, const FunctionTree& right,
+                                    const ParameterValues& parameters,
+                                    const ScanRange& range = kFullScan);
+
+// One end of a piece of the set; an infinite end is RoundedEnd{±∞}, always open.
+struct SolutionEnd {
+    StudyNumber number = RoundedEnd{0};
+    bool closed = false;
+};
+
+// An interval, or a single point where both ends are the same closed point.
+struct SolutionPiece {
+    SolutionEnd from;
+    SolutionEnd to;
+};
+
+using SolutionSet = std::vector<SolutionPiece>;
+
+// The pieces where h ⋚ 0, a point outside the domain never among them.
+SolutionSet SolveSigns(const DifferenceSigns& signs, RelationSign sign);
+
+SolutionSet SolveRelation(const Relation& relation, const ParameterValues& parameters);
+
+// Whether a piece is a single point.
+bool IsPoint(const SolutionPiece& piece);
+
+// "x ∈ (-∞; -2) ∪ (2; +∞)", "x = -1; x = 2" (a set of points alone), "решений нет",
+// "x — любое число".
+std::string SolutionText(const SolutionSet& set, char separator);

@@ -1268,7 +1268,8 @@ bool DerivativeHolds(const Function& f, const Domain& d, const Exact& derivative
 }  // namespace
 
 std::optional<ExactRequest> TypedStudyRequest(const CurveSource& source) {
-    if (ExactStudyOf(source.family) != nullptr) {
+    // A relation's traced side is no function a pupil studies.
+    if (ExactStudyOf(source.family) != nullptr || source.family == Family::Relation) {
         return std::nullopt;
     }
     const CurveFunction function(source);

@@ -89,7 +89,7 @@ void StudyCommands::AskExact() {
         return;
     }
     if (const std::optional<ExactRequest> request = TypedStudyRequest(curve->source)) {
-        worker_->Ask(RequestText(*request));
+        worker_->AskLatest(RequestText(*request));
         // Said on the study the worker was first missed for, and never again.
         if (worker_->Missing() && !missing_said_) {
             missing_said_ = true;

@@ -141,6 +141,19 @@ class CasClientTest : public QObject {
         QCOMPARE(client.Starts(), 2);
     }
 
+    // Only the latest of the requests waiting is asked, as a slider's drag asks them.
+    void asksOnlyTheLatest() {
+        CasClient client(kWorker);
+        QSignalSpy answered(&client, &CasClient::Answered);
+        for (int i = 0; i < 20; ++i) {
+            client.AskLatest(RequestOf("x^2+" + std::to_string(i)));
+        }
+        client.WaitForAll();
+        // The first went at once; of the others only the last waited its turn.
+        QCOMPARE(answered.count(), 2);
+        QVERIFY(ExactAnswers::Shared().Find(RequestOf("x^2+19")).has_value());
+    }
+
     void theHeadlessWaitEndsWithinTheLimit() {
         CasClient client(Script("silent", "exec sleep 60"), kShortLimitMs);
         client.Ask(RequestOf("x"));

@@ -125,6 +125,10 @@ FunctionTree TreeOf(const std::uint8_t* data, std::size_t size) {
             case 3:
                 n.kind = count ? NodeKind::Operation : NodeKind::Letter;
                 n.symbol = "^/*+-"[data[i + 1] % 5];
+                // The school reading's power, besides the calculator's.
+                if (count > 0 && data[i + 2] % 11 == 0) {
+                    n.kind = NodeKind::Power;
+                }
                 n.first = pick(data[i + 1] / 5);
                 n.second = pick(data[i + 2]);
                 break;

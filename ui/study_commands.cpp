@@ -81,12 +81,6 @@ void StudyCommands::ShowSelected() {
 void StudyCommands::SetWorker(CasClient* worker) {
     worker_ = worker;
     connect(worker_, &CasClient::Answered, this, &StudyCommands::ExactAnswered);
-    connect(worker_, &CasClient::WorkerMissing, this, [this] {
-        if (!missing_said_ && dialog_ && dialog_->isVisible()) {
-            missing_said_ = true;
-            dialog_->AddNote(QString::fromUtf8(kWorkerMissingNote));
-        }
-    });
 }
 
 void StudyCommands::AskExact() {
@@ -95,11 +89,17 @@ void StudyCommands::AskExact() {
         return;
     }
     if (const std::optional<ExactRequest> request = TypedStudyRequest(curve->source)) {
-        worker_->Ask(RequestText(*request));
+        worker_->AskLatest(RequestText(*request));
+        // Said on the study the worker was first missed for, and never again.
+        if (worker_->Missing() && !missing_said_) {
+            missing_said_ = true;
+            dialog_->AddNote(QString::fromUtf8(kWorkerMissingNote));
+        }
     }
 }
 
 void StudyCommands::ExactAnswered(const std::string& request) {
+    emit ExactStudyCame();
     const Curve* curve = SelectedCurve();
     if (!dialog_ || !dialog_->isVisible() || curve == nullptr) {
         return;

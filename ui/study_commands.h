@@ -45,6 +45,10 @@ class StudyCommands final : public QObject {
     // An action of the selected curve that the list's context menu offers after the study.
     void AddToListMenu(QAction* action) { list_actions_.push_back(action); }
 
+  signals:
+    // The worker's exact study of a typed function came: what shows its values finds them again.
+    void ExactStudyCame();
+
   private:
     const Curve* SelectedCurve() const;
     void ShowSelected();
@@ -65,6 +69,6 @@ class StudyCommands final : public QObject {
     StudyDialog* dialog_ = nullptr;
     std::shared_ptr<const PlotPoints> points_;
     CasClient* worker_ = nullptr;
-    // The worker is missing: said once, on the study shown then.
+    // The worker was found missing and it was said, on the study shown then.
     bool missing_said_ = false;
 };

@@ -237,8 +237,8 @@ std::optional<Tangent> TangentAt(const CurveSource& source, const TangentPoint& 
     tangent.k = k;
     tangent.b = *fx0 - k * x0;
     const std::string k_text = exact_k ? TermText(**exact_k) : Decimal(k, separator);
-    tangent.working.push_back(dx0_name + (exact_k ? " = " + ExactText(*exact_k, k, separator)
-                                                   : " ≈ " + k_text));
+    tangent.working.push_back(
+        dx0_name + (exact_k ? " = " + ExactText(*exact_k, k, separator) : " ≈ " + k_text));
     const std::string shift = Shift(x0_text, x0 == 0);
     tangent.working.push_back("y = f(x₀) + f′(x₀)(x − x₀) = " +
                               PointSubstitution(fx0_text, k_text, shift));

@@ -78,9 +78,17 @@ std::vector<double> SampleArguments(const ScanRange& range) {
     for (int k = far; k >= 1; --k) {
         xs.push_back(-range.fine_limit * std::pow(10.0, double(k) / kPerDecade));
     }
-    const int fine = int(2 * range.fine_limit / kFineStep);
-    for (int i = 0; i <= fine; ++i) {
-        xs.push_back(-range.fine_limit + i * kFineStep);
+    constexpr double kCoarseStep = 1.0 / 8;
+    const int coarse = int((range.fine_limit - range.dense_limit) / kCoarseStep);
+    for (int i = coarse; i >= 1; --i) {
+        xs.push_back(-range.dense_limit - i * kCoarseStep);
+    }
+    const int dense = int(2 * range.dense_limit / kFineStep);
+    for (int i = 0; i <= dense; ++i) {
+        xs.push_back(-range.dense_limit + i * kFineStep);
+    }
+    for (int i = 1; i <= coarse; ++i) {
+        xs.push_back(range.dense_limit + i * kCoarseStep);
     }
     for (int k = 1; k <= far; ++k) {
         xs.push_back(range.fine_limit * std::pow(10.0, double(k) / kPerDecade));
@@ -91,10 +99,14 @@ std::vector<double> SampleArguments(const ScanRange& range) {
 std::vector<double> Arguments(const ScanRange& range) {
     static const std::vector<double> full = SampleArguments(kFullScan);
     static const std::vector<double> plot = SampleArguments(kPlotScan);
-    if (range.fine_limit == kFullScan.fine_limit && range.far_decades == kFullScan.far_decades) {
+    const auto same = [&range](const ScanRange& other) {
+        return range.fine_limit == other.fine_limit && range.far_decades == other.far_decades &&
+               range.dense_limit == other.dense_limit;
+    };
+    if (same(kFullScan)) {
         return full;
     }
-    if (range.fine_limit == kPlotScan.fine_limit && range.far_decades == kPlotScan.far_decades) {
+    if (same(kPlotScan)) {
         return plot;
     }
     return SampleArguments(range);

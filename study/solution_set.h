@@ -11,8 +11,9 @@
 
 // The solution set of f(x) ⋚ g(x), found numerically from the difference h = f − g.
 //
-// h is sampled every 1/64 on [-100; 100], a step that lands on every integer and every fraction
-// with a denominator up to 64, and beyond it at 64 points a decade out to ±10⁶. Between samples
+// h is sampled every 1/64 on [-20; 20], a step that lands on every integer and every fraction
+// with a denominator up to 64, every 1/8 on to ±100, and beyond at 64 points a decade out to
+// ±10⁶. Between samples
 // of opposite signs a zero or a pole is narrowed to 1e-9, at a change between defined and
 // undefined the domain's edge is, and a touching zero or an isolated pole between samples of one
 // sign is found where |h| has a local minimum or maximum. The sign at the outermost samples is
@@ -51,16 +52,17 @@ struct DifferenceSigns {
     std::optional<mpq_class> period;
 };
 
-// Where h is sampled: every 1/64 on [-fine_limit; fine_limit], then far_decades decades further
-// out at 64 points a decade.
+// Where h is sampled: every 1/64 on [-dense_limit; dense_limit], every 1/8 on to ±fine_limit,
+// then far_decades decades further out at 64 points a decade.
 struct ScanRange {
     double fine_limit = 100;
     int far_decades = 4;
+    double dense_limit = 20;
 };
 // What an answer is found on.
 inline constexpr ScanRange kFullScan{};
 // Just beyond the window's plot: what its marks need, at a tenth of the cost.
-inline constexpr ScanRange kPlotScan{10.5, 0};
+inline constexpr ScanRange kPlotScan{10.5, 0, 10.5};
 
 // The difference left − right at the parameters' values. A full scan first tries whether h
 // repeats with a period of 2π/k or kπ: then its points and signs are those of one period.

@@ -127,5 +127,10 @@ void StudyCommands::ShowListMenu(const QPoint& position) {
     auto* menu = new QMenu(list_);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(action_);
+    for (QAction* action : list_actions_) {
+        if (action->isEnabled()) {
+            menu->addAction(action);
+        }
+    }
     menu->popup(list_->viewport()->mapToGlobal(position));
 }

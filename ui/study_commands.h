@@ -43,11 +43,15 @@ class StudyCommands final : public QObject {
     // comes.
     void SetWorker(CasClient* worker);
 
+    // Offered too on a row's menu while it is enabled.
+    void AddListAction(QAction* action) { list_actions_.push_back(action); }
+
   private:
     const Curve* SelectedCurve() const;
     void ShowSelected();
     void SelectionChanged();
     void ShowListMenu(const QPoint& position);
+    std::vector<QAction*> list_actions_;
     // Asks the worker for the selected curve's exact study unless it is known.
     void AskExact();
     void ExactAnswered(const std::string& request);

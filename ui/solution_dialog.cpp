@@ -12,6 +12,7 @@
 
 #include "plot/curve_formula.h"
 #include "study/interval_method.h"
+#include "study/relation_answer.h"
 #include "ui/fonts.h"
 #include "ui/number_line_view.h"
 
@@ -58,18 +59,16 @@ void SolutionDialog::ShowCurve(const Curve* curve, char separator) {
     if (!curve || curve->source.family != Family::Relation) {
         relation_->setText(QStringLiteral("Выберите в списке уравнение или неравенство."));
     } else {
-        // Solved as written in the list, its parameters' values in.
-        const std::string written = CurveFormula(*curve, '.');
         relation_->setText(QString::fromStdString(CurveFormula(*curve, separator)));
+        for (const std::string& line : RelationWorking(*curve, separator)) {
+            lines << QString::fromStdString(line);
+        }
+        // Solved as written in the list, its parameters' values in.
         try {
-            const IntervalMethod method =
-                SolveByIntervals(ReadRelation(written, ReadSchoolSide), kDefaultParameterValues);
-            for (const std::string& line : WorkingLines(method, separator)) {
-                lines << QString::fromStdString(line);
-            }
-            line_->Show(method, separator);
-        } catch (const std::invalid_argument& error) {
-            lines << QString::fromStdString(error.what());
+            line_->Show(SolveByIntervals(ReadRelation(CurveFormula(*curve, '.'), ReadSchoolSide),
+                                         kDefaultParameterValues),
+                        separator);
+        } catch (const std::invalid_argument&) {
         }
     }
     line_->setVisible(!lines.isEmpty());

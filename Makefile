@@ -66,9 +66,11 @@ memcheck: build
 
 # Each fuzz target for FUZZ_SECONDS (default 60) with ASan and UBSan; any finding fails.
 FUZZ_SECONDS ?= 60
-fuzz: deps
+# The algebra worker's target sends its trees to the worker of the ordinary build.
+fuzz: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target krivella-cas
 	@CXX=clang++ cmake -S . -B build-fuzz -DKRIVELLA_CORE_ONLY=ON -DKRIVELLA_FUZZ=ON -DBUILD_TESTING=OFF \
-		-DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRIVELLA_CAS_WORKER=$(abspath $(BUILD))/krivella-cas \
 		-DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" >/dev/null
 	@cmake --build build-fuzz -j $(JOBS)
 	@scripts/run-fuzzers build-fuzz/fuzz $(FUZZ_SECONDS)

@@ -299,6 +299,54 @@ void BM_SliderStepAmongTypedFunctions(benchmark::State& state) {
 }
 BENCHMARK(BM_SliderStepAmongTypedFunctions)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// 20 school functions of a parameter each, as typed in the "y =" line.
+std::vector<Curve> TwentySchoolFunctions() {
+    const char* const texts[] = {
+        "a sin x",        "ax^2 - 3",          "a/x",          "tg(x/a)",
+        "a√(x + 10) − 5", "|x − a| − 1",       "a ln(x + 10)", "2sin(x − a) + 1",
+        "x³/20 − ax",     "a(x − 1)/(x + 2)",  "a·2^(x/4)",    "log_2(x + a + 10)",
+        "a cos 2x",       "(x + a)(x − a)/5",  "∛(ax)",        "x/(a + x²)",
+        "a e^(−x²/8)",    "arctg(ax)",         "a|sin x|",     "0.5x^3-2x^2+3x+(x-1)/(x+2)-ax^4/30",
+    };
+    std::vector<Curve> curves;
+    int i = 0;
+    for (const char* text : texts) {
+        Curve curve;
+        curve.source.family = Family::Function;
+        curve.source.expression = text;
+        curve.style.colour = MakeRgb(i++ * 12, 0, 255);
+        curves.push_back(curve);
+    }
+    return curves;
+}
+
+// One step of a slider with 20 school functions on the plot, as among typed functions above.
+void BM_SliderStepAmongSchoolFunctions(benchmark::State& state) {
+    RecordingDialogs dialogs;
+    TForm1 form(dialogs);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("school.krivella"));
+    if (WriteGraphsFile(path, TwentySchoolFunctions()) || !form.OpenGraphsFile(path)) {
+        state.SkipWithError("the curves were not opened");
+        return;
+    }
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        state.SkipWithError("the window was not shown");
+        return;
+    }
+    form.findChild<QAction*>("PointsAction")->setChecked(state.range(0) != 0);
+    auto* list = form.findChild<QListView*>("CurveList");
+    list->setCurrentIndex(list->model()->index(0, 0));
+    auto* slider = form.findChild<QSlider*>("CoefficientSlider_a");
+    if (slider == nullptr) {
+        state.SkipWithError("no slider for a");
+        return;
+    }
+    DragSlider(state, form, slider);
+}
+BENCHMARK(BM_SliderStepAmongSchoolFunctions)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char* argv[]) {

@@ -64,7 +64,7 @@ gen Function(NamedFunction f, const gen& a) {
         case NamedFunction::Tg:
             return giac::tan(a, c);
         case NamedFunction::Ctg:
-            return giac::inv(giac::tan(a, c), c);
+            return giac::cos(a, c) / giac::sin(a, c);
         case NamedFunction::Arcsin:
             return giac::asin(a, c);
         case NamedFunction::Arccos:
@@ -310,7 +310,8 @@ std::optional<std::vector<std::pair<gen, ExactLine>>> SolvedLines(const gen& g, 
     for (const gen& x : *found) {
         const gen simplified = Simplified(x);
         std::optional<ExactLine> line = LineOf(simplified);
-        if (!line) {
+        // "x" itself: the equation holds for every x, and has no solutions to list.
+        if (!line || UsesArgument(line->value)) {
             return std::nullopt;
         }
         lines.push_back({simplified, std::move(*line)});
@@ -439,12 +440,18 @@ ExactAnswer StudyWithGiac(const ExactRequest& request) {
             }
             std::vector<ExactPoint> points;
             for (const auto& [x, line] : *critical) {
+                // f at a periodic family's member for n = 0.
+                gen at = x;
                 if (UsesEveryInteger(line.value)) {
-                    return;
+                    for (const gen& name : giac::lidnt(x)) {
+                        if (name != X() && name != giac::cst_pi) {
+                            at = giac::subst(at, name, gen(0), false, &Context());
+                        }
+                    }
                 }
                 // Outside the real domain f(x) is no real value: no point of the study.
                 const std::optional<ExactLine> y =
-                    LineOf(Simplified(giac::subst(f, X(), x, false, &Context())));
+                    LineOf(Simplified(giac::subst(f, X(), at, false, &Context())));
                 if (!y) {
                     continue;
                 }

@@ -47,13 +47,19 @@ int main() {
 
     std::ios::sync_with_stdio(false);
     RequestReader reader;
+    // After a line that is no part of a request, the rest of it up to its "end": one answer for
+    // each request, whatever it holds.
+    bool skipping = false;
     std::string line;
     while (std::getline(std::cin, line)) {
-        if (line.size() > kMostLineLength || !reader.Take(line)) {
-            ExactAnswer refused;
-            refused.refused = "not a request";
-            Answer(out, AnswerText(refused));
-            reader = RequestReader();
+        if (skipping || line.size() > kMostLineLength || !reader.Take(line)) {
+            skipping = line != "end";
+            if (!skipping) {
+                ExactAnswer refused;
+                refused.refused = "not a request";
+                Answer(out, AnswerText(refused));
+                reader = RequestReader();
+            }
             continue;
         }
         if (reader.Whole()) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "calc/calculator_state.h"
@@ -34,12 +35,45 @@ double Result(Extended value) {
     return Kept<rounding>(stored);
 }
 
+// The same for a result worked out in doubles.
+template <Rounding rounding>
+double Result(double value) {
+    if (std::isinf(value)) {
+        throw EOverflow();
+    }
+    return Kept<rounding>(value);
+}
+
 // A value as an operation reads it: an infinity stands for a number text beyond the double range.
 double Read(double value) {
     if (std::isinf(value)) {
         throw EOverflow();
     }
     return value;
+}
+
+// The operations of a tree rounded to double only, worked out in doubles: as exact, and several
+// times faster than the checked helpers in extended precision. Operands are finite, so a result
+// is never a NaN; one beyond the range is an infinity, which Result turns into EOverflow.
+double ApplyInDoubles(char symbol, double left, double right) {
+    switch (symbol) {
+        case '/':
+            if (right == 0) {
+                if (left == 0) {
+                    throw EInvalidOp();
+                }
+                throw EZeroDivide();
+            }
+            return left / right;
+        case '*':
+            return left * right;
+        case '+':
+            return left + right;
+        case '-':
+            return left - right;
+        default:
+            return static_cast<double>(CheckedPower(left, right));
+    }
 }
 
 Extended Apply(char symbol, Extended left, Extended right) {
@@ -84,8 +118,41 @@ bool AlwaysOverflows(const FunctionTree& tree, int index) {
     return node->kind == NodeKind::Number && std::isinf(node->value);
 }
 
-// The nodes in turn, the rounding chosen once for all of them.
-template <Rounding rounding>
+// Whether the node has no value for these operands, where a checked helper would throw: tested
+// first where a curve meets such points at every sample, as an exception costs microseconds.
+bool OutsideDomain(const Node& node, double first, double second) {
+    switch (node.kind) {
+        case NodeKind::Operation:
+            return node.symbol == '/' && second == 0;
+        case NodeKind::Root:
+            return first < 0;
+        case NodeKind::Power:
+            return (first == 0 && second <= 0) || (first < 0 && second != std::trunc(second));
+        case NodeKind::Logarithm:
+            return !(first > 0) || first == 1 || !(second > 0);
+        case NodeKind::Function:
+            switch (node.function) {
+                case NamedFunction::Sqrt:
+                    return first < 0;
+                case NamedFunction::Ln:
+                case NamedFunction::Lg:
+                    return !(first > 0);
+                case NamedFunction::Arcsin:
+                case NamedFunction::Arccos:
+                    return !(std::fabs(first) <= 1);
+                default:
+                    return false;
+            }
+        default:
+            return false;
+    }
+}
+
+constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
+
+// The nodes in turn, the rounding chosen once for all of them. A quiet run gives NaN where the
+// domain check above finds no value instead of throwing.
+template <Rounding rounding, bool quiet = false>
 Extended Run(const FunctionTree& tree, double argument, const ParameterValues& parameters,
              double* values) {
     // The letters as the calculator puts them in: as their number texts.
@@ -100,6 +167,13 @@ Extended Run(const FunctionTree& tree, double argument, const ParameterValues& p
     const std::size_t count = tree.nodes.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Node& node = tree.nodes[i];
+        if constexpr (quiet) {
+            if (node.kind != NodeKind::Fault && node.kind != NodeKind::Rewritten &&
+                OutsideDomain(node, node.first != kNoNode ? values[node.first] : 0,
+                              node.second != kNoNode ? values[node.second] : 0)) {
+                return kNoValue;
+            }
+        }
         switch (node.kind) {
             case NodeKind::Number:
                 values[i] = node.value;
@@ -112,7 +186,12 @@ Extended Run(const FunctionTree& tree, double argument, const ParameterValues& p
                 break;
             case NodeKind::Operation: {
                 const double left = Read(values[node.first]);
-                values[i] = Result<rounding>(Apply(node.symbol, left, Read(values[node.second])));
+                const double right = Read(values[node.second]);
+                if constexpr (rounding == Rounding::Double) {
+                    values[i] = Result<rounding>(ApplyInDoubles(node.symbol, left, right));
+                } else {
+                    values[i] = Result<rounding>(Apply(node.symbol, left, right));
+                }
                 break;
             }
             case NodeKind::Root:
@@ -129,7 +208,7 @@ Extended Run(const FunctionTree& tree, double argument, const ParameterValues& p
             }
             case NodeKind::Power: {
                 const double base = Read(values[node.first]);
-                values[i] = Result<rounding>(SchoolPower(base, Read(values[node.second])));
+                values[i] = Result<rounding>(SchoolPowerOfDoubles(base, Read(values[node.second])));
                 break;
             }
             case NodeKind::Fault:
@@ -168,6 +247,18 @@ Extended Evaluate(const FunctionTree& tree, Extended x, const ParameterValues& p
 
 std::optional<double> ValueAt(const FunctionTree& tree, double x,
                               const ParameterValues& parameters) {
+    // A school tree, drawn at many points where it has no value, asks its domain first.
+    const std::size_t count = tree.nodes.size();
+    if (tree.rounding == Rounding::Double && count > 0 && count <= kValuesOnStack) {
+        std::array<double, kValuesOnStack> values;
+        try {
+            const auto value = static_cast<double>(
+                Run<Rounding::Double, true>(tree, x, parameters, values.data()));
+            return std::isnan(value) ? std::nullopt : std::optional(value);
+        } catch (const ProgramError&) {
+            return std::nullopt;
+        }
+    }
     try {
         return static_cast<double>(Evaluate(tree, x, parameters));
     } catch (const ProgramError&) {

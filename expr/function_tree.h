@@ -54,7 +54,7 @@ struct Node {
 // How an operation's result is kept before it is used.
 enum class Rounding {
     WrittenDigits,  // as its number text reads back (expr/written_value.h), as the calculator does
-    Double,         // rounded to double only
+    Double,         // rounded to double only: operations worked out in doubles
 };
 
 struct FunctionTree {

@@ -8,3 +8,8 @@
 // whole power of a negative base keeps its sign, however large the exponent. Otherwise the
 // calculator's power (CheckedPower), with its faults.
 Extended SchoolPower(Extended base, Extended exponent);
+
+// The same worked out in doubles, as a tree rounded to double only works its powers out: a whole
+// exponent of up to 64 by multiplications, any other by SchoolPower. An infinity for a result
+// beyond the double range.
+double SchoolPowerOfDoubles(double base, double exponent);

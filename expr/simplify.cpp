@@ -386,6 +386,8 @@ TermPtr ExpandProduct(const TermPtr& product) {
     return WithCoefficient(c, ProductTerm(std::move(rest)));
 }
 
+TermPtr SimplifyFunction(NamedFunction function, const TermPtr& argument);
+
 TermPtr SimplifyPower(const TermPtr& base, const TermPtr& exponent) {
     if (IsNumber(*exponent, 0)) {
         return Number(1);
@@ -395,6 +397,10 @@ TermPtr SimplifyPower(const TermPtr& base, const TermPtr& exponent) {
     }
     if (IsNumber(*base, 1)) {
         return Number(1);
+    }
+    // (e^u)^v = e^(uv), e^u being positive.
+    if (base->kind == TermKind::Function && base->function == NamedFunction::Exp) {
+        return SimplifyFunction(NamedFunction::Exp, Times(base->operands[0], exponent));
     }
     const mpq_class* n = NumberOf(*exponent);
     if (const mpq_class* b = NumberOf(*base); b && n) {
@@ -414,11 +420,6 @@ TermPtr SimplifyPower(const TermPtr& base, const TermPtr& exponent) {
                 }
                 return SimplifyTerm(ProductTerm(std::move(factors)));
             }
-            case TermKind::Function:
-                if (base->function == NamedFunction::Exp) {
-                    return FunctionTerm(NamedFunction::Exp, Times(exponent, base->operands[0]));
-                }
-                break;
             default:
                 break;
         }

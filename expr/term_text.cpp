@@ -87,6 +87,9 @@ std::string NamedText(NamedFunction function, const Term& argument, const std::s
         case NamedFunction::Abs:
             return "|" + Text(argument) + "|" + power;
         case NamedFunction::Exp: {
+            if (IsNumber(argument, 1)) {
+                return "e" + power;
+            }
             const bool plain = argument.kind == TermKind::Letter;
             const std::string text = "e^" + (plain ? Text(argument) : Bracketed(Text(argument)));
             return power.empty() ? text : Bracketed(text) + power;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -15,6 +16,13 @@ std::optional<TermPtr> NodeTerm(const std::vector<TermPtr>& terms, const Node& n
         case NodeKind::Number:
             if (!std::isfinite(node.value)) {
                 return std::nullopt;
+            }
+            // The constants a school text writes by name.
+            if (node.value == std::numbers::pi) {
+                return PiTerm();
+            }
+            if (node.value == std::numbers::e) {
+                return FunctionTerm(NamedFunction::Exp, NumberTerm(1));
             }
             return NumberTerm(DecimalFraction(node.value));
         case NodeKind::Letter:

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "calc/errors.h"
 #include "expr/evaluate.h"
 #include "expr/school_formula.h"
 #include "expr/school_reading.h"
@@ -33,6 +34,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!again.tree || !SameTree(*reading.tree, *again.tree)) {
         std::abort();
     }
-    ValueAt(*reading.tree, x, ParameterValues{x, -x, 0.5, -2});
+    // The value drawn, which asks the domain first, is the one evaluating gives or throws.
+    const ParameterValues parameters{x, -x, 0.5, -2};
+    const std::optional<double> value = ValueAt(*reading.tree, x, parameters);
+    std::optional<double> evaluated;
+    try {
+        evaluated = static_cast<double>(Evaluate(*reading.tree, x, parameters));
+    } catch (const ProgramError&) {
+    }
+    if (value != evaluated) {
+        std::abort();
+    }
     return 0;
 }

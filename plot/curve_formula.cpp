@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/curve_formula.h"
 
+#include <vector>
+
 #include "calc/expression_separator.h"
 #include "expr/relation_text.h"
 #include "expr/school_formula.h"
@@ -11,13 +13,51 @@
 
 namespace {
 
-// The school function's tree with its parameters' values in place of their letters.
+bool IsNumber(const Node& node, double value) {
+    return node.kind == NodeKind::Number && node.value == value;
+}
+
+// The school function's tree with its parameters' values in place of their letters, as a pupil
+// writes it: a factor or a power of 1 left out, one of −1 a sign, a term of 0 dropped. Each node
+// refers to nodes before it, so one is rewritten from those already rewritten.
 FunctionTree WithValues(const FunctionTree& tree, const ParameterValues& values) {
     FunctionTree written = tree;
-    for (Node& node : written.nodes) {
+    std::vector<Node>& nodes = written.nodes;
+    for (Node& node : nodes) {
         if (node.kind == NodeKind::Letter && node.letter != kArgumentLetter) {
             node.kind = NodeKind::Number;
             node.value = values[node.letter];
+        }
+        if (node.kind != NodeKind::Operation && node.kind != NodeKind::Power) {
+            continue;
+        }
+        const Node& first = nodes[std::size_t(node.first)];
+        const Node& second = nodes[std::size_t(node.second)];
+        const auto signed_second = [&] {
+            Node negated;
+            negated.kind = NodeKind::Negate;
+            negated.first = node.second;
+            return negated;
+        };
+        switch (node.kind == NodeKind::Power ? '^' : node.symbol) {
+            case '*':
+                node = IsNumber(first, 1)    ? second
+                       : IsNumber(second, 1) ? first
+                       : IsNumber(first, -1) ? signed_second()
+                                             : node;
+                break;
+            case '/':
+                node = IsNumber(second, 1) ? first : node;
+                break;
+            case '+':
+                node = IsNumber(first, 0) ? second : IsNumber(second, 0) ? first : node;
+                break;
+            case '-':
+                node = IsNumber(second, 0) ? first : IsNumber(first, 0) ? signed_second() : node;
+                break;
+            case '^':
+                node = IsNumber(second, 1) ? first : node;
+                break;
         }
     }
     return written;

@@ -27,6 +27,10 @@ class Expression {
         : tree_(tree), parameters_(parameters) {}
 
     std::optional<double> At(double x) {
+        // A school tree has no conversion error to count, and is asked its domain first.
+        if (tree_.rounding == Rounding::Double) {
+            return ValueAt(tree_, x, parameters_);
+        }
         try {
             return static_cast<double>(Evaluate(tree_, x, parameters_));
         } catch (const EConvertError& e) {

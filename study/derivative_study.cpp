@@ -77,19 +77,14 @@ std::string ExactNumber(const TermPtr& number, char separator) {
     return text + " (≈ " + RoundedText(value, separator) + ")";
 }
 
-// The convexity of a polynomial from the real roots of f″, when f″ has degree 2 at most.
-std::optional<Convexity> PolynomialConvexity(const std::vector<mpq_class>& f2, char separator) {
+// The convexity of a polynomial from the real roots of f″, when f″ has degree 2 at most: on the
+// whole line, or on the plot's segment [-10; 10] for a study made there.
+std::optional<Convexity> PolynomialConvexity(const std::vector<mpq_class>& f2, bool whole_line,
+                                             char separator) {
     if (f2.size() > 3) {
         return std::nullopt;
     }
     Convexity c;
-    const auto whole = [&](const mpq_class& sign) {
-        if (sign > 0) {
-            c.down.push_back("(-∞; +∞)");
-        } else if (sign < 0) {
-            c.up.push_back("(-∞; +∞)");
-        }
-    };
     std::vector<TermPtr> roots;
     if (f2.size() == 2) {
         roots.push_back(NumberTerm(-f2[0] / f2[1]));
@@ -108,26 +103,38 @@ std::optional<Convexity> PolynomialConvexity(const std::vector<mpq_class>& f2, c
             }
         }
     }
-    if (roots.empty()) {
-        whole(f2.size() == 3 ? f2[2] : f2[0]);
+    // The sign of f″ on each piece, from the leading coefficient: a root of a double order
+    // (d = 0) was left out above. The last piece has its sign; they alternate leftwards.
+    const mpq_class& leading = f2.back();
+    if (leading == 0) {
         return c;
     }
-    // The sign of f″ on each piece, from the leading coefficient: a root of a double order
-    // (d = 0) was left out above.
-    const mpq_class& leading = f2.back();
-    std::vector<std::string> ends{"-∞"};
+    // Piece p lies right of root p − 1; only those on the segment are shown.
+    const int all_pieces = int(roots.size()) + 1;
+    const auto positive = [&](int piece) {
+        return (leading > 0) == ((all_pieces - 1 - piece) % 2 == 0);
+    };
+    int first_piece = 0;
+    std::vector<std::string> ends{whole_line ? "-∞" : "-10"};
     for (const TermPtr& root : roots) {
+        const double value = double(TermValue(*root, 0, {}));
+        if (!whole_line && value <= kFrom) {
+            ++first_piece;
+            continue;
+        }
+        if (!whole_line && value >= kTo) {
+            break;
+        }
         ends.push_back(AsciiMinus(TermText(*root)));
         c.inflections.push_back("x = " + ExactNumber(root, separator));
     }
-    ends.push_back("+∞");
+    ends.push_back(whole_line ? "+∞" : "10");
     const int pieces = int(ends.size()) - 1;
     for (int i = 0; i < pieces; ++i) {
-        // The last piece has the leading coefficient's sign; they alternate leftwards.
-        const bool positive = (leading > 0) == ((pieces - 1 - i) % 2 == 0);
-        const std::string open = i == 0 ? "(" : "[";
-        const std::string close = i == pieces - 1 ? ")" : "]";
-        (positive ? c.down : c.up).push_back(open + ends[i] + "; " + ends[i + 1] + close);
+        const std::string open = i == 0 && whole_line ? "(" : "[";
+        const std::string close = i == pieces - 1 && whole_line ? ")" : "]";
+        (positive(first_piece + i) ? c.down : c.up)
+            .push_back(open + ends[std::size_t(i)] + "; " + ends[std::size_t(i) + 1] + close);
     }
     return c;
 }
@@ -227,15 +234,17 @@ Convexity NumericConvexity(const FunctionTree& f, const FunctionTree& f2,
         int sign;
     };
     std::vector<Piece> pieces;
-    std::optional<double> previous_x;
+    // The last sample where f″ has a value, while the samples since it all have one.
+    double previous_x = 0;
+    bool has_previous = false;
     int previous_sign = 0;
     for (int i = 0; i <= kSamples; ++i) {
         const double x = kFrom + (kTo - kFrom) * i / kSamples;
         const auto v = second(x);
         if (!v) {
-            if (previous_x) {
+            if (has_previous) {
                 // The domain ends between the samples.
-                double a = *previous_x, b = x;
+                double a = previous_x, b = x;
                 for (int step = 0; step < 60; ++step) {
                     const double m = (a + b) / 2;
                     (second(m) ? a : b) = m;
@@ -243,11 +252,11 @@ Convexity NumericConvexity(const FunctionTree& f, const FunctionTree& f2,
                 pieces.back().to = a;
                 pieces.back().to_open = true;
             }
-            previous_x.reset();
+            has_previous = false;
             continue;
         }
         const int sign = sign_of(*v);
-        if (!previous_x) {
+        if (!has_previous) {
             double start = x;
             bool open = false;
             if (i > 0) {
@@ -261,7 +270,7 @@ Convexity NumericConvexity(const FunctionTree& f, const FunctionTree& f2,
             }
             pieces.push_back({start, x, open, false, sign});
         } else if (sign != 0 && previous_sign != 0 && sign != previous_sign) {
-            double a = *previous_x, b = x;
+            double a = previous_x, b = x;
             for (int step = 0; step < 60; ++step) {
                 const double m = (a + b) / 2;
                 const auto mv = second(m);
@@ -279,6 +288,7 @@ Convexity NumericConvexity(const FunctionTree& f, const FunctionTree& f2,
         }
         pieces.back().to = x;
         previous_x = x;
+        has_previous = true;
         if (sign != 0) {
             previous_sign = sign;
         }
@@ -322,7 +332,7 @@ void AddDerivativeLines(Study& study, const Curve& curve, char separator) {
         convexity = FamilyConvexity(curve, study);
     } else if (const auto coefficients = PolynomialCoefficients(f2);
                coefficients && PolynomialCoefficients(*f)) {
-        convexity = PolynomialConvexity(*coefficients, separator);
+        convexity = PolynomialConvexity(*coefficients, study.note.empty(), separator);
     }
     if (!convexity) {
         const FunctionTree tree = CurveTree(curve.source);

@@ -30,6 +30,7 @@
 //   intercept DECIMAL CODE               f(0), where it is found
 //   zeros found|unknown                  then "zero DECIMAL CODE" lines
 //   critical found|unknown               then "point DECIMAL CODE DECIMAL CODE" lines: x and f(x)
+//                                        (for a family of x, f at its member for n = 0)
 //   side minus|plus limit DECIMAL CODE | side … infinite +|- | side … oblique DECIMAL CODE
 //                                        DECIMAL CODE (k and b) | side … unknown
 //   boundary NODE found|unknown          then "solution DECIMAL CODE" lines, each followed by

@@ -111,8 +111,9 @@ Properties Written(const StudyValues& v, const Writer& w) {
     p.asymptotes = Joined(asymptotes, ", ");
     const bool family_asymptote =
         std::any_of(v.asymptotes.begin(), v.asymptotes.end(), [](const auto& a) {
-            return std::holds_alternative<ExactForm>(a.at) &&
-                   UsesEveryInteger(std::get<ExactForm>(a.at).form);
+            return std::holds_alternative<PiFamily>(a.at) ||
+                   (std::holds_alternative<ExactForm>(a.at) &&
+                    UsesEveryInteger(std::get<ExactForm>(a.at).form));
         });
     p.asymptotes += family_asymptote ? kEveryInteger : "";
     for (std::string Properties::*line : v.not_exact) {

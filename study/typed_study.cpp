@@ -20,6 +20,9 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr char kPartlyNote[] = "Где точно не найдено — на отрезке [-10; 10], приближённо.";
 
 bool Near(double a, double b, double tolerance = 1e-9) {
+    if (!std::isfinite(a) || !std::isfinite(b)) {
+        return false;
+    }
     return std::fabs(a - b) <= tolerance * std::max({1.0, std::fabs(a), std::fabs(b)});
 }
 
@@ -59,8 +62,204 @@ class Function {
     ParameterValues parameters_;
 };
 
-ExactForm FormOf(const ExactLine& line) {
-    return {line.value, ExactNumber(line.value)};
+std::optional<mpq_class> RationalOf(const Exact& e) {
+    if (e.kind != ExactKind::Rational) {
+        return std::nullopt;
+    }
+    mpq_class q(e.digits);
+    q.canonicalize();
+    return q;
+}
+
+// q·√r with r a whole number, from a product of rationals and one square root.
+std::optional<Surd> SurdTerm(const Exact& e) {
+    if (const std::optional<mpq_class> q = RationalOf(e)) {
+        return Surd{*q, 0, 1};
+    }
+    if (e.kind == ExactKind::Negate) {
+        std::optional<Surd> inner = SurdTerm(e.operands[0]);
+        if (inner) {
+            inner->rational = -inner->rational;
+            inner->coefficient = -inner->coefficient;
+        }
+        return inner;
+    }
+    if (e.kind == ExactKind::Power && e.operands[1].kind == ExactKind::Rational &&
+        e.operands[1].digits == "1/2") {
+        const std::optional<mpq_class> r = RationalOf(e.operands[0]);
+        if (!r || *r <= 0 || r->get_den() != 1) {
+            return std::nullopt;
+        }
+        const Surd root = SquareRoot(*r);
+        return Surd{0, root.coefficient, root.radicand};
+    }
+    if (e.kind == ExactKind::Power && e.operands[1].kind == ExactKind::Rational) {
+        // A rational's integer power: 6^-1.
+        const std::optional<mpq_class> base = RationalOf(e.operands[0]);
+        const std::optional<mpq_class> exponent = RationalOf(e.operands[1]);
+        if (base && *base != 0 && exponent->get_den() == 1 && abs(exponent->get_num()) <= 64) {
+            mpq_class value = 1;
+            for (long i = 0; i < std::labs(exponent->get_num().get_si()); ++i) {
+                value *= *base;
+            }
+            return Surd{*exponent < 0 ? mpq_class(1 / value) : value, 0, 1};
+        }
+        return std::nullopt;
+    }
+    if (e.kind == ExactKind::Product) {
+        Surd product{1, 0, 1};
+        bool root = false;
+        for (const Exact& factor : e.operands) {
+            const std::optional<Surd> f = SurdTerm(factor);
+            if (!f) {
+                return std::nullopt;
+            }
+            if (f->coefficient != 0) {
+                if (root) {
+                    return std::nullopt;
+                }
+                root = true;
+                product.coefficient = product.rational * f->coefficient;
+                product.radicand = f->radicand;
+                product.rational = 0;
+            } else if (root) {
+                product.coefficient *= f->rational;
+            } else {
+                product.rational *= f->rational;
+            }
+        }
+        return product;
+    }
+    return std::nullopt;
+}
+
+// rational + coefficient·√radicand, where the value is one.
+std::optional<Surd> SurdOf(const Exact& e) {
+    if (e.kind != ExactKind::Sum) {
+        return SurdTerm(e);
+    }
+    Surd sum{0, 0, 1};
+    for (const Exact& term : e.operands) {
+        const std::optional<Surd> t = SurdTerm(term);
+        if (!t) {
+            return std::nullopt;
+        }
+        if (t->coefficient != 0) {
+            if (sum.coefficient != 0 && sum.radicand != t->radicand) {
+                return std::nullopt;
+            }
+            sum.coefficient += t->coefficient;
+            sum.radicand = t->radicand;
+        }
+        sum.rational += t->rational;
+    }
+    if (sum.coefficient == 0) {
+        sum.radicand = 1;
+    }
+    return sum;
+}
+
+// q·π.
+std::optional<mpq_class> PiMultipleOf(const Exact& e) {
+    if (e.kind == ExactKind::Pi) {
+        return mpq_class(1);
+    }
+    if (e.kind == ExactKind::Negate) {
+        const std::optional<mpq_class> q = PiMultipleOf(e.operands[0]);
+        return q ? std::optional<mpq_class>(-*q) : std::nullopt;
+    }
+    if (e.kind != ExactKind::Product) {
+        return std::nullopt;
+    }
+    mpq_class q = 1;
+    int pis = 0;
+    for (const Exact& factor : e.operands) {
+        if (factor.kind == ExactKind::Pi) {
+            ++pis;
+            continue;
+        }
+        const std::optional<Surd> f = SurdTerm(factor);
+        if (!f || f->coefficient != 0) {
+            return std::nullopt;
+        }
+        q *= f->rational;
+    }
+    return pis == 1 ? std::optional<mpq_class>(q) : std::nullopt;
+}
+
+// The worker's value in the form the families' studies write theirs, where it has one: a
+// fraction, a surd, a multiple of π; otherwise as it came.
+StudyNumber NumberOf(const Exact& e) {
+    if (const std::optional<Surd> surd = SurdOf(e)) {
+        if (surd->coefficient == 0) {
+            return surd->rational;
+        }
+        return *surd;
+    }
+    if (const std::optional<mpq_class> q = PiMultipleOf(e)) {
+        return PiMultiple{*q};
+    }
+    return ExactForm{e, ExactNumber(e)};
+}
+
+// A fraction with a small denominator near q, or nothing.
+std::optional<mpq_class> SmallFraction(double q) {
+    for (long den = 1; den <= 720; ++den) {
+        const double num = std::round(q * double(den));
+        if (Near(num / double(den), q, 1e-12) && std::fabs(num) < 1e9) {
+            return mpq_class(long(num), den);
+        }
+    }
+    return std::nullopt;
+}
+
+// (phase + step·n)·π, as the families write theirs, where the family is one.
+std::optional<PiFamily> PiFamilyOf(const Exact& family) {
+    const double start = ExactNumber(family, 0, 0) / std::numbers::pi;
+    const double step = ExactNumber(family, 0, 1) / std::numbers::pi - start;
+    const std::optional<mpq_class> phase = SmallFraction(start);
+    const std::optional<mpq_class> size = SmallFraction(std::fabs(step));
+    if (!phase || !size || *size == 0) {
+        return std::nullopt;
+    }
+    for (int n : {-3, 2, 5}) {
+        const double member =
+            (phase->get_d() + size->get_d() * (step > 0 ? n : -n)) * std::numbers::pi;
+        if (!Near(member, ExactNumber(family, 0, n), 1e-12)) {
+            return std::nullopt;
+        }
+    }
+    return PiFamily{*phase, *size};
+}
+
+// The phase within [-step/2; step/2), as the families write it.
+PiFamily Normalised(PiFamily family) {
+    while (family.phase >= family.step / 2) {
+        family.phase -= family.step;
+    }
+    while (family.phase < -family.step / 2) {
+        family.phase += family.step;
+    }
+    return family;
+}
+
+StudyNumber FormOf(const ExactLine& line) {
+    if (UsesEveryInteger(line.value)) {
+        if (const std::optional<PiFamily> family = PiFamilyOf(line.value)) {
+            return *family;
+        }
+        return ExactForm{line.value, ExactNumber(line.value)};
+    }
+    return NumberOf(line.value);
+}
+
+StudyNumber FamilyNumber(const StudyNumber& n) {
+    if (const ExactForm* e = std::get_if<ExactForm>(&n)) {
+        if (const std::optional<PiFamily> family = PiFamilyOf(e->form)) {
+            return *family;
+        }
+    }
+    return n;
 }
 
 // A family's members for n = −k..k.
@@ -75,9 +274,9 @@ std::vector<double> Members(const Exact& family, int k) {
 // A point where the domain is cut, with its exact value.
 struct Cut {
     double x;
-    ExactForm form;
+    StudyNumber form;
     // f there, where the worker found it.
-    std::optional<ExactForm> y;
+    std::optional<StudyNumber> y;
 };
 
 struct Domain {
@@ -132,6 +331,9 @@ Domain DomainOf(const Function& f, const ExactAnswer& answer) {
     Domain d;
     std::vector<Cut> cuts;
     std::vector<ExactForm> families;
+    const auto family_of = [](const ExactLine& line) {
+        return ExactForm{line.value, ExactNumber(line.value)};
+    };
     for (const ExactSolutions& s : answer.boundaries) {
         if (!s.found) {
             return d;
@@ -139,9 +341,9 @@ Domain DomainOf(const Function& f, const ExactAnswer& answer) {
         for (std::size_t i = 0; i < s.values.size(); ++i) {
             const ExactLine& line = s.values[i];
             if (UsesEveryInteger(line.value)) {
-                families.push_back(FormOf(line));
+                families.push_back(family_of(line));
             } else if (std::isfinite(line.decimal)) {
-                std::optional<ExactForm> y;
+                std::optional<StudyNumber> y;
                 const std::optional<double> value = f.At(line.decimal);
                 if (i < s.function_values.size() && s.function_values[i] && value &&
                     Near(*value, s.function_values[i]->decimal, 1e-9)) {
@@ -292,21 +494,30 @@ struct ExactZeros {
     bool every_integer = false;
 };
 
-ExactZeros ZerosOf(const Function& f, const ExactAnswer& answer, const StudyValues& numeric) {
+// Beside an open end of the domain, where the numeric study takes a value tending to 0 for a
+// zero.
+bool BesideOpenEnd(const Function& f, const std::vector<Cut>& cuts, double x) {
+    return std::any_of(cuts.begin(), cuts.end(),
+                       [&f, x](const Cut& c) { return !f.Defined(c.x) && Near(x, c.x, 1e-5); });
+}
+
+ExactZeros ZerosOf(const Function& f, const ExactAnswer& answer, const StudyValues& numeric,
+                   const std::vector<Cut>& cuts) {
     ExactZeros z;
     if (!answer.zeros.found) {
         return z;
     }
     std::vector<double> all;
+    std::vector<const Exact*> families;
     for (const ExactLine& line : answer.zeros.values) {
         if (UsesEveryInteger(line.value)) {
+            families.push_back(&line.value);
             const std::vector<double> members = Members(line.value, 6);
             if (!std::all_of(members.begin(), members.end(),
                              [&f](double x) { return f.ZeroAt(x); })) {
                 return z;
             }
             z.every_integer = true;
-            all.insert(all.end(), members.begin(), members.end());
             z.zeros.push_back(FormOf(line));
             continue;
         }
@@ -331,7 +542,16 @@ ExactZeros ZerosOf(const Function& f, const ExactAnswer& answer, const StudyValu
     // Every zero the numeric study saw must be among them: Giac misses some.
     for (const StudyNumber& seen : numeric.zeros) {
         const double x = NumberValue(seen);
-        if (!std::any_of(all.begin(), all.end(), [x](double e) { return Near(x, e, 1e-5); })) {
+        const bool of_family =
+            std::any_of(families.begin(), families.end(), [x](const Exact* family) {
+                const double start = ExactNumber(*family, 0, 0);
+                const double step = ExactNumber(*family, 0, 1) - start;
+                const double n = std::round((x - start) / step);
+                return Near(x, ExactNumber(*family, 0, n), 1e-5);
+            });
+        if (!of_family &&
+            !std::any_of(all.begin(), all.end(), [x](double e) { return Near(x, e, 1e-5); }) &&
+            !BesideOpenEnd(f, cuts, x)) {
             return z;
         }
     }
@@ -367,11 +587,94 @@ struct ExactExtrema {
     std::vector<ExtremumValue> extrema;
 };
 
+// A periodic function's extrema as families: each family of f′'s zeros parts into the members
+// that are maxima and those that are minima, every other one, as sin 2x's π/4 + πn/2 into
+// π/4 + πn and -π/4 + πn.
+ExactExtrema PeriodicExtrema(const Function& f, const ExactAnswer& answer,
+                             const StudyValues& numeric) {
+    ExactExtrema e;
+    for (const ExactPoint& p : answer.critical) {
+        const std::optional<PiFamily> family = PiFamilyOf(p.x.value);
+        if (!family) {
+            return e;
+        }
+        // The kind of each member: +1 a maximum, -1 a minimum, 0 neither.
+        const auto kind = [&f](double x) {
+            const std::optional<double> y = f.At(x);
+            const double h = 1e-4 * std::max(1.0, std::fabs(x));
+            const std::optional<double> left = f.At(x - h);
+            const std::optional<double> right = f.At(x + h);
+            if (!y || !left || !right) {
+                return 0;
+            }
+            return *left<*y&& * right<*y ? 1 : *left> * y&& * right> * y ? -1 : 0;
+        };
+        std::vector<int> kinds;
+        for (int n = 0; n < 4; ++n) {
+            const mpq_class member = family->phase + family->step * n;
+            kinds.push_back(kind(member.get_d() * std::numbers::pi));
+        }
+        const auto add = [&](int k, const mpq_class& phase, const mpq_class& step) {
+            const double x = phase.get_d() * std::numbers::pi;
+            const std::optional<double> value = f.At(x);
+            std::optional<StudyNumber> y = PlainValue(value);
+            // The worker's f at the member for n = 0, or its opposite at the next member.
+            if (value && Near(*value, p.y.decimal, 1e-9)) {
+                y = NumberOf(p.y.value);
+            } else if (value && Near(*value, -p.y.decimal, 1e-9)) {
+                y = NumberOf(Exact::Of(ExactKind::Negate, {p.y.value}));
+            }
+            if (!y) {
+                return false;
+            }
+            e.extrema.push_back({k > 0, Normalised(PiFamily{phase, step}), *y});
+            return true;
+        };
+        if (kinds[0] != 0 && kinds[0] == kinds[1] && kinds[1] == kinds[2]) {
+            if (!add(kinds[0], family->phase, family->step)) {
+                return e;
+            }
+        } else if (kinds[0] != 0 && kinds[1] == -kinds[0] && kinds[2] == kinds[0] &&
+                   kinds[3] == kinds[1]) {
+            if (!add(kinds[0], family->phase, 2 * family->step) ||
+                !add(kinds[1], family->phase + family->step, 2 * family->step)) {
+                return e;
+            }
+        } else if (kinds[0] != 0 || kinds[1] != 0) {
+            return e;
+        }
+    }
+    // What the numeric study saw on [-10; 10] must be members of them.
+    for (const ExtremumValue& seen : numeric.extrema) {
+        const double x = NumberValue(seen.x);
+        const bool member = std::any_of(e.extrema.begin(), e.extrema.end(), [x](const auto& m) {
+            const PiFamily& family = std::get<PiFamily>(m.x);
+            const double n =
+                std::round((x / std::numbers::pi - family.phase.get_d()) / family.step.get_d());
+            return Near(x, (family.phase.get_d() + family.step.get_d() * n) * std::numbers::pi,
+                        1e-3);
+        });
+        if (!member) {
+            return e;
+        }
+    }
+    std::sort(e.extrema.begin(), e.extrema.end(),
+              [](const auto& a, const auto& b) { return a.maximum > b.maximum; });
+    e.exact = true;
+    return e;
+}
+
 ExactExtrema ExtremaOf(const Function& f, const Domain& d, const ExactAnswer& answer,
                        const StudyValues& numeric) {
     ExactExtrema e;
-    if (!answer.critical_found || !d.exact || d.periodic) {
+    if (!answer.critical_found || !d.exact) {
         return e;
+    }
+    const bool families =
+        std::any_of(answer.critical.begin(), answer.critical.end(),
+                    [](const ExactPoint& p) { return UsesEveryInteger(p.x.value); });
+    if (d.periodic || families) {
+        return PeriodicExtrema(f, answer, numeric);
     }
     for (const ExactPoint& p : answer.critical) {
         const double x = p.x.decimal;
@@ -522,6 +825,18 @@ bool RunsOff(const Function& f, double x, double side) {
     return true;
 }
 
+// f is the line kx + b itself on that side, which is then no asymptote: |x - 2| for x > 2.
+bool IsTheLine(const Function& f, double k, double b, double side) {
+    for (double x : {20.0, 300.0, 4000.0}) {
+        const std::optional<double> y = f.At(side * x);
+        const double line = k * side * x + b;
+        if (!y || std::fabs(*y - line) > 1e-12 * std::max(std::fabs(*y), std::fabs(line))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // f(x) − (kx + b) goes to 0 as x runs off to the side.
 bool Approaches(const Function& f, double k, double b, double side) {
     double last = kInfinity;
@@ -580,7 +895,7 @@ Sides SidesOf(const Function& f, const Domain& d, const ExactAnswer& answer,
                 runs_off = runs_off && RunsOff(f, x, 1) && RunsOff(f, x, -1);
             }
             if (runs_off) {
-                s.asymptotes.push_back({"x", family});
+                s.asymptotes.push_back({"x", FamilyNumber(family)});
             }
         }
         s.exact = PeriodOf(f).period.has_value();
@@ -597,8 +912,9 @@ Sides SidesOf(const Function& f, const Domain& d, const ExactAnswer& answer,
             if (std::isinf(end) || closed || !RunsOff(f, end, side)) {
                 continue;
             }
+            const double at = end;
             const bool known = std::any_of(vertical.begin(), vertical.end(),
-                                           [&](const auto& v) { return NumberValue(v.at) == end; });
+                                           [at](const auto& v) { return NumberValue(v.at) == at; });
             if (!known) {
                 vertical.push_back({"x", number});
             }
@@ -625,19 +941,28 @@ Sides SidesOf(const Function& f, const Domain& d, const ExactAnswer& answer,
         const ExactSide& side = *sides[i];
         switch (side.kind) {
             case ExactSide::Kind::Unknown:
+                // A periodic function defined everywhere goes on repeating: no line at either
+                // infinity.
+                if (d.intervals.size() == 1 && PeriodOf(f).period) {
+                    continue;
+                }
                 return s;
             case ExactSide::Kind::Limit:
                 if (!Approaches(f, 0, side.limit.decimal, direction)) {
                     return s;
                 }
-                lines[i] = side.limit.value;
+                if (!IsTheLine(f, 0, side.limit.decimal, direction)) {
+                    lines[i] = side.limit.value;
+                }
                 limit = FormOf(side.limit);
                 break;
             case ExactSide::Kind::Oblique:
                 if (!Approaches(f, side.limit.decimal, side.shift.decimal, direction)) {
                     return s;
                 }
-                lines[i] = LineForm(side.limit, side.shift);
+                if (!IsTheLine(f, side.limit.decimal, side.shift.decimal, direction)) {
+                    lines[i] = LineForm(side.limit, side.shift);
+                }
                 limit = RoundedEnd{side.limit.decimal * direction > 0 ? kInfinity : -kInfinity};
                 break;
             case ExactSide::Kind::PlusInfinity:
@@ -664,10 +989,14 @@ Sides SidesOf(const Function& f, const Domain& d, const ExactAnswer& answer,
             }
         }
     }
-    const auto value_of = [](const Exact& e) { return ExactForm{e, ExactNumber(e)}; };
-    if (lines[0] && lines[1] && ExactCode(*lines[0]) == ExactCode(*lines[1])) {
-        s.asymptotes.push_back({"y", value_of(*lines[0])});
-    } else {
+    const auto value_of = [](const Exact& e) -> StudyNumber {
+        return UsesArgument(e) ? StudyNumber(ExactForm{e, ExactNumber(e)}) : NumberOf(e);
+    };
+    if ((lines[0] && lines[1] && ExactCode(*lines[0]) == ExactCode(*lines[1])) ||
+        lines[0].has_value() != lines[1].has_value()) {
+        // One line, on both sides or on the one side that has any.
+        s.asymptotes.push_back({"y", value_of(lines[0] ? *lines[0] : *lines[1])});
+    } else if (lines[0] && lines[1]) {
         if (lines[1]) {
             s.asymptotes.push_back({"y", value_of(*lines[1]), " при x → +∞"});
         }
@@ -679,10 +1008,45 @@ Sides SidesOf(const Function& f, const Domain& d, const ExactAnswer& answer,
     return s;
 }
 
+// The plain value f tends to beside an open end, as x ln x to 0 at 0.
+std::optional<StudyNumber> TendsTo(const Function& f, double end, double side) {
+    double last_gap = kInfinity;
+    std::optional<double> last;
+    for (double h : {1e-6, 1e-9, 1e-12}) {
+        last = f.At(end + side * h * std::max(1.0, std::fabs(end)));
+        if (!last) {
+            return std::nullopt;
+        }
+        const double gap = std::fabs(*last - std::round(*last * 1e4) / 1e4);
+        if (gap > last_gap) {
+            return std::nullopt;
+        }
+        last_gap = gap;
+    }
+    if (last_gap > 1e-8) {
+        return std::nullopt;
+    }
+    return Calculated{std::round(*last * 1e4) / 1e4 + 0.0};
+}
+
 // The values over each interval of the domain, from its ends, its extrema and its limits.
 std::optional<std::vector<IntervalValue>> RangeOf(const Function& f, const Domain& d,
                                                   const ExactExtrema& e, const Sides& sides) {
-    if (!d.exact || d.periodic || !e.exact || !sides.exact) {
+    const bool periodic_extrema =
+        std::any_of(e.extrema.begin(), e.extrema.end(),
+                    [](const auto& x) { return std::holds_alternative<PiFamily>(x.x); });
+    if (d.exact && !d.periodic && e.exact && periodic_extrema && d.intervals.size() == 1 &&
+        std::isinf(NumberValue(d.intervals[0].from)) &&
+        std::isinf(NumberValue(d.intervals[0].to))) {
+        // Continuous and periodic on ℝ: from the least extremum to the greatest.
+        const auto by_value = [](const auto& a, const auto& b) {
+            return NumberValue(a.y) < NumberValue(b.y);
+        };
+        const auto least = std::min_element(e.extrema.begin(), e.extrema.end(), by_value);
+        const auto most = std::max_element(e.extrema.begin(), e.extrema.end(), by_value);
+        return std::vector<IntervalValue>{{least->y, most->y, true, true}};
+    }
+    if (!d.exact || d.periodic || !e.exact || !sides.exact || periodic_extrema) {
         return std::nullopt;
     }
     struct Candidate {
@@ -718,8 +1082,7 @@ std::optional<std::vector<IntervalValue>> RangeOf(const Function& f, const Domai
                     f.At(end + side * 1e-9 * std::max(1.0, std::fabs(end)));
                 candidates.push_back({RoundedEnd{*y > 0 ? kInfinity : -kInfinity}, false});
             } else {
-                const std::optional<StudyNumber> y =
-                    PlainValue(f.At(end + side * 1e-9 * std::max(1.0, std::fabs(end))));
+                const std::optional<StudyNumber> y = TendsTo(f, end, side);
                 if (!y) {
                     return std::nullopt;
                 }
@@ -945,7 +1308,9 @@ StudyValues ExactTypedValues(const CurveSource& source, StudyValues v, const Exa
     const Domain d = DomainOf(f, answer);
     if (d.exact) {
         v.domain = d.intervals;
-        v.domain_excluded = d.excluded;
+        for (const StudyNumber& x : d.excluded) {
+            v.domain_excluded.push_back(FamilyNumber(x));
+        }
         if (d.periodic) {
             v.domain = {{RoundedEnd{-kInfinity}, RoundedEnd{kInfinity}, false, false}};
         }
@@ -953,11 +1318,21 @@ StudyValues ExactTypedValues(const CurveSource& source, StudyValues v, const Exa
         keep_numeric(&Properties::domain);
     }
 
-    const ExactZeros z = ZerosOf(f, answer, v);
+    const ExactZeros z = ZerosOf(f, answer, v, d.cuts);
     const std::vector<PointValue> numeric_points = v.points;
     if (z.exact && !v.zero_everywhere) {
         v.zeros = z.zeros;
         v.zeros_every_integer = z.every_integer;
+        // Two roots c ± d√r are written as one pair, as the families write theirs.
+        if (z.zeros.size() == 2 && std::holds_alternative<Surd>(z.zeros[0]) &&
+            std::holds_alternative<Surd>(z.zeros[1])) {
+            const Surd& a = std::get<Surd>(z.zeros[0]);
+            const Surd& b = std::get<Surd>(z.zeros[1]);
+            if (a.rational == b.rational && a.radicand == b.radicand &&
+                a.coefficient == -b.coefficient) {
+                v.root_pair = RootPairValue{a.rational, abs(a.coefficient), a.radicand};
+            }
+        }
         if (!z.every_integer) {
             std::erase_if(v.points, [](const PointValue& p) { return p.kind == PointKind::Zero; });
             for (const StudyNumber& x : z.zeros) {
@@ -1015,7 +1390,10 @@ StudyValues ExactTypedValues(const CurveSource& source, StudyValues v, const Exa
     if (!sign_exact && !v.zero_everywhere) {
         keep_numeric(&Properties::sign);
     }
-    bool trend_exact = d.exact && !d.periodic && e.exact && !v.any_period;
+    bool trend_exact = d.exact && !d.periodic && e.exact && !v.any_period &&
+                       std::none_of(e.extrema.begin(), e.extrema.end(), [](const auto& x) {
+                           return std::holds_alternative<PiFamily>(x.x);
+                       });
     if (trend_exact) {
         std::vector<StudyNumber> at;
         for (const ExtremumValue& x : e.extrema) {

@@ -15,6 +15,7 @@ namespace {
 // 7 pixels across at 100 %.
 constexpr double kPointRadius = 3.5;
 constexpr QRgb kOutline = qRgb(32, 32, 32);
+constexpr QRgb kTangentLine = qRgb(80, 80, 80);
 constexpr double kLabelGap = 6;
 constexpr int kLabelTextSize = 12;
 
@@ -115,7 +116,29 @@ void CurveTrace::MoveTo(std::size_t curve) {
 }
 
 QString CurveTrace::Label() const {
-    return point_ ? QString::fromStdString(TraceLabel(*points_, *point_)) : QString();
+    if (!point_) {
+        return {};
+    }
+    QString label = QString::fromStdString(TraceLabel(*points_, *point_));
+    if (const std::optional<Tangent> tangent = PointTangent()) {
+        const bool none = tangent->kind == TangentKind::None;
+        label += QStringLiteral(", ") + (none ? QString() : QStringLiteral("касательная ")) +
+                 QString::fromStdString(tangent->equation);
+    }
+    return label;
+}
+
+std::optional<Tangent> CurveTrace::PointTangent() const {
+    if (!tangent_shown_ || !point_ || !point_->y || !points_) {
+        return std::nullopt;
+    }
+    if (!tangent_ || tangent_->points != points_.get() || tangent_->curve != point_->curve ||
+        tangent_->x != point_->x) {
+        const Curve& curve = points_->curves()[point_->curve];
+        tangent_ = TangentAt{points_.get(), point_->curve, point_->x,
+                             ::TangentAt(curve.source, {point_->x, {}}, points_->separator())};
+    }
+    return tangent_->tangent;
 }
 
 QString CurveTrace::Description() const {
@@ -164,6 +187,10 @@ QRect CurveTrace::Bounds(const QFont& font) const {
     if (!placed) {
         return {};
     }
+    if (const std::optional<Tangent> tangent = PointTangent();
+        tangent && tangent->kind != TangentKind::None) {
+        return QRect(0, 0, kPlotColumns, kPlotColumns);  // the line runs across the plot
+    }
     const QRectF point(placed->point - QPointF(kPointRadius + 1, kPointRadius + 1),
                        QSizeF(2 * kPointRadius + 2, 2 * kPointRadius + 2));
     // A pixel more all round for the antialiased edges.
@@ -178,6 +205,31 @@ void CurveTrace::Paint(QPainter& painter) const {
     painter.save();
     painter.setClipRect(QRectF(0, 0, kPlotColumns, kPlotColumns), Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (const std::optional<Tangent> tangent = PointTangent()) {
+        painter.setPen(QPen(QColor::fromRgb(kTangentLine), 1.5));
+        if (tangent->kind == TangentKind::Line) {
+            // The part of the line over the plot and a unit beyond, so that no coordinate is
+            // far out of the painter's range however steep it is.
+            constexpr double kEdge = kPlotEnd + 1;
+            double from = -kEdge;
+            double to = kEdge;
+            if (tangent->k != 0) {
+                const double a = (-kEdge - tangent->b) / tangent->k;
+                const double b = (kEdge - tangent->b) / tangent->k;
+                from = std::max(from, std::min(a, b));
+                to = std::min(to, std::max(a, b));
+            }
+            const auto at = [&](double x) {
+                return QPointF(ColumnOf(x) + 0.5, RowOf(tangent->k * x + tangent->b) + 0.5);
+            };
+            if (from < to) {
+                painter.drawLine(at(from), at(to));
+            }
+        } else if (tangent->kind == TangentKind::Vertical) {
+            const double column = ColumnOf(point_->x) + 0.5;
+            painter.drawLine(QPointF(column, 0), QPointF(column, kPlotColumns));
+        }
+    }
     painter.setPen(QPen(QColor::fromRgb(kOutline), 1));
     if (point_->y) {
         painter.setBrush(QColor::fromRgb(QRgb(points_->curves()[point_->curve].style.colour)));

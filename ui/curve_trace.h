@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "study/plot_points.h"
+#include "study/tangent.h"
 #include "study/trace.h"
 
 class QPainter;
@@ -56,6 +57,12 @@ class CurveTrace {
     // Empty without a trace.
     QString Description() const;
 
+    // "Касательная": the tangent at the point drawn across the plot, its equation in the label.
+    void ShowTangent(bool on) { tangent_shown_ = on; }
+    bool TangentShown() const { return tangent_shown_; }
+    // The tangent at the point while it is shown and the point is on its curve.
+    std::optional<Tangent> PointTangent() const;
+
   private:
     struct Placement {
         QPointF point;
@@ -70,4 +77,14 @@ class CurveTrace {
     std::shared_ptr<const PlotPoints> points_;
     std::optional<TracePoint> point_;
     std::vector<QRectF> covered_;
+    bool tangent_shown_ = false;
+    // The tangent last worked out, for the point it was worked out at: a step paints and
+    // measures the label more than once.
+    struct TangentAt {
+        const PlotPoints* points;
+        std::size_t curve;
+        double x;
+        std::optional<Tangent> tangent;
+    };
+    mutable std::optional<TangentAt> tangent_;
 };

@@ -2,13 +2,15 @@
 #include "ui/handbook_window.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QListWidget>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTreeWidget>
 #include <algorithm>
 
 #include "ui/control_placement.h"
@@ -16,16 +18,42 @@
 
 namespace {
 
-constexpr int kNameRole = Qt::UserRole;
+// An item's place: the page's name, and "#anchor" for a section.
+constexpr int kPlaceRole = Qt::UserRole;
 constexpr QSize kWindowSize{860, 600};
-constexpr int kContentsWidth = 230;
+constexpr int kContentsWidth = 250;
 
-// The row of the page in the contents, or -1 for none.
-int RowOf(const QString& name) {
-    const auto found =
-        std::find_if(kHandbookPages.begin(), kHandbookPages.end(),
-                     [&name](const HandbookPage& page) { return Text(page.name) == name; });
-    return found == kHandbookPages.end() ? -1 : int(found - kHandbookPages.begin());
+bool IsPage(const QString& name) {
+    return std::any_of(kHandbookPages.begin(), kHandbookPages.end(),
+                       [&name](const HandbookPage& page) { return Text(page.name) == name; });
+}
+
+QString NameOf(const QUrl& url) {
+    return QFileInfo(url.path()).completeBaseName();
+}
+
+// Each second-level heading of the page with the anchor it starts with.
+std::vector<std::pair<QString, QString>> Sections(const QString& name) {
+    QFile file(QLatin1Char(':') + HandbookWindow::PageUrl(name).path());
+    std::vector<std::pair<QString, QString>> sections;
+    if (!file.open(QIODevice::ReadOnly)) {
+        return sections;
+    }
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(file.readAll()));
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() != 2) {
+            continue;
+        }
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+            const QStringList anchors = piece.fragment().charFormat().anchorNames();
+            if (!anchors.isEmpty()) {
+                sections.emplace_back(block.text().trimmed(), anchors.constFirst());
+                break;
+            }
+        }
+    }
+    return sections;
 }
 
 }  // namespace
@@ -50,20 +78,18 @@ QUrl HandbookWindow::PageUrl(const QString& name) {
     return QUrl(QStringLiteral("qrc:/handbook/%1.html").arg(name));
 }
 
-HandbookWindow::HandbookWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+HandbookWindow::HandbookWindow(QWidget* parent) : QMainWindow(parent, Qt::Window) {
     setObjectName(QStringLiteral("HandbookWindow"));
     setWindowTitle(Text(kHandbookCaption));
     setAccessibleName(Text(kHandbookCaption));
     // The main window's narrow face is for its own controls; pages read better in the desktop's.
     setFont(QApplication::font());
 
-    contents_ = new QListWidget;
+    contents_ = new QTreeWidget;
     contents_->setObjectName(QStringLiteral("HandbookContents"));
     contents_->setAccessibleName(QStringLiteral("Содержание"));
-    for (const HandbookPage& entry : kHandbookPages) {
-        auto* item = new QListWidgetItem(Text(entry.title), contents_);
-        item->setData(kNameRole, Text(entry.name));
-    }
+    contents_->setHeaderHidden(true);
+    BuildContents();
     page_ = new QTextBrowser;
     page_->setObjectName(QStringLiteral("HandbookPage"));
     page_->setAccessibleName(QStringLiteral("Страница справки"));
@@ -74,17 +100,34 @@ HandbookWindow::HandbookWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     splitter->addWidget(page_);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({kContentsWidth, kWindowSize.width() - kContentsWidth});
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(splitter);
+    setCentralWidget(splitter);
     resize(kWindowSize);
 
-    connect(contents_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) {
-            page_->setSource(PageUrl(contents_->item(row)->data(kNameRole).toString()));
+    connect(contents_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (!item) {
+            return;
         }
+        const QString place = item->data(0, kPlaceRole).toString();
+        QUrl url = PageUrl(place.section(QLatin1Char('#'), 0, 0));
+        const QString anchor = place.section(QLatin1Char('#'), 1);
+        if (!anchor.isEmpty()) {
+            url.setFragment(anchor);
+        }
+        page_->setSource(url);
     });
     connect(page_, &QTextBrowser::sourceChanged, this, &HandbookWindow::PageChanged);
+}
+
+void HandbookWindow::BuildContents() {
+    for (const HandbookPage& entry : kHandbookPages) {
+        const QString name = Text(entry.name);
+        auto* page = new QTreeWidgetItem(contents_, {Text(entry.title)});
+        page->setData(0, kPlaceRole, name);
+        for (const auto& [heading, anchor] : Sections(name)) {
+            auto* section = new QTreeWidgetItem(page, {heading});
+            section->setData(0, kPlaceRole, name + QLatin1Char('#') + anchor);
+        }
+    }
 }
 
 // Esc closes it, as it closes the program's other windows; the page and the contents pass it on.
@@ -93,27 +136,43 @@ void HandbookWindow::keyPressEvent(QKeyEvent* event) {
         close();
         return;
     }
-    QWidget::keyPressEvent(event);
+    QMainWindow::keyPressEvent(event);
 }
 
 QString HandbookWindow::PageShown() const {
-    return QFileInfo(page_->source().path()).completeBaseName();
+    return NameOf(page_->source());
 }
 
 void HandbookWindow::ShowPage(const QString& name) {
-    const QString shown = RowOf(name) < 0 ? Text(kHandbookStart) : name;
-    page_->setSource(PageUrl(shown));
+    page_->setSource(PageUrl(IsPage(name) ? name : Text(kHandbookStart)));
     // The same page shown again leaves the source as it was, and says nothing.
     PageChanged(page_->source());
     page_->setFocus();
 }
 
 void HandbookWindow::PageChanged(const QUrl& url) {
-    const int row = RowOf(QFileInfo(url.path()).completeBaseName());
-    if (row < 0) {
-        return;
+    const QString name = NameOf(url);
+    QString place = name;
+    if (url.hasFragment()) {
+        place += QLatin1Char('#') + url.fragment();
     }
-    const QSignalBlocker quiet(contents_);
-    contents_->setCurrentRow(row);
-    page_->setAccessibleDescription(Text(kHandbookPages[row].title));
+    QTreeWidgetItem* found = nullptr;
+    for (int row = 0; row < contents_->topLevelItemCount() && !found; ++row) {
+        QTreeWidgetItem* page = contents_->topLevelItem(row);
+        if (page->data(0, kPlaceRole).toString() != name) {
+            continue;
+        }
+        found = page;
+        for (int child = 0; child < page->childCount(); ++child) {
+            if (page->child(child)->data(0, kPlaceRole).toString() == place) {
+                found = page->child(child);
+            }
+        }
+        page->setExpanded(true);
+        page_->setAccessibleDescription(page->text(0));
+    }
+    if (found) {
+        const QSignalBlocker quiet(contents_);
+        contents_->setCurrentItem(found);
+    }
 }

@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// "Справка": the handbook in a window of its own beside the main window, its table of contents
-// on the left and the page on the right. It is made the first time a page is asked for.
+// "Справка": the handbook in a window of its own beside the main window, its contents on the left
+// (each page with its sections below it) and the page on the right. It is made the first time a
+// page is asked for.
 
+#include <QMainWindow>
 #include <QString>
 #include <QUrl>
-#include <QWidget>
 
-class QListWidget;
 class QTextBrowser;
+class QTreeWidget;
+class QTreeWidgetItem;
 
-class HandbookWindow final : public QWidget {
+// A main window of its own, so that the desktop and a screen reader take it for a window.
+class HandbookWindow final : public QMainWindow {
     Q_OBJECT
 
   public:
@@ -29,10 +32,11 @@ class HandbookWindow final : public QWidget {
 
   private:
     explicit HandbookWindow(QWidget* parent);
+    void BuildContents();
     void ShowPage(const QString& name);
     // The contents and the page's spoken description follow a link followed in the page.
     void PageChanged(const QUrl& url);
 
-    QListWidget* contents_ = nullptr;
+    QTreeWidget* contents_ = nullptr;
     QTextBrowser* page_ = nullptr;
 };

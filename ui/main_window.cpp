@@ -262,6 +262,18 @@ void TForm1::BuildControllers() {
                                        {Image1, background_, Action("PointsAction"), curve_view_,
                                         curve_list_->Model(), study_commands_, sound_},
                                        this);
+    // The tangent at the trace point, and kept as a line of the plot.
+    connect(Action("TraceTangentAction"), &QAction::toggled, trace_points_,
+            &TraceAndPoints::ShowTangent);
+    connect(Action("KeepTangentAction"), &QAction::triggered, this, [this] {
+        const std::optional<Tangent> tangent = trace_points_->TracedTangent();
+        if (tangent && tangent->kind == TangentKind::Line) {
+            // The trace stays on its curve, which the list selects again.
+            const QModelIndex traced = curve_view_->currentIndex();
+            RunCaught(dialogs_, [&] { tangent_commands_->AddLine(tangent->k, tangent->b); });
+            curve_view_->setCurrentIndex(curve_view_->model()->index(traced.row(), 0));
+        }
+    });
     auto* file_menu = findChild<QMenu*>("N1");
     plot_commands_ = new PlotCommands(
         document_, separator_, dialogs_, *file_dialogs_,

@@ -219,6 +219,8 @@ const std::vector<CommandSpec> kCommands = {
     {"GraphMenu", "График", "TraceAction", "Трассировка", {"T"}, nullptr},
     {"GraphMenu", "График", "PointsAction", "Особые точки", {}, nullptr, false, true},
     {"GraphMenu", "График", "TangentAction", "Касательная в точке…", {}, nullptr},
+    {"GraphMenu", "График", "TraceTangentAction", "Касательная", {"K"}, nullptr, false, true},
+    {"GraphMenu", "График", "KeepTangentAction", "Оставить касательную", {"Shift+K"}, nullptr},
     {"GraphMenu", "График", "SolutionAction", "Решение…", {}, nullptr},
     {"ViewMenu", "Вид", "GridAction", "Сетка", {}, nullptr, false, true},
     {"ViewMenu", "Вид", "TicksAction", "Деления на осях", {}, nullptr, false, true},

@@ -24,10 +24,11 @@ class TangentCommands final : public QObject {
 
     void Open();
     TangentDialog* Dialog() const { return dialog_; }
+    // y = kx + b joins the plot as a straight line.
+    void AddLine(double k, double b);
 
   private:
     void ShowSelected();
-    void AddLine(double k, double b);
 
     PlotDocument& document_;
     char separator_;

@@ -208,6 +208,11 @@ void TraceAndPoints::ShowTrace() {
     trace_area_ = now;
 }
 
+void TraceAndPoints::ShowTangent(bool on) {
+    trace_.ShowTangent(on);
+    ShowTrace();
+}
+
 void TraceAndPoints::DescribePlot() {
     plot_description_ = QString::fromStdString(describer_.Describe(document_.Curves(), separator_));
     ShowDescription();

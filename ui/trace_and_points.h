@@ -63,6 +63,10 @@ class TraceAndPoints final : public QObject {
     void CurveSelected(int row);
     // The sentence of the visible curves, again after a change of them.
     void DescribePlot();
+    // "Касательная" switched: the tangent at the trace point and its equation in the label.
+    void ShowTangent(bool on);
+    // The tangent at the trace point while it is shown.
+    std::optional<Tangent> TracedTangent() const { return trace_.PointTangent(); }
 
     // What the pictures show besides the curves: what the plot shows.
     PictureOverlays ShownOverlays() const;

@@ -9,6 +9,7 @@
 
 #include "expr/calculator_reading.h"
 #include "expr/evaluate.h"
+#include "expr/school_reading.h"
 #include "expr/term_text.h"
 #include "tests/support/term_builder.h"
 
@@ -184,6 +185,41 @@ TEST(Derivative, OfACalculatorTextIsExact) {
     const DerivativeTree decimal = Derivative(ReadCalculatorText("0.1*x^2", '.'));
     EXPECT_EQ(TermText(*decimal.formula), "x/5");
 }
+
+struct SchoolCase {
+    const char* text;
+    const char* derivative;
+};
+
+void PrintTo(const SchoolCase& c, std::ostream* out) {
+    *out << c.text;
+}
+
+const SchoolCase kSchoolTexts[] = {
+    {"x³ − 3x", "3x² − 3"},
+    {"2sin(x − π/3) + 1", "2cos(x − π/3)"},
+    {"e^x", "e^x"},
+    {"x·e^(−x)", "e^(−x) − x·e^(−x)"},
+    {"|x − 2| − 1", "(x − 2)/|x − 2|"},
+    {"√(x + 3)", "1/(2√(x + 3))"},
+    {"log_2 x", "1/(x·ln 2)"},
+    {"1/x", "−1/x²"},
+    {"tg x", "1/cos²x"},
+    {"x^(1/3)", "1/(3x^(2/3))"},
+};
+
+class SchoolDerivative : public testing::TestWithParam<SchoolCase> {};
+
+// A function as a pupil types it, π and e among its numbers.
+TEST_P(SchoolDerivative, IsWrittenSimplified) {
+    const SchoolReading reading = ReadSchoolText(GetParam().text, ',');
+    ASSERT_TRUE(reading.tree) << reading.refusal->message;
+    const DerivativeTree derivative = Derivative(*reading.tree);
+    ASSERT_TRUE(derivative.formula) << derivative.refusal;
+    EXPECT_EQ(TermText(*derivative.formula), GetParam().derivative);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SchoolDerivative, testing::ValuesIn(kSchoolTexts));
 
 TEST(Derivative, IsRefusedForATextWithAFault) {
     const FunctionTree faulty = ReadCalculatorText("x+(2", '.');

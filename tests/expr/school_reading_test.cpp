@@ -8,6 +8,7 @@
 #include <numbers>
 #include <string>
 
+#include "calc/errors.h"
 #include "expr/evaluate.h"
 #include "expr/school_formula.h"
 #include "tests/expr/same_tree.h"
@@ -46,6 +47,13 @@ void ExpectValues(const FunctionTree& tree, const ValueCase& c) {
     for (const double x : {-2.5, -1.0, -0.3, 0.0, 0.7, 1.0, 2.0, 3.7}) {
         const double expected = c.value(x);
         const std::optional<double> value = ValueAt(tree, x, kParameters);
+        // The values drawn ask the domain first; evaluating throws where they have none.
+        std::optional<double> evaluated;
+        try {
+            evaluated = static_cast<double>(Evaluate(tree, x, kParameters));
+        } catch (const ProgramError&) {
+        }
+        EXPECT_EQ(value, evaluated) << c.text << " at " << x;
         if (!std::isfinite(expected)) {
             EXPECT_FALSE(value) << c.text << " at " << x << " gives " << *value;
         } else {

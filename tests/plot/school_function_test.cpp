@@ -171,7 +171,11 @@ INSTANTIATE_TEST_SUITE_P(
                     FormulaCase{"|x-2|-1", kDefaultParameterValues, "y = |x − 2| − 1"},
                     FormulaCase{"log_0.5 x", kDefaultParameterValues, "y = log_0,5 x"},
                     FormulaCase{"a sin(x) + c", {-2, 0, -1.5, 1}, "y = −2sin x − 1,5"},
-                    FormulaCase{"k/x", {1, 0, 0, 0.5}, "y = 0,5/x"}));
+                    FormulaCase{"k/x", {1, 0, 0, 0.5}, "y = 0,5/x"},
+                    // A factor or a power of 1 left out, one of −1 a sign, a term of 0 dropped.
+                    FormulaCase{"a(x-b)^k+c", kDefaultParameterValues, "y = x"},
+                    FormulaCase{"a sin(x) - c + b/k", {-1, 0, 0, 1}, "y = −sin x"},
+                    FormulaCase{"c - a x", {1, 0, 0, 1}, "y = −x"}));
 
 // Its knobs are the parameters its reading uses: "abs" and "cbrt" hold no a, b or c.
 TEST(SchoolCurveKnobs, AreTheParametersItUses) {

@@ -326,6 +326,48 @@ def untick_first(reader, tree):
     reader.press_keys("space")
 
 
+HANDBOOK = "Справка"
+HANDBOOK_CONTENTS = "Содержание"
+HANDBOOK_PAGE = "Страница справки"
+HANDBOOK_FIRST = "Начало работы"
+
+
+def text_of(node):
+    try:
+        return node.accessible.queryText().getText(0, -1)
+    except NotImplementedError:
+        return ""
+
+
+def handbook_parts(tree):
+    """The handbook's contents and its page, once F1 has shown them."""
+    contents = one(tree, lambda n: n.name == HANDBOOK_CONTENTS)
+    page = one(tree, lambda n: n.name == HANDBOOK_PAGE)
+    return contents, page
+
+
+def check_handbook(reader):
+    """F1 opens the handbook: its contents are named and list the pages, and its page is read as
+    text that starts with the first page's title."""
+    reader.press_keys("F1")
+    tree, shown = reader.await_tree(
+        lambda t: handbook_parts(t)[1] is not None and
+        text_of(handbook_parts(t)[1]).startswith(HANDBOOK_FIRST), "after F1")
+    if not shown:
+        reader.fail(f"F1 shows no «{HANDBOOK_PAGE}» reading «{HANDBOOK_FIRST}» first")
+        return
+    contents, page = handbook_parts(tree)
+    if contents is None:
+        reader.fail(f"the handbook has no «{HANDBOOK_CONTENTS}»")
+        return
+    names = [n.name for n in contents.walk()]
+    if HANDBOOK_FIRST not in names or "Запись школьных функций" not in names:
+        reader.fail(f"«{HANDBOOK_CONTENTS}» reads {names}, without the pages")
+    windows = [n for n in tree.find(lambda n: n.name == HANDBOOK) if n.role in ("frame", "window")]
+    if len(windows) != 1:
+        reader.fail(f"{len(windows)} windows named «{HANDBOOK}», not one")
+
+
 def check(pid, dumping):
     reader = Reader(pid, dumping)
     tree, ready = reader.await_tree(lambda t: tab_list(t) is not None, "at start", START_WAIT)
@@ -341,11 +383,12 @@ def check(pid, dumping):
         check_curves(reader, lambda t: untick_first(reader, t),
                      [row_name(CURVES[1][1], False)] + want[2:],
                      f"after Space on «{CURVES[1][1]}»")
+    check_handbook(reader)
     if reader.failures:
         print(f"{len(reader.failures)} faults")
         return 1
     print("a screen reader hears every control named, each formula whole, the page tabs, the "
-          "curves and the plot's description of them")
+          "curves and the plot's description of them, and the handbook")
     return 0
 
 

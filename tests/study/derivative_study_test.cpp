@@ -41,10 +41,11 @@ std::string LineValue(const Study& study, const std::string& label) {
 }
 
 const ConvexityCase kConvexities[] = {
-    {"cubic", SourceOf(Pow(x, 3) - 3 * x), "y′ = 3x² - 3", "вниз на [0; +∞); вверх на (-∞; 0]",
+    // A typed function is studied on the plot's segment, its inflection points exactly.
+    {"cubic", SourceOf(Pow(x, 3) - 3 * x), "y′ = 3x² - 3", "вниз на [0; 10]; вверх на [-10; 0]",
      "x = 0"},
     {"quartic", SourceOf(Pow(x, 4) - 5 * Pow(x, 2) + 4), "y′ = 4x³ - 10x",
-     "вниз на (-∞; -√30/6] и на [√30/6; +∞); вверх на [-√30/6; √30/6]",
+     "вниз на [-10; -√30/6] и на [√30/6; 10]; вверх на [-√30/6; √30/6]",
      "x = -√30/6 (≈ -0.913); x = √30/6 (≈ 0.913)"},
     {"sine", Family(Family::Sine, {1, 0, 0}), "y′ = cos x",
      "вниз на (-π + 2πn; 2πn); вверх на (2πn; π + 2πn), n ∈ ℤ", "x = πn, n ∈ ℤ"},
@@ -53,6 +54,9 @@ const ConvexityCase kConvexities[] = {
     {"parabola_opening_down", Family(Family::Parabola, {-0.5, 1, 0}), "y′ = -x + 1",
      "вверх на (-∞; +∞)", "нет"},
     {"line", Family(Family::Line, {2, -3, 0}), "y′ = 2", "нет", "нет"},
+    {"inflection_beyond_the_segment", SourceOf(Pow(x - 20, 3)), "y′ = 3x² - 120x + 1200",
+     "вверх на [-10; 10]", "нет"},
+    {"parabola_typed", SourceOf(Pow(x, 2) * -2 + 1), "y′ = -4x", "вверх на [-10; 10]", "нет"},
     {"hyperbola", Family(Family::Hyperbola, {2, 0, 0}), "y′ = -2/x²",
      "вниз на (0; +∞); вверх на (-∞; 0)", "нет"},
     {"logarithm", Family(Family::Logarithm, {2, 0, 0}), "y′ = 1/x", "вверх на (0; +∞)", "нет"},

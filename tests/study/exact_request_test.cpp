@@ -67,7 +67,7 @@ TEST(ExactAnswerTest, ReadsBackWhatItWrites) {
     a.minus.limit = {1, Exact::Number("1")};
     a.minus.shift = {2, Exact::Number("2")};
     a.plus.kind = ExactSide::Kind::MinusInfinity;
-    a.boundaries.push_back({true, {{2, Exact::Number("2")}}});
+    a.boundaries.push_back({true, {{2, Exact::Number("2")}}, {ExactLine{4, Exact::Number("4")}}});
     a.boundaries.push_back({});
     const std::string text = AnswerText(a);
     const std::optional<ExactAnswer> read = ReadAnswer(text);

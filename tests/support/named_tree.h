@@ -11,7 +11,7 @@
 #include "plot/curve.h"
 
 // A tree with the named functions, read from a text as a pupil writes it ("sin(2*x)",
-// "log(2, x)" for the logarithm to a base, "|x-2|" as "abs(x-2)"), for the tests of the exact
+// "log2(x)" for the logarithm to a base, "|x-2|" as "abs(x-2)"), for the tests of the exact
 // study: the calculator's reading names no functions. Products need their "*".
 class NamedTreeReader {
   public:
@@ -115,16 +115,18 @@ class NamedTreeReader {
             tree_.parameters.push_back(name[0]);
             return tree_.Add(n);
         }
-        Expect('(');
-        const int argument = Sum();
         if (name == "log") {
-            Expect(',');
+            // The base's digits before the bracket.
+            const int base = Atom();
+            Expect('(');
             Node n{NodeKind::Logarithm};
-            n.first = argument;
+            n.first = base;
             n.second = Sum();
             Expect(')');
             return tree_.Add(n);
         }
+        Expect('(');
+        const int argument = Sum();
         Expect(')');
         const std::optional<NamedFunction> f = FindNamedFunction(name);
         if (!f) {

@@ -4,10 +4,8 @@
 // own exact studies.
 #include <QCoreApplication>
 #include <QTest>
-#include <cstdio>
 #include <map>
 
-#include "plot/families.h"
 #include "study/exact_answers.h"
 #include "study/study.h"
 #include "study/typed_study.h"
@@ -40,24 +38,214 @@ Lines ExactLines(CasClient& worker, const CurveSource& source) {
 
 }  // namespace
 
+// One function's study as worked out by hand; a null line is not checked.
+struct HandStudy {
+    const char* text;
+    ParameterValues parameters;
+    const char* domain;
+    const char* range;
+    const char* parity;
+    const char* period;
+    const char* zeros;
+    const char* extrema;
+    const char* asymptotes;
+};
+
+constexpr ParameterValues kPlain = kDefaultParameterValues;
+constexpr char kR[] = "x ∈ (-∞; +∞)";
+constexpr char kAllY[] = "y ∈ (-∞; +∞)";
+constexpr char kNeither[] = "ни чётная, ни нечётная";
+constexpr char kEven[] = "чётная";
+constexpr char kOdd[] = "нечётная";
+constexpr char kNo[] = "нет";
+
+const HandStudy kHandStudies[] = {
+    {"x^2-2*x-1", kPlain, kR, "y ∈ [-2; +∞)", kNeither, kNo, "x = 1 ± √2 (≈ -0.414; 2.414)",
+     "минимум y = -2 при x = 1", kNo},
+    {"(x^2-1)/(x-2)", kPlain, "x ≠ 2", "y ∈ (-∞; 4 - 2√3] ∪ [4 + 2√3; +∞)", kNeither, kNo,
+     "x = -1; x = 1",
+     "максимум y = 4 - 2√3 (≈ 0.536) при x = 2 - √3 (≈ 0.268); минимум y = 4 + 2√3 (≈ 7.464) "
+     "при x = 2 + √3 (≈ 3.732)",
+     "x = 2, y = x + 2"},
+    {"x^3-3*x", kPlain, kR, kAllY, kOdd, kNo, "x = -√3 (≈ -1.732); x = 0; x = √3 (≈ 1.732)",
+     "максимум y = 2 при x = -1; минимум y = -2 при x = 1", kNo},
+    {"sqrt(x+3)", kPlain, "x ∈ [-3; +∞)", "y ∈ [0; +∞)", kNeither, kNo, "x = -3", kNo, kNo},
+    {"abs(x-2)", kPlain, kR, "y ∈ [0; +∞)", kNeither, kNo, "x = 2", "минимум y = 0 при x = 2", kNo},
+    {"sqrt(x^2-4)", kPlain, "x ∈ (-∞; -2] ∪ [2; +∞)", "y ∈ [0; +∞)", kEven, kNo, "x = -2; x = 2",
+     kNo, "y = x при x → +∞, y = -x при x → -∞"},
+    {"1/x", kPlain, "x ≠ 0", "y ∈ (-∞; 0) ∪ (0; +∞)", kOdd, kNo, kNo, kNo, "x = 0, y = 0"},
+    {"1/(x^2-4)", kPlain, "x ≠ -2; x ≠ 2", "y ∈ (-∞; -0.25] ∪ (0; +∞)", kEven, kNo, kNo,
+     "максимум y = -0.25 при x = 0", "x = -2, x = 2, y = 0"},
+    {"x/(x^2+1)", kPlain, kR, "y ∈ [-0.5; 0.5]", kOdd, kNo, "x = 0",
+     "минимум y = -0.5 при x = -1; максимум y = 0.5 при x = 1", "y = 0"},
+    {"x+1/x", kPlain, "x ≠ 0", "y ∈ (-∞; -2] ∪ [2; +∞)", kOdd, kNo, kNo,
+     "максимум y = -2 при x = -1; минимум y = 2 при x = 1", "x = 0, y = x"},
+    {"(x-1)/(x+1)", kPlain, "x ≠ -1", "y ∈ (-∞; 1) ∪ (1; +∞)", kNeither, kNo, "x = 1", kNo,
+     "x = -1, y = 1"},
+    {"x^4-2*x^2", kPlain, kR, "y ∈ [-1; +∞)", kEven, kNo,
+     "x = -√2 (≈ -1.414); x = 0; x = √2 (≈ 1.414)",
+     "минимум y = -1 при x = -1; максимум y = 0 при x = 0; минимум y = -1 при x = 1", kNo},
+    {"sqrt(4-x^2)", kPlain, "x ∈ [-2; 2]", "y ∈ [0; 2]", kEven, kNo, "x = -2; x = 2",
+     "максимум y = 2 при x = 0", kNo},
+    {"ln(x)", kPlain, "x ∈ (0; +∞)", kAllY, kNeither, kNo, "x = 1", kNo, "x = 0"},
+    {"ln(x^2-1)", kPlain, "x ∈ (-∞; -1) ∪ (1; +∞)", kAllY, kEven, kNo, "x = ±√2 (≈ ±1.414)", kNo,
+     "x = -1, x = 1"},
+    {"exp(x)-3", kPlain, kR, "y ∈ (-3; +∞)", kNeither, kNo, "x = ln 3 (≈ 1.099)", kNo, "y = -3"},
+    {"x*exp(x)", kPlain, kR, "y ∈ [-1/e; +∞)", kNeither, kNo, "x = 0",
+     "минимум y = -1/e (≈ -0.368) при x = -1", "y = 0"},
+    {"ln(x)/x", kPlain, "x ∈ (0; +∞)", "y ∈ (-∞; 1/e]", kNeither, kNo, "x = 1",
+     "максимум y = 1/e (≈ 0.368) при x = e (≈ 2.718)", "x = 0, y = 0"},
+    {"2^x", kPlain, kR, "y ∈ (0; +∞)", kNeither, kNo, kNo, kNo, "y = 0"},
+    {"lg(x-1)", kPlain, "x ∈ (1; +∞)", kAllY, kNeither, kNo, "x = 2", kNo, "x = 1"},
+    {"log2(x)", kPlain, "x ∈ (0; +∞)", kAllY, kNeither, kNo, "x = 1", kNo, "x = 0"},
+    {"arcsin(x)", kPlain, "x ∈ [-1; 1]", "y ∈ [-π/2; π/2]", kOdd, kNo, "x = 0", kNo, kNo},
+    {"arccos(x)", kPlain, "x ∈ [-1; 1]", "y ∈ [0; π]", kNeither, kNo, "x = 1", kNo, kNo},
+    {"tg(x)", kPlain, "x ≠ π/2 + πn, n ∈ ℤ", nullptr, kOdd, "T = π", "x = πn, n ∈ ℤ", kNo,
+     "x = π/2 + πn, n ∈ ℤ"},
+    {"ctg(x)", kPlain, "x ≠ πn, n ∈ ℤ", nullptr, kOdd, "T = π", "x = π/2 + πn, n ∈ ℤ", kNo,
+     "x = πn, n ∈ ℤ"},
+    {"sin(x)", kPlain, kR, "y ∈ [-1; 1]", kOdd, "T = 2π", "x = πn, n ∈ ℤ",
+     "максимум y = 1 при x = π/2 + 2πn; минимум y = -1 при x = -π/2 + 2πn", kNo},
+    {"cos(2*x)", kPlain, kR, "y ∈ [-1; 1]", kEven, "T = π", "x = π/4 + πn/2, n ∈ ℤ",
+     "максимум y = 1 при x = πn; минимум y = -1 при x = -π/2 + πn", kNo},
+    {"sin(x)-0.5", kPlain, kR, "y ∈ [-1.5; 0.5]", kNeither, "T = 2π",
+     "x = π/6 + 2πn; x = 5π/6 + 2πn, n ∈ ℤ",
+     "максимум y = 0.5 при x = π/2 + 2πn; минимум y = -1.5 при x = -π/2 + 2πn", kNo},
+    {"sin(x)+cos(x)", kPlain, kR, "y ∈ [-√2; √2]", kNeither, "T = 2π", "x = 3π/4 + πn, n ∈ ℤ",
+     "максимум y = √2 (≈ 1.414) при x = π/4 + 2πn; минимум y = -√2 (≈ -1.414) при x = -3π/4 + "
+     "2πn",
+     kNo},
+    {"3*sin(2*x-1)", kPlain, kR, nullptr, kNeither, "T = π", "x = 1/2 + πn/2, n ∈ ℤ", nullptr,
+     nullptr},
+    {"abs(x^2-4)", kPlain, kR, "y ∈ [0; +∞)", kEven, kNo, "x = -2; x = 2",
+     "минимум y = 0 при x = -2; максимум y = 4 при x = 0; минимум y = 0 при x = 2", kNo},
+    {"abs(x)-1", kPlain, kR, "y ∈ [-1; +∞)", kEven, kNo, "x = -1; x = 1",
+     "минимум y = -1 при x = 0", kNo},
+    {"(2*x+1)/(x-3)", kPlain, "x ≠ 3", "y ∈ (-∞; 2) ∪ (2; +∞)", kNeither, kNo, "x = -0.5", kNo,
+     "x = 3, y = 2"},
+    {"x^2/(x-1)", kPlain, "x ≠ 1", "y ∈ (-∞; 0] ∪ [4; +∞)", kNeither, kNo, "x = 0",
+     "максимум y = 0 при x = 0; минимум y = 4 при x = 2", "x = 1, y = x + 1"},
+    {"(x^2-4)/(x^2-1)", kPlain, "x ≠ -1; x ≠ 1", "y ∈ (-∞; 1) ∪ [4; +∞)", kEven, kNo,
+     "x = -2; x = 2", "минимум y = 4 при x = 0", "x = -1, x = 1, y = 1"},
+    {"x^3", kPlain, kR, kAllY, kOdd, kNo, "x = 0", kNo, kNo},
+    {"(x-1)^2*(x+2)", kPlain, kR, kAllY, kNeither, kNo, "x = -2; x = 1",
+     "максимум y = 4 при x = -1; минимум y = 0 при x = 1", kNo},
+    {"exp(-x^2)", kPlain, kR, "y ∈ (0; 1]", kEven, kNo, kNo, "максимум y = 1 при x = 0", "y = 0"},
+    {"x*ln(x)", kPlain, "x ∈ (0; +∞)", "y ∈ [-1/e; +∞)", kNeither, kNo, "x = 1",
+     "минимум y = -1/e (≈ -0.368) при x = 1/e (≈ 0.368)", kNo},
+    {"1/(x^2+1)", kPlain, kR, "y ∈ (0; 1]", kEven, kNo, kNo, "максимум y = 1 при x = 0", "y = 0"},
+    {"x^2-4*x+3", kPlain, kR, "y ∈ [-1; +∞)", kNeither, kNo, "x = 1; x = 3",
+     "минимум y = -1 при x = 2", kNo},
+    {"x-ln(x)", kPlain, "x ∈ (0; +∞)", "y ∈ [1; +∞)", kNeither, kNo, kNo, "минимум y = 1 при x = 1",
+     "x = 0"},
+    {"sqrt(x)+1", kPlain, "x ∈ [0; +∞)", "y ∈ [1; +∞)", kNeither, kNo, kNo, kNo, kNo},
+    {"cbrt(x)", kPlain, kR, nullptr, kOdd, kNo, "x = 0", kNo, nullptr},
+    // The parameters are put in as the decimals their texts show.
+    {"a*x^2+b",
+     {2, -8, 0, 1},
+     kR,
+     "y ∈ [-8; +∞)",
+     kEven,
+     kNo,
+     "x = -2; x = 2",
+     "минимум y = -8 при x = 0",
+     kNo},
+    {"a*(x-b)^2+c",
+     {-0.5, 2, 3, 1},
+     kR,
+     "y ∈ (-∞; 3]",
+     kNeither,
+     kNo,
+     "x = 2 ± √6 (≈ -0.449; 4.449)",
+     "максимум y = 3 при x = 2",
+     kNo},
+    {"k/(x-b)",
+     {0.1, 1, 0, 0.1},
+     "x ≠ 1",
+     "y ∈ (-∞; 0) ∪ (0; +∞)",
+     kNeither,
+     kNo,
+     kNo,
+     kNo,
+     "x = 1, y = 0"},
+};
+
 class ExactStudyTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void dump() {
+    void init() { ExactAnswers::Shared().Clear(); }
+
+    void worksOutEachLineAsByHand_data() {
+        QTest::addColumn<int>("row");
+        for (const HandStudy& study : kHandStudies) {
+            QTest::newRow(study.text) << int(&study - kHandStudies);
+        }
+    }
+    void worksOutEachLineAsByHand() {
+        QFETCH(int, row);
+        const HandStudy& hand = kHandStudies[row];
         CasClient worker(QStringLiteral(KRIVELLA_CAS_PATH));
-        const QString list = qEnvironmentVariable("DUMP");
-        for (const QString& text : list.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            const Lines lines = ExactLines(worker, NamedTreeCurve(text.toStdString()));
-            std::printf("== %s\n", qPrintable(text));
-            for (const char* label :
-                 {"Область определения", "Область значений", "Чётность", "Периодичность", "Нули",
-                  "Пересечение с осью Oy", "Знакопостоянство", "Монотонность", "Экстремумы",
-                  "Асимптоты", "Производная"}) {
+        const Lines lines = ExactLines(worker, NamedTreeCurve(hand.text, hand.parameters));
+        const std::pair<const char*, const char*> expected[] = {
+            {"Область определения", hand.domain},
+            {"Область значений", hand.range},
+            {"Чётность", hand.parity},
+            {"Периодичность", hand.period},
+            {"Нули", hand.zeros},
+            {"Экстремумы", hand.extrema},
+            {"Асимптоты", hand.asymptotes},
+        };
+        for (const auto& [label, value] : expected) {
+            if (value != nullptr) {
                 const auto found = lines.find(label);
-                std::printf("  %s: %s\n", label,
-                            found == lines.end() ? "-" : found->second.c_str());
+                QVERIFY2(found != lines.end(), label);
+                QCOMPARE(QString::fromStdString(found->second), QString::fromUtf8(value));
             }
+        }
+    }
+
+    // Each family typed as a function: the worker's study says what the family's own does.
+    void agreesWithTheFamilies_data() {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<double>("first");
+        QTest::addColumn<double>("second");
+        QTest::addColumn<double>("third");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("line") << int(Family::Line) << 2.0 << -3.0 << 0.0 << "2*x-3";
+        QTest::newRow("parabola") << int(Family::Parabola) << 1.0 << -2.0 << -1.0 << "x^2-2*x-1";
+        QTest::newRow("parabola, decimals")
+            << int(Family::Parabola) << 0.5 << 0.0 << -6.0 << "0.5*x^2-6";
+        QTest::newRow("hyperbola") << int(Family::Hyperbola) << -2.0 << 0.0 << 0.0 << "-2/x";
+        QTest::newRow("sine") << int(Family::Sine) << 2.0 << 0.0 << 0.0 << "sin(2*x)";
+        QTest::newRow("cosine") << int(Family::Cosine) << 3.0 << 0.0 << 0.0 << "cos(3*x)";
+        QTest::newRow("logarithm") << int(Family::Logarithm) << 2.0 << 0.0 << 0.0 << "ln(2*x)";
+        QTest::newRow("exponent") << int(Family::Exponent) << -1.0 << 0.0 << 0.0 << "exp(-x)";
+    }
+    void agreesWithTheFamilies() {
+        QFETCH(int, family);
+        QFETCH(double, first);
+        QFETCH(double, second);
+        QFETCH(double, third);
+        QFETCH(QString, text);
+        Curve own;
+        own.source.family = Family(family);
+        own.source.coefficients = {first, second, third};
+        const Lines family_lines = StudyLines(own);
+        CasClient worker(QStringLiteral(KRIVELLA_CAS_PATH));
+        const Lines typed = ExactLines(worker, NamedTreeCurve(text.toStdString()));
+        for (const char* label : {"Чётность", "Периодичность", "Нули", "Экстремумы"}) {
+            QCOMPARE(QString::fromStdString(typed.at(label)),
+                     QString::fromStdString(family_lines.at(label)));
+        }
+        QCOMPARE(QString::fromStdString(typed.at("Область значений")),
+                 QString::fromStdString(family_lines.at("Область значений")));
+        QCOMPARE(QString::fromStdString(typed.at("Асимптоты")),
+                 QString::fromStdString(family_lines.at("Асимптоты")));
+        // The hyperbola's domain is written as the point left out.
+        if (own.source.family != Family::Hyperbola) {
+            QCOMPARE(QString::fromStdString(typed.at("Область определения")),
+                     QString::fromStdString(family_lines.at("Область определения")));
         }
     }
 };

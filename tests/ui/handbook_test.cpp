@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -13,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTreeWidget>
 
 #include "tests/ui/window_fixture.h"
 #include "ui/control_placement.h"
@@ -69,8 +69,13 @@ class HandbookTest final : public WindowFixture {
 
     HandbookWindow* Handbook() const { return form_->findChild<HandbookWindow*>(); }
     QTextBrowser* Page() const { return FindControl<QTextBrowser>(Handbook(), "HandbookPage"); }
-    QListWidget* Contents() const {
-        return FindControl<QListWidget>(Handbook(), "HandbookContents");
+    QTreeWidget* Contents() const {
+        return FindControl<QTreeWidget>(Handbook(), "HandbookContents");
+    }
+    // The page's row of the contents, or the section's row under it.
+    QTreeWidgetItem* Row(int page, int section = -1) const {
+        QTreeWidgetItem* item = Contents()->topLevelItem(page);
+        return section < 0 ? item : item->child(section);
     }
 
   private slots:
@@ -111,7 +116,8 @@ class HandbookTest final : public WindowFixture {
         QCOMPARE(kept, listed);
     }
 
-    // A screen reader moves by headings: each page has its sections as headings below its title.
+    // A screen reader moves by headings: the pages' sections are headings below the title, each
+    // with an anchor, and the contents list them under their page.
     void pagesHaveSections() {
         for (const char* name : {"families", "notation", "trace", "files", "keyboard"}) {
             const Marks marks = PageMarks(Text(name));
@@ -119,6 +125,15 @@ class HandbookTest final : public WindowFixture {
             for (const QString& heading : marks.headings.mid(1)) {
                 QVERIFY2(heading.startsWith(QLatin1String("2:")), qPrintable(heading));
             }
+        }
+        HandbookWindow::Open(*form_, Text(kHandbookStart));
+        for (int row = 0; row < int(kHandbookPages.size()); ++row) {
+            const Marks marks = PageMarks(Text(kHandbookPages[row].name));
+            QStringList sections;
+            for (int child = 0; child < Row(row)->childCount(); ++child) {
+                sections << QStringLiteral("2:") + Row(row, child)->text(0);
+            }
+            QCOMPARE(sections, marks.headings.mid(1));
         }
     }
 
@@ -144,7 +159,7 @@ class HandbookTest final : public WindowFixture {
         QVERIFY(QTest::qWaitForWindowExposed(Handbook()));
         QCOMPARE(Handbook()->windowTitle(), QStringLiteral("Справка"));
         QCOMPARE(Handbook()->PageShown(), QStringLiteral("start"));
-        QCOMPARE(Contents()->currentItem()->text(), QStringLiteral("Начало работы"));
+        QCOMPARE(Contents()->currentItem()->text(0), QStringLiteral("Начало работы"));
         QVERIFY(Page()->toPlainText().startsWith(QStringLiteral("Начало работы")));
     }
 
@@ -154,7 +169,7 @@ class HandbookTest final : public WindowFixture {
     void namedPagesOpenInOneWindow() {
         HandbookWindow& first = HandbookWindow::Open(*form_, Text(kHandbookNotation));
         QCOMPARE(first.PageShown(), QStringLiteral("notation"));
-        QCOMPARE(Contents()->currentItem()->text(), QStringLiteral("Запись школьных функций"));
+        QCOMPARE(Contents()->currentItem()->text(0), QStringLiteral("Запись школьных функций"));
         QCOMPARE(Page()->accessibleDescription(), QStringLiteral("Запись школьных функций"));
         QVERIFY(Page()->toPlainText().contains(QStringLiteral("log_2 x")));
         HandbookWindow& again = HandbookWindow::Open(*Page(), QStringLiteral("keyboard"));
@@ -165,20 +180,32 @@ class HandbookTest final : public WindowFixture {
                  QStringLiteral("start"));
     }
 
-    // A row of the contents shows its page; a link followed from the keyboard (Tab to it, Enter)
-    // shows its page and selects its row; Esc closes the handbook.
+    // A row of the contents shows its page, a section's row the page at that section; a link
+    // followed from the keyboard (Tab to it, Enter) shows its page and selects its row; Esc
+    // closes the handbook.
     void contentsAndLinksFollowEachOther() {
         HandbookWindow::Open(*form_, Text(kHandbookStart));
         QVERIFY(QTest::qWaitForWindowActive(Handbook()));
-        Contents()->setCurrentRow(3);
+        Contents()->setCurrentItem(Row(3));
         QCOMPARE(Handbook()->PageShown(), Text(kHandbookPages[3].name));
+        Contents()->setCurrentItem(Row(4, 1));
+        QCOMPARE(Page()->source().fragment(), QStringLiteral("points"));
+        QCOMPARE(Handbook()->PageShown(), QStringLiteral("trace"));
 
         HandbookWindow::Open(*form_, Text(kHandbookStart));
+        QCOMPARE(Contents()->currentItem(), Row(0));
         Page()->setFocus();
         QTest::keyClick(Page(), Qt::Key_Tab);
         QTest::keyClick(Page(), Qt::Key_Return);
         QCOMPARE(Handbook()->PageShown(), QStringLiteral("families"));
-        QCOMPARE(Contents()->currentRow(), 1);
+        QCOMPARE(Contents()->currentItem(), Row(1));
+
+        // The keyboard page's link to the trace's section selects that section's row.
+        HandbookWindow::Open(*form_, QStringLiteral("keyboard"));
+        QTest::keyClick(Page(), Qt::Key_Tab);
+        QTest::keyClick(Page(), Qt::Key_Return);
+        QCOMPARE(Handbook()->PageShown(), QStringLiteral("trace"));
+        QCOMPARE(Contents()->currentItem(), Row(4, 0));
 
         QTest::keyClick(Page(), Qt::Key_Escape);
         QVERIFY(!Handbook()->isVisible());

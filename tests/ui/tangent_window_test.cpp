@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Касательная в точке…" on the window: the working for the selected curve at a typed x₀, its
-// copy, the line added to the plot, the dialog following the list, and x₀ that cannot be read.
+// The tangent on the window. "Касательная в точке…": the working for the selected curve at a
+// typed x₀, its copy, the line added to the plot, the dialog following the list, and x₀ that
+// cannot be read. "Касательная" while tracing: the tangent at the trace point, following it, and
+// "Оставить касательную".
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -14,8 +16,9 @@
 #include "tests/ui/window_fixture.h"
 #include "ui/main_window.h"
 #include "ui/tangent_dialog.h"
+#include "ui/trace_and_points.h"
 
-class TangentDialogTest : public WindowFixture {
+class TangentWindowTest : public WindowFixture {
     Q_OBJECT
 
   private:
@@ -115,7 +118,38 @@ class TangentDialogTest : public WindowFixture {
         QVERIFY(Working().startsWith("f(x₀) = f(π/2) = 1\nf′(x) = cos x\n"));
         QVERIFY(Working().endsWith("y = 1"));
     }
+
+    void followsTheTracePoint() {
+        BuildParabola();
+        SelectRow(0);
+        Control<QAction>("TraceAction")->trigger();
+        auto* trace = form_->findChild<TraceAndPoints*>();
+        QVERIFY(!trace->TracedTangent());
+        Control<QAction>("TraceTangentAction")->trigger();
+        QCOMPARE(trace->TracedTangent()->equation, std::string("y = −2x − 1"));
+        QTest::keyClick(Control<QWidget>("Image1"), Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(trace->TracedTangent()->equation, std::string("y = −2"));
+        Control<QAction>("TraceTangentAction")->trigger();
+        QVERIFY(!trace->TracedTangent());
+    }
+
+    // The line kept joins the list; the trace stays on its curve.
+    void keepsTheTangent() {
+        BuildParabola();
+        SelectRow(0);
+        Control<QAction>("TraceAction")->trigger();
+        Control<QAction>("TraceTangentAction")->trigger();
+        Control<QAction>("KeepTangentAction")->trigger();
+        const auto& curves = form_->PlotState().curves;
+        QCOMPARE(curves.size(), std::size_t(2));
+        QCOMPARE(curves[1].source.family, Family::Line);
+        QCOMPARE(curves[1].source.coefficients[0], -2.0);
+        QCOMPARE(curves[1].source.coefficients[1], -1.0);
+        QCOMPARE(List()->currentIndex().row(), 0);
+        auto* trace = form_->findChild<TraceAndPoints*>();
+        QCOMPARE(trace->TracedTangent()->equation, std::string("y = −2x − 1"));
+    }
 };
 
-QTEST_MAIN(TangentDialogTest)
-#include "tangent_dialog_test.moc"
+QTEST_MAIN(TangentWindowTest)
+#include "tangent_window_test.moc"

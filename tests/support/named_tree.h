@@ -143,11 +143,13 @@ class NamedTreeReader {
     FunctionTree tree_;
 };
 
-// A typed curve whose tree is the one read so; its text stays as written.
+// A typed curve whose tree is the one read so; its text stays as written. It is a school
+// function, as its tree is rounded as school's are: a curve takes a tree read otherwise than its
+// kind reads it as no tree of its own.
 inline CurveSource NamedTreeCurve(const std::string& text,
                                   const ParameterValues& parameters = kDefaultParameterValues) {
     CurveSource source;
-    source.family = Family::Expression;
+    source.family = Family::Function;
     source.expression = text;
     source.parameters = parameters;
     source.read.tree = std::make_shared<const FunctionTree>(NamedTreeReader(text).Read());

@@ -39,6 +39,7 @@
 #include "ui/recent_files.h"
 #include "ui/relation_view.h"
 #include "ui/school_line.h"
+#include "ui/solution_commands.h"
 #include "ui/strip_controller.h"
 #include "ui/study_commands.h"
 #include "ui/tangent_commands.h"
@@ -288,6 +289,9 @@ void TForm1::BuildControllers() {
     connect(&document_, &PlotDocument::CurvesChanged, this, &TForm1::CurvesChanged);
     connect(&document_, &PlotDocument::CurveChanged, this, &TForm1::CurveChanged);
     new RelationView(document_, *Image1, this);
+    new SolutionCommands(document_, separator_, dialogs_, curve_view_, Action("SolutionAction"),
+                         this);
+    study_commands_->AddToListMenu(Action("SolutionAction"));
 }
 
 std::function<void(bool)> TForm1::ViewSwitch(const char* name, void (PlotAxesView::*show)(bool)) {

@@ -222,6 +222,7 @@ const std::vector<CommandSpec> kCommands = {
     {"GraphMenu", "График", "TangentAction", "Касательная в точке…", {}, nullptr},
     {"GraphMenu", "График", "TraceTangentAction", "Касательная", {"K"}, nullptr, false, true},
     {"GraphMenu", "График", "KeepTangentAction", "Оставить касательную", {"Shift+K"}, nullptr},
+    {"GraphMenu", "График", "SolutionAction", "Решение…", {}, nullptr},
     {"ViewMenu", "Вид", "GridAction", "Сетка", {}, nullptr, false, true},
     {"ViewMenu", "Вид", "TicksAction", "Деления на осях", {}, nullptr, false, true},
     {"ViewMenu", "Вид", "SoundAction", "Звуковой график", {"Ctrl+Shift+A"}, nullptr},

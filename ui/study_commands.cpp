@@ -128,7 +128,9 @@ void StudyCommands::ShowListMenu(const QPoint& position) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(action_);
     for (QAction* action : list_actions_) {
-        menu->addAction(action);
+        if (action->isEnabled()) {
+            menu->addAction(action);
+        }
     }
     menu->popup(list_->viewport()->mapToGlobal(position));
 }

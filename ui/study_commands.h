@@ -42,7 +42,8 @@ class StudyCommands final : public QObject {
     // they are numeric. The dialog shows the numeric study at once and the exact one when it
     // comes.
     void SetWorker(CasClient* worker);
-    // An action of the selected curve that the list's context menu offers after the study.
+    // An action of the selected curve that the list's context menu offers after the study, while
+    // it is enabled.
     void AddToListMenu(QAction* action) { list_actions_.push_back(action); }
 
   signals:

@@ -3,6 +3,7 @@
 
 #include "app/standard_streams.h"
 #include "files/graphs_file.h"
+#include "study/relation_answer.h"
 #include "study/study.h"
 #include "study/typed_study.h"
 #include "ui/cas_client.h"
@@ -24,6 +25,13 @@ int PrintStudies(const QString& graphs_file, char separator, std::FILE* out, Dia
     worker.WaitForAll();
     for (std::size_t i = 0; i < reading.curves.size(); ++i) {
         Print(out, i > 0 ? "\n" : "");
+        // An equation or an inequality is studied as it is solved.
+        if (reading.curves[i].source.family == Family::Relation) {
+            for (const std::string& line : RelationWorking(reading.curves[i], separator)) {
+                Print(out, line + '\n');
+            }
+            continue;
+        }
         Print(out, StudyText(StudyCurve(reading.curves[i], separator)));
     }
     std::fflush(out);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact study of typed functions through the algebra worker built here. The targets: the
 // first exact study, the worker's start included, within 1 s; a warm study of a function of 20
 // operations within 300 ms; `krivella --study` of a file of 40 typed functions within 10 s; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // School functions: a text of 40 characters read, one sample of a function of 20 operations, and
 // a function drawn with its looks for poles on the layer of a screen of ratio 2 (800 columns).
 #include <benchmark/benchmark.h>

@@ -3,10 +3,12 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "calc/calculator_state.h"
+#include "calc/extended.h"
 #include "calc/parameters.h"
 #include "calc/table_range.h"
 
@@ -22,11 +24,15 @@ struct ValueRow {
 class ValueTable {
   public:
     using Clock = std::chrono::steady_clock;
+    // A curve's value at x; throws the program's errors where it has none.
+    using ValueOf = std::function<Extended(double)>;
 
     // The expression is read as a curve's, its parameters standing for their values; its numbers
     // are read with the decimal separator.
     ValueTable(std::string expression, const ParameterValues& parameters, char separator,
                TableRange range, std::size_t rows);
+    // The values of a function already read, as a curve of any kind gives them.
+    ValueTable(ValueOf value, TableRange range, std::size_t rows);
 
     // Works out further rows until all are done or the deadline has passed, at least one a call
     // so that a slow expression still gets on. Returns how many were added.
@@ -37,6 +43,7 @@ class ValueTable {
 
   private:
     std::string expression_;
+    ValueOf value_;
     ParameterValues parameters_;
     TableRange range_;
     std::size_t planned_;

@@ -31,6 +31,12 @@ const gen& X() {
 
 // A fraction of the request, "-7/2", made of GMP integers.
 gen Fraction(const std::string& digits) {
+    if (digits == "pi") {
+        return giac::cst_pi;
+    }
+    if (digits == "e") {
+        return giac::exp(gen(1), &Context());
+    }
     mpq_t q;
     mpq_init(q);
     if (mpq_set_str(q, digits.c_str(), 10) != 0 || mpz_sgn(mpq_denref(q)) == 0) {
@@ -135,6 +141,10 @@ gen Build(const ExactRequest& r, int upto) {
                 break;
             case NodeKind::Root:
                 values.push_back(giac::sqrt(at(n.first), c));
+                break;
+            case NodeKind::Power:
+                // Where school leaves a power undefined the study's checks drop Giac's values.
+                values.push_back(giac::pow(at(n.first), at(n.second), c));
                 break;
             case NodeKind::Function:
                 values.push_back(Function(n.function, at(n.first)));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random trees through the algebra worker with a short limit: the worker answers, refuses or is
 // given up on, and every exact value the study then shows passes its check against the function.
 // The worker is the one built by the ordinary build (KRIVELLA_CAS_WORKER), not instrumented.
@@ -124,6 +125,10 @@ FunctionTree TreeOf(const std::uint8_t* data, std::size_t size) {
             case 3:
                 n.kind = count ? NodeKind::Operation : NodeKind::Letter;
                 n.symbol = "^/*+-"[data[i + 1] % 5];
+                // The school reading's power, besides the calculator's.
+                if (count > 0 && data[i + 2] % 11 == 0) {
+                    n.kind = NodeKind::Power;
+                }
                 n.first = pick(data[i + 1] / 5);
                 n.second = pick(data[i + 2]);
                 break;

@@ -31,6 +31,10 @@ std::vector<ExactBoundary> DomainBoundaries(const FunctionTree& tree) {
             case NodeKind::Root:
                 at(n.first, "0");
                 break;
+            case NodeKind::Power:
+                // The school power: 0^0 and a negative base's fractional powers are undefined.
+                at(n.first, "0");
+                break;
             case NodeKind::Logarithm:
                 at(n.first, "0");
                 at(n.first, "1");

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <numbers>
 #include <string>
 
 #include "study/exact_number.h"
@@ -103,9 +104,9 @@ std::optional<ExactLine> ReadLine(Words& words) {
     return ExactLine{*decimal, std::move(*value)};
 }
 
-// A fraction or an integer, or "inf".
+// A fraction or an integer, π, e, or "inf".
 bool ValidNumber(std::string_view word) {
-    if (word == "inf" || word == "-inf") {
+    if (word == "inf" || word == "-inf" || word == "pi" || word == "e") {
         return true;
     }
     const std::optional<Exact> e = ReadExactCode(word);
@@ -150,6 +151,9 @@ ExactRequest MakeExactRequest(const FunctionTree& tree, const ParameterValues& p
             request.numbers.push_back("0");
         } else if (std::isinf(n.value)) {
             request.numbers.push_back(n.value < 0 ? "-inf" : "inf");
+        } else if (n.value == std::numbers::pi || n.value == std::numbers::e) {
+            // The school reading's constants, as themselves.
+            request.numbers.push_back(n.value == std::numbers::pi ? "pi" : "e");
         } else {
             request.numbers.push_back(ExactCoefficient(n.value).get_str());
         }
@@ -211,7 +215,7 @@ bool RequestReader::Take(std::string_view line) {
         const int index = int(request_.nodes.size());
         const auto refers = [index](long i) { return i == kNoNode || (i >= 0 && i < index); };
         if (!letter || *letter < 0 || *letter > long(kArgumentLetter) || !ValidNumber(value) ||
-            *fields[0] < 0 || *fields[0] > int(NodeKind::Rewritten) || *fields[2] < 0 ||
+            *fields[0] < 0 || *fields[0] > int(NodeKind::Power) || *fields[2] < 0 ||
             *fields[2] > int(NamedFunction::Exp) || !refers(*fields[3]) || !refers(*fields[4]) ||
             *fields[1] < 0 || *fields[1] > 127 || !words.AtEnd()) {
             return false;
@@ -226,6 +230,8 @@ bool RequestReader::Take(std::string_view line) {
         // The value's digits stay text: the worker reads them exactly.
         n.value = value == "inf"    ? INFINITY
                   : value == "-inf" ? -INFINITY
+                  : value == "pi"   ? std::numbers::pi
+                  : value == "e"    ? std::numbers::e
                                     : mpq_class(std::string(value)).get_d();
         request_.nodes.push_back(n);
         request_.numbers.push_back(std::string(value));
@@ -237,8 +243,8 @@ bool RequestReader::Take(std::string_view line) {
             parameters_cleared_ = true;
         }
         const std::string_view value = words.Next();
-        if (!ValidNumber(value) || value == "inf" || value == "-inf" || !words.AtEnd() ||
-            request_.parameters.size() == kParameterCount) {
+        if (!ValidNumber(value) || value == "inf" || value == "-inf" || value == "pi" ||
+            value == "e" || !words.AtEnd() || request_.parameters.size() == kParameterCount) {
             return false;
         }
         request_.parameters.push_back(std::string(value));
@@ -256,7 +262,7 @@ bool RequestReader::Take(std::string_view line) {
             function = NamedFunction(*f);
         }
         if (!node || *node < 0 || *node >= long(request_.nodes.size()) || !ValidNumber(value) ||
-            value == "inf" || value == "-inf" || !words.AtEnd()) {
+            value == "inf" || value == "-inf" || value == "pi" || value == "e" || !words.AtEnd()) {
             return false;
         }
         request_.boundaries.push_back({int(*node), std::string(value), function});

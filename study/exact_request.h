@@ -17,7 +17,8 @@
 //   request                              the tree's nodes in their order, each
 //   node KIND SYMBOL FUNCTION FIRST SECOND VALUE LETTER
 //                                        (the numbers of the enums and indices; VALUE the exact
-//                                        fraction its number text shows, "inf" beyond doubles)
+//                                        fraction its number text shows, "pi" and "e" for the
+//                                        constants, "inf" beyond doubles)
 //   parameter VALUE                      four of them, a, b, c, k, fractions as the texts show
 //   boundary NODE VALUE [FUNCTION]       solve "node = value" (or "function(node) = value", the
 //                                        function's number) for the domain's ends

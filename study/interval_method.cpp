@@ -23,12 +23,13 @@ std::string DifferenceText(const RelationText& relation) {
            (IsSingleTerm(relation.right) ? relation.right : "(" + relation.right + ")");
 }
 
-std::string PointsText(const std::vector<CriticalPoint>& points, char separator) {
-    std::string text;
+std::string PointsText(const std::vector<CriticalPoint>& points,
+                       const std::optional<mpq_class>& period, char separator) {
+    SolutionSet set{{}, period};
     for (const CriticalPoint& point : points) {
-        text += (text.empty() ? "" : "; ") + Equation("x", WriteNumber(point.number, separator));
+        set.pieces.push_back({{point.number, true}, {point.number, true}});
     }
-    return text.empty() ? "нет" : text;
+    return set.pieces.empty() ? "нет" : SolutionText(set, separator);
 }
 
 std::string RegionAnswer(const RelationText& relation) {
@@ -97,7 +98,7 @@ std::vector<std::string> WorkingLines(const IntervalMethod& method, char separat
     const std::string sign(RelationSignText(method.relation.sign));
     lines.push_back("f(x) " + sign + " 0, где f(x) = " + method.difference);
     const std::string domain = SolutionText(method.domain, separator);
-    lines.push_back("Область определения: " + (method.domain.empty() ? "пусто" : domain));
+    lines.push_back("Область определения: " + (method.domain.pieces.empty() ? "пусто" : domain));
     std::vector<CriticalPoint> zeros;
     std::vector<CriticalPoint> undefined;
     for (const CriticalPoint& point : method.signs.points) {
@@ -107,19 +108,24 @@ std::vector<std::string> WorkingLines(const IntervalMethod& method, char separat
             undefined.push_back(point);
         }
     }
-    lines.push_back("Нули f(x): " + PointsText(zeros, separator));
-    lines.push_back("f(x) не определена при: " + PointsText(undefined, separator));
+    lines.push_back("Нули f(x): " + PointsText(zeros, method.signs.period, separator));
+    lines.push_back("f(x) не определена при: " +
+                    PointsText(undefined, method.signs.period, separator));
     // The number line: the sign on each interval, the points between, filled where they belong
     // to the answer.
-    std::string line = "Знаки f(x):";
+    // With a period, over one period from its first point.
+    const bool periodic = method.signs.period.has_value();
+    std::string line = periodic ? "Знаки f(x) на периоде:" : "Знаки f(x):";
     for (std::size_t i = 0; i < method.signs.stretches.size(); ++i) {
         const std::string stretch = StretchSign(method.signs.stretches[i]);
-        line += " " + (stretch.empty() ? std::string("×") : stretch);
+        const std::string sign_text = " " + (stretch.empty() ? std::string("×") : stretch);
+        line += periodic ? "" : sign_text;
         if (i < method.signs.points.size()) {
             const CriticalPoint& point = method.signs.points[i];
             line += std::string(" ") + (InAnswer(point, method.relation.sign) ? "● " : "○ ") +
                     EndText(WriteNumber(point.number, separator));
         }
+        line += periodic ? sign_text : "";
     }
     lines.push_back(line);
     lines.push_back("Ответ: " + AnswerText(method, separator));

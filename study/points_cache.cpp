@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <bit>
 
+#include "study/exact_answers.h"
+#include "study/exact_studies.h"
+#include "study/typed_study.h"
+
 namespace {
 
 template <std::size_t N>
@@ -17,8 +21,14 @@ std::array<std::uint64_t, N> Bits(const std::array<double, N>& numbers) {
 }  // namespace
 
 PointsCache::Source PointsCache::SourceOf(const Curve& curve) {
+    bool exact_answer = false;
+    if (ExactStudyOf(curve.source.family) == nullptr) {
+        if (const std::optional<ExactRequest> request = TypedStudyRequest(curve.source)) {
+            exact_answer = ExactAnswers::Shared().Find(RequestText(*request)).has_value();
+        }
+    }
     return {curve.source.family, Bits(curve.source.coefficients), Bits(curve.source.parameters),
-            curve.source.expression};
+            curve.source.expression, exact_answer};
 }
 
 PointsCache::CurveResults& PointsCache::CurveOf(const Curve& curve) {

@@ -73,6 +73,8 @@ class PointsCache {
         std::array<std::uint64_t, 3> coefficients;
         std::array<std::uint64_t, 4> parameters;
         std::string expression;
+        // A typed function's exact study came from the worker: its points are found again.
+        bool exact_answer = false;
 
         auto operator<=>(const Source&) const = default;
     };

@@ -31,3 +31,12 @@ std::string RelationCurveSentence(const Curve& curve, char separator) {
     }
     return RelationSentence(*cut, answer) + ".";
 }
+
+std::vector<std::string> RelationWorking(const Curve& curve, char separator) {
+    try {
+        const Relation relation = ReadRelation(CurveFormula(curve, '.'), ReadSide);
+        return WorkingLines(SolveByIntervals(relation, kDefaultParameterValues), separator);
+    } catch (const std::invalid_argument& error) {
+        return {error.what()};
+    }
+}

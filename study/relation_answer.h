@@ -2,12 +2,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "plot/curve.h"
 
 // A relation curve's answer as the list shows it beside the relation, "x ∈ (-∞; -2) ∪ (2; +∞)",
 // its numbers with the separator given; empty for a text that is no relation it can solve.
 std::string RelationAnswer(const Curve& curve, char separator);
+
+// Its method of intervals line by line, as --solve prints it, solved as the list writes it; the
+// reading's message alone for a relation that cannot be read.
+std::vector<std::string> RelationWorking(const Curve& curve, char separator);
 
 // Its sentence for the plot's description: "Неравенство x^2-4 > 0: решение x ∈ …".
 std::string RelationCurveSentence(const Curve& curve, char separator);

@@ -16,7 +16,7 @@ FunctionTree ReadSide(const std::string& side) {
 }
 
 bool InSet(const SolutionSet& set, double x) {
-    for (const SolutionPiece& piece : set) {
+    for (const SolutionPiece& piece : set.pieces) {
         const double from = NumberValue(piece.from.number);
         const double to = NumberValue(piece.to.number);
         if ((x > from || (x == from && piece.from.closed)) &&
@@ -33,7 +33,7 @@ EndDot DotOf(const SolutionEnd& end) {
 
 std::vector<BandPiece> Band(const SolutionSet& set) {
     std::vector<BandPiece> band;
-    for (const SolutionPiece& piece : set) {
+    for (const SolutionPiece& piece : set.pieces) {
         const double from = NumberValue(piece.from.number);
         const double to = NumberValue(piece.to.number);
         if (to < -kPlotEnd || from > kPlotEnd) {

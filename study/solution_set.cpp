@@ -2,6 +2,7 @@
 #include "study/solution_set.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -23,6 +24,8 @@ constexpr double kTouching = 1e-12;
 constexpr double kPoleHeight = 1e12;
 // The largest denominator of a fraction, or of a multiple of π, that a found point is read as.
 constexpr int kLargestDenominator = 12;
+// Past this many pieces an answer is written only where the plot shows it.
+constexpr std::size_t kMostPiecesWritten = 24;
 
 enum class Outcome { Value, Undefined, Overflow };
 
@@ -75,9 +78,17 @@ std::vector<double> SampleArguments(const ScanRange& range) {
     for (int k = far; k >= 1; --k) {
         xs.push_back(-range.fine_limit * std::pow(10.0, double(k) / kPerDecade));
     }
-    const int fine = int(2 * range.fine_limit / kFineStep);
-    for (int i = 0; i <= fine; ++i) {
-        xs.push_back(-range.fine_limit + i * kFineStep);
+    constexpr double kCoarseStep = 1.0 / 8;
+    const int coarse = int((range.fine_limit - range.dense_limit) / kCoarseStep);
+    for (int i = coarse; i >= 1; --i) {
+        xs.push_back(-range.dense_limit - i * kCoarseStep);
+    }
+    const int dense = int(2 * range.dense_limit / kFineStep);
+    for (int i = 0; i <= dense; ++i) {
+        xs.push_back(-range.dense_limit + i * kFineStep);
+    }
+    for (int i = 1; i <= coarse; ++i) {
+        xs.push_back(range.dense_limit + i * kCoarseStep);
     }
     for (int k = 1; k <= far; ++k) {
         xs.push_back(range.fine_limit * std::pow(10.0, double(k) / kPerDecade));
@@ -88,10 +99,14 @@ std::vector<double> SampleArguments(const ScanRange& range) {
 std::vector<double> Arguments(const ScanRange& range) {
     static const std::vector<double> full = SampleArguments(kFullScan);
     static const std::vector<double> plot = SampleArguments(kPlotScan);
-    if (range.fine_limit == kFullScan.fine_limit && range.far_decades == kFullScan.far_decades) {
+    const auto same = [&range](const ScanRange& other) {
+        return range.fine_limit == other.fine_limit && range.far_decades == other.far_decades &&
+               range.dense_limit == other.dense_limit;
+    };
+    if (same(kFullScan)) {
         return full;
     }
-    if (range.fine_limit == kPlotScan.fine_limit && range.far_decades == kPlotScan.far_decades) {
+    if (same(kPlotScan)) {
         return plot;
     }
     return SampleArguments(range);
@@ -186,10 +201,11 @@ CriticalPoint Settle(const Difference& h, const Found& found) {
     return point;
 }
 
-// Between samples of opposite signs: a zero where |h| shrinks as the stretch narrows, a pole
-// where it grows, and the domain's edges where h is undefined inside.
+// Between samples of opposite signs: a zero where |h| at both ends shrinks as the stretch
+// narrows, a pole where it grows, and the domain's edges where h is undefined inside.
 void NarrowSignChange(const Difference& h, Sample a, Sample b, std::vector<Found>& found) {
-    const Extended before = std::min(std::fabs(a.h), std::fabs(b.h));
+    // The larger end, as a sample may lie next to the point itself.
+    const Extended before = std::max(std::fabs(a.h), std::fabs(b.h));
     while (b.x - a.x > kPrecision) {
         const Sample middle = h.At(a.x + (b.x - a.x) / 2);
         if (middle.outcome != Outcome::Value) {
@@ -206,7 +222,7 @@ void NarrowSignChange(const Difference& h, Sample a, Sample b, std::vector<Found
         }
         (middle.sign == a.sign ? a : b) = middle;
     }
-    const bool shrank = std::min(std::fabs(a.h), std::fabs(b.h)) < before;
+    const bool shrank = std::max(std::fabs(a.h), std::fabs(b.h)) < before;
     found.push_back({a.x + (b.x - a.x) / 2,
                      shrank ? CriticalPoint::Kind::Zero : CriticalPoint::Kind::Pole,
                      10 * kPrecision});
@@ -323,9 +339,114 @@ std::vector<Found> Merged(const Difference& h, std::vector<Found> found) {
 
 }  // namespace
 
+namespace {
+
+// The periods tried, in units of π, shortest first: a function that repeats with one of them
+// repeats with its multiples too.
+const std::array<mpq_class, 8> kPeriods{mpq_class(1, 3), mpq_class(2, 5), mpq_class(1, 2),
+                                        mpq_class(2, 3), mpq_class(1),    mpq_class(2),
+                                        mpq_class(4),    mpq_class(6)};
+
+// Whether h repeats after `period` at points spread over a few periods, and is no constant there.
+bool Repeats(const Difference& h, double period) {
+    constexpr int kChecks = 41;
+    bool varies = false;
+    std::optional<Extended> first;
+    for (int i = 0; i < kChecks; ++i) {
+        const double x = -7.3 + i * 0.371;
+        const Sample a = h.At(x);
+        const Sample b = h.At(x + period);
+        if (a.outcome != b.outcome) {
+            return false;
+        }
+        if (a.outcome != Outcome::Value) {
+            continue;
+        }
+        if (std::fabs(a.h - b.h) > 1e-9L * (1 + std::fabs(a.h))) {
+            return false;
+        }
+        if (first && std::fabs(*first - a.h) > 1e-9L) {
+            varies = true;
+        }
+        first = first ? first : a.h;
+    }
+    return varies;
+}
+
+std::optional<mpq_class> FindPeriod(const Difference& h) {
+    for (const mpq_class& step : kPeriods) {
+        if (Repeats(h, step.get_d() * M_PI)) {
+            return step;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<CriticalPoint> Settled(const Difference& h, const std::vector<Sample>& samples) {
+    std::vector<CriticalPoint> points;
+    for (const Found& found : Merged(h, Scan(h, samples))) {
+        points.push_back(Settle(h, found));
+    }
+    // Points that settled on the same exact value are one.
+    points.erase(std::unique(points.begin(), points.end(),
+                             [](const CriticalPoint& p, const CriticalPoint& q) {
+                                 return NumberValue(p.number) == NumberValue(q.number);
+                             }),
+                 points.end());
+    return points;
+}
+
+SignStretch StretchAt(const Difference& h, double x) {
+    const Sample at = h.At(x);
+    return {at.outcome == Outcome::Value, at.sign};
+}
+
+// One period from the first point in it; nothing when h keeps its sign throughout.
+std::optional<DifferenceSigns> OnePeriod(const Difference& h, const mpq_class& step) {
+    const double period = step.get_d() * M_PI;
+    // A little beyond both ends, so that a point at either end is found.
+    constexpr double kBeyond = 0.125;
+    const int count = int(std::ceil((period + 2 * kBeyond) / kFineStep));
+    std::vector<Sample> samples;
+    for (int i = 0; i <= count; ++i) {
+        const Sample sample = h.At(-kBeyond + i * (period + 2 * kBeyond) / count);
+        if (sample.outcome != Outcome::Overflow) {
+            samples.push_back(sample);
+        }
+    }
+    DifferenceSigns signs;
+    signs.period = step;
+    for (const CriticalPoint& point : Settled(h, samples)) {
+        const double x = NumberValue(point.number);
+        if (x >= -1e-7 && x < period - 1e-7) {
+            signs.points.push_back(point);
+        }
+    }
+    if (signs.points.empty()) {
+        return std::nullopt;
+    }
+    const std::size_t n = signs.points.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const double from = NumberValue(signs.points[i].number);
+        const double to = i + 1 < n ? NumberValue(signs.points[i + 1].number)
+                                    : NumberValue(signs.points[0].number) + period;
+        signs.stretches.push_back(StretchAt(h, from + (to - from) / 2));
+    }
+    return signs;
+}
+
+}  // namespace
+
 DifferenceSigns FindDifferenceSigns(const FunctionTree& left, const FunctionTree& right,
                                     const ParameterValues& parameters, const ScanRange& range) {
     const Difference h(left, right, parameters);
+    if (range.far_decades > 0) {
+        if (const std::optional<mpq_class> step = FindPeriod(h)) {
+            if (std::optional<DifferenceSigns> signs = OnePeriod(h, *step)) {
+                return std::move(*signs);
+            }
+        }
+    }
     const std::vector<double> arguments = Arguments(range);
     std::vector<Sample> samples;
     samples.reserve(arguments.size());
@@ -363,15 +484,7 @@ DifferenceSigns FindDifferenceSigns(const FunctionTree& left, const FunctionTree
         }
     }
     DifferenceSigns signs;
-    for (const Found& found : Merged(h, Scan(h, samples))) {
-        signs.points.push_back(Settle(h, found));
-    }
-    // Points that settled on the same exact value are one.
-    signs.points.erase(std::unique(signs.points.begin(), signs.points.end(),
-                                   [](const CriticalPoint& p, const CriticalPoint& q) {
-                                       return NumberValue(p.number) == NumberValue(q.number);
-                                   }),
-                       signs.points.end());
+    signs.points = Settled(h, samples);
     const std::size_t n = signs.points.size();
     for (std::size_t i = 0; i <= n; ++i) {
         double x = 0;
@@ -386,15 +499,33 @@ DifferenceSigns FindDifferenceSigns(const FunctionTree& left, const FunctionTree
         } else {
             x = (NumberValue(signs.points[i - 1].number) + NumberValue(signs.points[i].number)) / 2;
         }
-        const Sample at = h.At(x);
-        signs.stretches.push_back({at.outcome == Outcome::Value, at.sign});
+        signs.stretches.push_back(StretchAt(h, x));
     }
     return signs;
 }
 
+namespace {
+
+// The number a period later.
+StudyNumber Shifted(const StudyNumber& number, const mpq_class& step) {
+    if (const auto* q = std::get_if<mpq_class>(&number); q && *q == 0) {
+        return PiMultiple{step};
+    }
+    if (const auto* pi = std::get_if<PiMultiple>(&number)) {
+        return PiMultiple{pi->q + step};
+    }
+    return Approximate{NumberValue(number) + step.get_d() * M_PI};
+}
+
+bool SameEnd(const SolutionEnd& p, const SolutionEnd& q) {
+    return p.closed == q.closed && NumberValue(p.number) == NumberValue(q.number);
+}
+
+}  // namespace
+
 SolutionSet SolveSigns(const DifferenceSigns& signs, RelationSign sign) {
     // The stretches and points alternate; each piece runs over the ones in a row that hold.
-    SolutionSet set;
+    SolutionSet set{{}, signs.period};
     std::optional<SolutionPiece> open;
     const auto hold = [&](const SolutionEnd& from, const SolutionEnd& to) {
         if (!open) {
@@ -404,14 +535,73 @@ SolutionSet SolveSigns(const DifferenceSigns& signs, RelationSign sign) {
     };
     const auto fail = [&] {
         if (open) {
-            set.push_back(*open);
+            set.pieces.push_back(*open);
             open.reset();
         }
     };
+    const auto holds = [sign](bool defined, int difference_sign) {
+        return defined && SignHolds(sign, difference_sign);
+    };
     const std::size_t n = signs.points.size();
+    if (signs.period) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const CriticalPoint& point = signs.points[i];
+            if (holds(point.defined, point.sign)) {
+                hold({point.number, true}, {point.number, true});
+            } else {
+                fail();
+            }
+            if (holds(signs.stretches[i].defined, signs.stretches[i].sign)) {
+                const StudyNumber to = i + 1 < n ? signs.points[i + 1].number
+                                                 : Shifted(signs.points[0].number, *signs.period);
+                hold({point.number, false}, {to, false});
+            } else {
+                fail();
+            }
+        }
+        fail();
+        // A piece that runs through the first point joins the one that starts there.
+        const SolutionEnd wrap{Shifted(signs.points[0].number, *signs.period), false};
+        if (set.pieces.size() > 1 && SameEnd(set.pieces.back().to, wrap) &&
+            SameEnd(set.pieces.front().from, {signs.points[0].number, true})) {
+            const SolutionPiece first = set.pieces.front();
+            set.pieces.erase(set.pieces.begin());
+            set.pieces.back().to = {Shifted(first.to.number, *signs.period), first.to.closed};
+        } else if (set.pieces.size() == 1 && SameEnd(set.pieces.back().to, wrap) &&
+                   SameEnd(set.pieces.front().from, {signs.points[0].number, true})) {
+            return {{{{RoundedEnd{-INFINITY}, false}, {RoundedEnd{INFINITY}, false}}}, {}};
+        }
+        // Written from the period nearest 0, as a pupil writes [-π/2 + 2πn; π/2 + 2πn].
+        const double half = signs.period->get_d() * M_PI / 2;
+        for (SolutionPiece& piece : set.pieces) {
+            if (NumberValue(piece.from.number) > half + 1e-9) {
+                piece.from.number = Shifted(piece.from.number, -*signs.period);
+                piece.to.number = Shifted(piece.to.number, -*signs.period);
+            }
+        }
+        std::sort(set.pieces.begin(), set.pieces.end(),
+                  [](const SolutionPiece& p, const SolutionPiece& q) {
+                      return NumberValue(p.from.number) < NumberValue(q.from.number);
+                  });
+        // Points evenly spread over the period repeat with a shorter one: x = πn.
+        const std::size_t count = set.pieces.size();
+        if (count > 1 && std::all_of(set.pieces.begin(), set.pieces.end(), IsPoint)) {
+            const double step = 2 * half / double(count);
+            bool even = true;
+            for (std::size_t i = 1; i < count; ++i) {
+                even = even && std::fabs(NumberValue(set.pieces[i].from.number) -
+                                         NumberValue(set.pieces[i - 1].from.number) - step) < 1e-7;
+            }
+            if (even) {
+                set.pieces.resize(1);
+                set.period = *signs.period / count;
+            }
+        }
+        return set;
+    }
     for (std::size_t i = 0; i <= n; ++i) {
         const SignStretch& stretch = signs.stretches[i];
-        if (stretch.defined && SignHolds(sign, stretch.sign)) {
+        if (holds(stretch.defined, stretch.sign)) {
             hold(i == 0 ? SolutionEnd{RoundedEnd{-INFINITY}, false}
                         : SolutionEnd{signs.points[i - 1].number, false},
                  i == n ? SolutionEnd{RoundedEnd{INFINITY}, false}
@@ -423,7 +613,7 @@ SolutionSet SolveSigns(const DifferenceSigns& signs, RelationSign sign) {
             break;
         }
         const CriticalPoint& point = signs.points[i];
-        if (point.defined && SignHolds(sign, point.sign)) {
+        if (holds(point.defined, point.sign)) {
             hold({point.number, true}, {point.number, true});
         } else {
             fail();
@@ -443,27 +633,57 @@ bool IsPoint(const SolutionPiece& piece) {
            NumberValue(piece.from.number) == NumberValue(piece.to.number);
 }
 
+std::string PeriodicEndText(const StudyNumber& number, const std::optional<mpq_class>& period,
+                            char separator) {
+    if (!period) {
+        return EndText(WriteNumber(number, separator));
+    }
+    if (const auto* pi = std::get_if<PiMultiple>(&number)) {
+        return WritePiFamily(pi->q, *period, separator).exact;
+    }
+    const std::string family = WritePiFamily(0, *period, separator).exact;
+    if (const auto* q = std::get_if<mpq_class>(&number); q && *q == 0) {
+        return family;
+    }
+    return EndText(WriteNumber(number, separator)) + " + " + family;
+}
+
 std::string SolutionText(const SolutionSet& set, char separator) {
-    if (set.empty()) {
+    const std::vector<SolutionPiece>& pieces = set.pieces;
+    if (pieces.empty()) {
         return "решений нет";
     }
-    if (set.size() == 1 && std::isinf(NumberValue(set[0].from.number)) &&
-        std::isinf(NumberValue(set[0].to.number))) {
+    if (pieces.size() == 1 && std::isinf(NumberValue(pieces[0].from.number)) &&
+        std::isinf(NumberValue(pieces[0].to.number))) {
         return "x — любое число";
     }
-    if (std::all_of(set.begin(), set.end(), IsPoint)) {
+    const std::string every = set.period ? ", n ∈ ℤ" : "";
+    if (std::all_of(pieces.begin(), pieces.end(), IsPoint)) {
         std::string text;
-        for (const SolutionPiece& piece : set) {
+        for (const SolutionPiece& piece : pieces) {
+            const std::string end = PeriodicEndText(piece.from.number, set.period, separator);
             text += (text.empty() ? "" : "; ") +
-                    Equation("x", WriteNumber(piece.from.number, separator));
+                    (!set.period ? Equation("x", WriteNumber(piece.from.number, separator))
+                     : end.starts_with("≈") ? "x " + end
+                                            : "x = " + end);
         }
-        return text;
+        return text + every;
     }
+    // An answer of very many pieces, as of a function that keeps changing its sign, is written
+    // where the plot shows it, with "…" for the rest.
+    const bool cut = pieces.size() > kMostPiecesWritten;
     std::vector<Interval> intervals;
-    for (const SolutionPiece& piece : set) {
-        intervals.push_back({EndText(WriteNumber(piece.from.number, separator)),
-                             EndText(WriteNumber(piece.to.number, separator)), piece.from.closed,
-                             piece.to.closed});
+    std::size_t left_out_before = 0;
+    for (const SolutionPiece& piece : pieces) {
+        if (cut && (NumberValue(piece.to.number) < -10 || NumberValue(piece.from.number) > 10)) {
+            left_out_before += intervals.empty() ? 1 : 0;
+            continue;
+        }
+        intervals.push_back({PeriodicEndText(piece.from.number, set.period, separator),
+                             PeriodicEndText(piece.to.number, set.period, separator),
+                             piece.from.closed, piece.to.closed});
     }
-    return "x ∈ " + UnionText(intervals);
+    const bool left_out_after = cut && left_out_before + intervals.size() < pieces.size();
+    return "x ∈ " + std::string(left_out_before > 0 ? "… ∪ " : "") + UnionText(intervals) +
+           (left_out_after ? " ∪ …" : "") + every;
 }

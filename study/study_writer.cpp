@@ -134,7 +134,12 @@ Study WriteStudy(const StudyValues& values, char separator) {
     if (values.has_properties) {
         study.lines = PropertyLines(Written(values, w));
         if (values.derivative) {
-            study.lines.push_back({kDerivativeLabel, "y′ = " + ValueText(w(*values.derivative))});
+            // Before the monotonicity that follows from it.
+            auto at = study.lines.begin();
+            while (at != study.lines.end() && at->label != "Монотонность") {
+                ++at;
+            }
+            study.lines.insert(at, {kDerivativeLabel, "y′ = " + ValueText(w(*values.derivative))});
         }
     }
     for (const PointValue& point : values.points) {

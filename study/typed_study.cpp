@@ -456,17 +456,15 @@ Domain DomainOf(const Function& f, const ExactAnswer& answer) {
     d.cuts = cuts;
     d.intervals = intervals;
     // ℝ without some points is written as those points: "x ≠ 2".
-    bool all_but_points = !cuts.empty();
-    for (std::size_t i = 0; i < piece_in.size(); ++i) {
-        all_but_points = all_but_points && piece_in[i];
-    }
+    bool all_but_points = std::all_of(piece_in.begin(), piece_in.end(), [](bool in) { return in; });
+    std::vector<StudyNumber> out;
     for (const Cut& c : cuts) {
-        all_but_points = all_but_points && !f.Defined(c.x);
-    }
-    if (all_but_points) {
-        for (const Cut& c : cuts) {
-            d.excluded.push_back(c.form);
+        if (!f.Defined(c.x)) {
+            out.push_back(c.form);
         }
+    }
+    if (all_but_points && !out.empty()) {
+        d.excluded = out;
     }
     return d;
 }
@@ -1270,7 +1268,8 @@ bool DerivativeHolds(const Function& f, const Domain& d, const Exact& derivative
 }  // namespace
 
 std::optional<ExactRequest> TypedStudyRequest(const CurveSource& source) {
-    if (ExactStudyOf(source.family) != nullptr) {
+    // A relation's traced side is no function a pupil studies.
+    if (ExactStudyOf(source.family) != nullptr || source.family == Family::Relation) {
         return std::nullopt;
     }
     const CurveFunction function(source);

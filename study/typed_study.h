@@ -13,8 +13,8 @@
 // and the period come from our own walk of the tree and the function's values; a line whose
 // answer is missing or fails its check stays numeric and says so.
 
-// What to ask the worker; nothing for a curve with an exact study of its own, or a text it
-// cannot be given (a fault, one the rewriter works out, one too long to draw).
+// What to ask the worker; nothing for a curve with an exact study of its own, a relation, or a
+// text it cannot be given (a fault, one the rewriter works out, one too long to draw).
 std::optional<ExactRequest> TypedStudyRequest(const CurveSource& source);
 
 // The numeric study of the curve made exact where the answer allows.

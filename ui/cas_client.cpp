@@ -41,6 +41,11 @@ void CasClient::Ask(const std::string& request) {
     }
 }
 
+void CasClient::AskLatest(const std::string& request) {
+    queue_.clear();
+    Ask(request);
+}
+
 void CasClient::WaitForAll() {
     while (Busy()) {
         QEventLoop loop;

@@ -41,6 +41,9 @@ class CasClient final : public QObject {
 
     // Asks unless the answer is kept already, or the request is asked, or failed before.
     void Ask(const std::string& request);
+    // Asks in place of whatever waits its turn, as the dialog does for the study it shows: a
+    // drag of a slider asks for each step, and only the latest is wanted.
+    void AskLatest(const std::string& request);
     // Until every request asked is answered or failed: each within its limit.
     void WaitForAll();
 

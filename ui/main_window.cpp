@@ -27,6 +27,7 @@
 #include "ui/copy_key_guard.h"
 #include "ui/curve_list.h"
 #include "ui/curve_list_model.h"
+#include "ui/curve_value_table.h"
 #include "ui/decimal_separator.h"
 #include "ui/dialogs.h"
 #include "ui/expression_page.h"
@@ -42,6 +43,7 @@
 #include "ui/recent_files.h"
 #include "ui/relation_view.h"
 #include "ui/school_line.h"
+#include "ui/solution_commands.h"
 #include "ui/strip_controller.h"
 #include "ui/study_commands.h"
 #include "ui/tangent_commands.h"
@@ -257,10 +259,13 @@ void TForm1::BuildControllers() {
     sound_ = new GraphSound(document_.Curves(), curve_view_, Action("SoundAction"), dialogs_, this);
     tangent_commands_ = new TangentCommands(document_, separator_, dialogs_, curve_view_,
                                             Action("TangentAction"), this);
-    // A curve is heard whenever it can be studied: while one is selected.
-    Action("SoundAction")->setEnabled(Action("StudyAction")->isEnabled());
-    connect(Action("StudyAction"), &QAction::enabledChanged, Action("SoundAction"),
-            &QAction::setEnabled);
+    // A curve is heard, and its values tabled, whenever it can be studied: while one is selected.
+    for (const char* name : {"SoundAction", "ValueTableAction"}) {
+        Action(name)->setEnabled(Action("StudyAction")->isEnabled());
+        connect(Action("StudyAction"), &QAction::enabledChanged, Action(name),
+                &QAction::setEnabled);
+    }
+    study_commands_->AddToListMenu(Action("ValueTableAction"));
     trace_points_ = new TraceAndPoints(document_, separator_, dialogs_,
                                        {Image1, background_, Action("PointsAction"), curve_view_,
                                         curve_list_->Model(), study_commands_, sound_},
@@ -309,6 +314,9 @@ void TForm1::BuildControllers() {
     connect(&document_, &PlotDocument::CurvesChanged, this, &TForm1::CurvesChanged);
     connect(&document_, &PlotDocument::CurveChanged, this, &TForm1::CurveChanged);
     new RelationView(document_, *Image1, this);
+    new SolutionCommands(document_, separator_, dialogs_, curve_view_, Action("SolutionAction"),
+                         this);
+    study_commands_->AddToListMenu(Action("SolutionAction"));
 }
 
 std::function<void(bool)> TForm1::ViewSwitch(const char* name, void (PlotAxesView::*show)(bool)) {
@@ -334,6 +342,13 @@ void TForm1::WireCommands() {
         {"UndoAction", [this](bool) { plot_commands_->Undo(); }},
         {"RedoAction", [this](bool) { plot_commands_->Redo(); }},
         {"TraceAction", [this](bool) { trace_points_->Trace(); }},
+        {"ValueTableAction",
+         [this](bool) {
+             if (const int row = curve_list_->SelectedRow(); row >= 0) {
+                 ShowCurveValueTable(document_.Curves()[std::size_t(row)], separator_.Value(),
+                                     *file_dialogs_, this);
+             }
+         }},
         {"HandbookAction", [this](bool) { HandbookWindow::Open(*this, Text(kHandbookStart)); }},
         {"PointsAction", [this](bool on) { trace_points_->PointsSwitched(on); }},
         {"GridAction", ViewSwitch("GridAction", &PlotAxesView::SetGrid)},

@@ -2,12 +2,13 @@
 #include "ui/school_line.h"
 
 #include <QColor>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
-#include <QShortcut>
 #include <QToolButton>
 #include <array>
 #include <limits>
@@ -18,9 +19,12 @@
 #include "expr/school_reading.h"
 #include "plot/curve_formula.h"
 #include "plot/curve_function.h"
+#include "plot/expression_curve.h"
 #include "ui/curve_editing.h"
 #include "ui/decimal_separator_source.h"
 #include "ui/dialogs.h"
+#include "ui/handbook_pages.h"
+#include "ui/handbook_window.h"
 #include "ui/plot_document.h"
 #include "ui/reading_note_label.h"
 #include "ui/wiring.h"
@@ -90,7 +94,8 @@ SchoolLine::SchoolLine(PlotDocument& document, const DecimalSeparatorSource& sep
     help_ = new QPushButton(QStringLiteral("?"), client);
     help_->setObjectName("SchoolHelpButton");
     help_->setAccessibleName(QStringLiteral("Как набирать функцию"));
-    help_->setAccessibleDescription(QStringLiteral("Краткая справка; F1 в поле показывает её же"));
+    help_->setAccessibleDescription(
+        QStringLiteral("Краткая справка; F1 в поле открывает страницу справки о записи функций"));
     help_->setAutoDefault(false);
     note_ = MakeReadingNoteLabel(client);
     note_->setObjectName("SchoolNote");
@@ -100,9 +105,7 @@ SchoolLine::SchoolLine(PlotDocument& document, const DecimalSeparatorSource& sep
     wire(build_, &QPushButton::clicked, this, [this] { Build(); });
     wire(field_, &QLineEdit::returnPressed, this, [this] { Build(); });
     wire(help_, &QPushButton::clicked, this, [this] { ShowHelp(); });
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), field_);
-    f1->setContext(Qt::WidgetShortcut);
-    wire(f1, &QShortcut::activated, this, [this] { ShowHelp(); });
+    field_->installEventFilter(this);
     wire(colour_, &QToolButton::clicked, this, [this] {
         palette_index_ = (palette_index_ + 1) % kPalette.size();
         ShowColour();
@@ -188,6 +191,13 @@ void SchoolLine::Refuse(const QString& message, int start, int length) {
 
 void SchoolLine::Build() {
     const std::string typed = field_->text().toStdString();
+    // So long a text is not drawn at all: nothing is built of it.
+    if (typed.size() > ExpressionCurve::kMaxTextLength) {
+        Refuse(QStringLiteral("Формула длиннее %1 знаков: график такой формулы не строится")
+                   .arg(ExpressionCurve::kMaxTextLength),
+               0, int(field_->text().size()));
+        return;
+    }
     // A text with a relation sign is an equation or an inequality, each side a school text.
     const bool relation = HasRelationSign(typed);
     if (relation) {
@@ -266,11 +276,29 @@ QString SchoolLine::HelpText(char separator) {
                "логарифм по основанию: log_2 x, log_(1/3) x, log_%1 x\n"
                "число π: pi или π\n"
                "параметры с ползунками: a, b, c, k: a(x − b)² + c\n"
+               "уравнение или неравенство: x^2 − 4 > 0, |x − 1| <= 2, y >= x²\n"
                "\n"
                "Функция без скобок берёт произведение за ней: sin 2x — это sin(2x), "
                "sin x/2 — это (sin x)/2. 1/2x читается как (1/2)·x; для 1/(2x) поставьте скобки. "
                "Углы — в радианах.")
         .arg(half);
+}
+
+// F1 in the field is the handbook's page on the notation rather than the window's first page:
+// taken before the window's shortcut sees it.
+bool SchoolLine::eventFilter(QObject* watched, QEvent* event) {
+    const bool key = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+    if (watched == field_ && key) {
+        const auto* pressed = static_cast<QKeyEvent*>(event);
+        if (pressed->key() == Qt::Key_F1 && pressed->modifiers() == Qt::NoModifier) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress) {
+                HandbookWindow::Open(*field_, QString::fromLatin1(kHandbookNotation));
+            }
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void SchoolLine::ShowHelp() {

@@ -27,8 +27,8 @@ class Wiring;
 // the next one at once). A text that cannot be read is refused with its message below the line and
 // its place marked in the field, and nothing is built; a text read otherwise than a pupil may
 // think gets a grey note there. A text with a relation sign is an equation or an inequality, its
-// sides school texts: "x^2 - 4 > 0", "y <= 2x + 1". "?" and F1 in the field show the short syntax
-// help.
+// sides school texts: "x^2 - 4 > 0", "y <= 2x + 1". "?" shows the short syntax help, and F1 in
+// the field the handbook's page on the notation.
 class SchoolLine final : public QObject {
     Q_OBJECT
 
@@ -54,6 +54,9 @@ class SchoolLine final : public QObject {
 
     // The syntax help, with the decimal separator in its examples.
     static QString HelpText(char separator);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void ShowColour();

@@ -86,12 +86,6 @@ void StudyCommands::ShowSelected() {
 void StudyCommands::SetWorker(CasClient* worker) {
     worker_ = worker;
     connect(worker_, &CasClient::Answered, this, &StudyCommands::ExactAnswered);
-    connect(worker_, &CasClient::WorkerMissing, this, [this] {
-        if (!missing_said_ && dialog_ && dialog_->isVisible()) {
-            missing_said_ = true;
-            dialog_->AddNote(QString::fromUtf8(kWorkerMissingNote));
-        }
-    });
 }
 
 void StudyCommands::AskExact() {
@@ -100,11 +94,17 @@ void StudyCommands::AskExact() {
         return;
     }
     if (const std::optional<ExactRequest> request = TypedStudyRequest(curve->source)) {
-        worker_->Ask(RequestText(*request));
+        worker_->AskLatest(RequestText(*request));
+        // Said on the study the worker was first missed for, and never again.
+        if (worker_->Missing() && !missing_said_) {
+            missing_said_ = true;
+            dialog_->AddNote(QString::fromUtf8(kWorkerMissingNote));
+        }
     }
 }
 
 void StudyCommands::ExactAnswered(const std::string& request) {
+    emit ExactStudyCame();
     const Curve* curve = SelectedCurve();
     if (!dialog_ || !dialog_->isVisible() || curve == nullptr) {
         return;
@@ -132,5 +132,10 @@ void StudyCommands::ShowListMenu(const QPoint& position) {
     auto* menu = new QMenu(list_);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(action_);
+    for (QAction* action : list_actions_) {
+        if (action->isEnabled()) {
+            menu->addAction(action);
+        }
+    }
     menu->popup(list_->viewport()->mapToGlobal(position));
 }

@@ -44,6 +44,13 @@ class StudyCommands final : public QObject {
     // they are numeric. The dialog shows the numeric study at once and the exact one when it
     // comes.
     void SetWorker(CasClient* worker);
+    // An action of the selected curve that the list's context menu offers after the study, while
+    // it is enabled.
+    void AddToListMenu(QAction* action) { list_actions_.push_back(action); }
+
+  signals:
+    // The worker's exact study of a typed function came: what shows its values finds them again.
+    void ExactStudyCame();
 
   private:
     const Curve* SelectedCurve() const;
@@ -59,12 +66,13 @@ class StudyCommands final : public QObject {
     Dialogs& dialogs_;
     QListView* list_;
     QAction* action_;
+    std::vector<QAction*> list_actions_;
     QPushButton* button_;
     QWidget* window_;
     StudyDialog* dialog_ = nullptr;
     QAction* derivative_ = nullptr;
     std::shared_ptr<const PlotPoints> points_;
     CasClient* worker_ = nullptr;
-    // The worker is missing: said once, on the study shown then.
+    // The worker was found missing and it was said, on the study shown then.
     bool missing_said_ = false;
 };

@@ -44,6 +44,9 @@ TraceAndPoints::TraceAndPoints(const PlotDocument& document,
     trace_.SetCovered(std::move(end_values));
     connect(finder_, &PointsFinder::Found, this,
             [this](auto points) { RunCaught(dialogs_, [&] { PointsFound(std::move(points)); }); });
+    // The special points, the trace's labels and the description take the exact values.
+    connect(controls_.study, &StudyCommands::ExactStudyCame, this,
+            [this] { RunCaught(dialogs_, [this] { FindPoints(true); }); });
     connect(&separator, &DecimalSeparatorSource::Changed, this, [this](char value) {
         separator_ = value;
         // The trace's label and the study's points in the new separator, the same points.

@@ -51,8 +51,19 @@ QString TabField(QString text) {
 
 ValueTableDialog::ValueTableDialog(const QString& expression, char separator,
                                    FileDialogs& file_dialogs, QWidget* parent)
+    : ValueTableDialog(expression.toStdString(), nullptr, separator, file_dialogs, parent) {}
+
+ValueTableDialog::ValueTableDialog(const QString& formula, ValueTable::ValueOf value,
+                                   char separator, FileDialogs& file_dialogs, QWidget* parent)
+    : ValueTableDialog(std::string(), std::move(value), separator, file_dialogs, parent) {
+    setWindowTitle(QStringLiteral("Таблица значений: %1").arg(formula));
+}
+
+ValueTableDialog::ValueTableDialog(std::string expression, ValueTable::ValueOf value,
+                                   char separator, FileDialogs& file_dialogs, QWidget* parent)
     : QDialog(parent),
-      expression_(expression.toStdString()),
+      expression_(std::move(expression)),
+      value_(std::move(value)),
       separator_(separator),
       file_dialogs_(file_dialogs),
       from_(Field("From", -10, separator, this)),
@@ -172,9 +183,13 @@ void ValueTableDialog::Calculate() {
         ShowProblem(QString::fromStdString(plan.problem));
         return;
     }
-    model_->Start(expression_, range, plan.rows);
+    if (value_) {
+        model_->Start(value_, range, plan.rows);
+    } else {
+        model_->Start(expression_, range, plan.rows);
+    }
     // Said once for the table; every row then names the text that is no number.
-    if (!BracketsPair(expression_)) {
+    if (!value_ && !BracketsPair(expression_)) {
         ShowProblem(QString::fromUtf8(kBracketMessage));
     }
     progress_->setRange(0, int(plan.rows));

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <string>
 
+#include "calc/value_table.h"
+
 class FileDialogs;
 class QLabel;
 class QLineEdit;
@@ -24,11 +26,16 @@ class ValueTableDialog final : public QDialog {
     // The expression, the fields and the table's numbers are written with the decimal separator.
     ValueTableDialog(const QString& expression, char separator, FileDialogs& file_dialogs,
                      QWidget* parent = nullptr);
+    // The values of a curve of any kind, its formula in the title.
+    ValueTableDialog(const QString& formula, ValueTable::ValueOf value, char separator,
+                     FileDialogs& file_dialogs, QWidget* parent = nullptr);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    ValueTableDialog(std::string expression, ValueTable::ValueOf value, char separator,
+                     FileDialogs& file_dialogs, QWidget* parent);
     // Reads the fields and starts the table again.
     void Calculate();
     void ComputeSlice();
@@ -37,6 +44,7 @@ class ValueTableDialog final : public QDialog {
     void ShowProblem(const QString& text);
 
     std::string expression_;
+    ValueTable::ValueOf value_;
     char separator_;
     FileDialogs& file_dialogs_;
     QLineEdit* from_;

@@ -22,6 +22,13 @@ void ValueTableModel::Start(std::string expression, TableRange range, std::size_
     endResetModel();
 }
 
+void ValueTableModel::Start(ValueTable::ValueOf value, TableRange range, std::size_t rows) {
+    beginResetModel();
+    table_.emplace(std::move(value), range, rows);
+    shown_ = 0;
+    endResetModel();
+}
+
 void ValueTableModel::Clear() {
     beginResetModel();
     table_.reset();

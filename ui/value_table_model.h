@@ -19,6 +19,8 @@ class ValueTableModel final : public QAbstractTableModel {
     // Drops the rows and plans a new table; no row is worked out yet. The expression is read as
     // the curve the page builds from it, its parameters at their defaults.
     void Start(std::string expression, TableRange range, std::size_t rows);
+    // The same for a function already read.
+    void Start(ValueTable::ValueOf value, TableRange range, std::size_t rows);
     void Clear();
     // Works out the next rows until the deadline and shows them.
     void ComputeUntil(ValueTable::Clock::time_point deadline);

@@ -14,6 +14,13 @@ Curve Hidden(Curve curve) {
     return curve;
 }
 
+Curve RelationCurve(const char* text) {
+    Curve curve;
+    curve.source.family = Family::Relation;
+    curve.source.expression = text;
+    return curve;
+}
+
 Curve WithParameters(Curve curve, ParameterValues values) {
     curve.source.parameters = values;
     return curve;
@@ -73,6 +80,14 @@ const SentenceCase kSentences[] = {
      "Функция y=1/x, на отрезке [-10; 10] приближённо, нулей нет, асимптота x ≈ 0."},
     {"typed_not_worked_out", TypedCurve("(x"),
      "Функция y=(x, не вычисляется: Неверное количество скобок."},
+    // A relation is said with its answer, its numbers with the separator.
+    {"inequality", RelationCurve("x^2 - 4 > 0"),
+     "Неравенство x² − 4 > 0: решение x ∈ (-∞; -2) ∪ (2; +∞)."},
+    {"equation", RelationCurve("x^2 = 2.25"), "Уравнение x² = 2,25: решение x = -1,5; x = 1,5."},
+    {"region", RelationCurve("y <= 2x + 1"),
+     "Неравенство y ≤ 2x + 1: точки плоскости ниже графика y = 2x + 1, граница входит."},
+    {"relation_with_parameters", WithParameters(RelationCurve("|x - a| < k"), {1, 0, 0, 2}),
+     "Неравенство |x − 1| < 2: решение x ∈ (-1; 3)."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Curves, CurveSentenceTest, testing::ValuesIn(kSentences),

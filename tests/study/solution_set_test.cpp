@@ -173,3 +173,56 @@ TEST(WrongRelationTest, NamesTheSideItCannotRead) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string SchoolAnswer(const std::string& text) {
+    return SolutionText(SolveRelation(ReadRelation(text, ReadSchoolSide), kDefaultParameterValues),
+                        '.');
+}
+
+class SchoolSolutionTest : public testing::TestWithParam<SolvedCase> {};
+
+TEST_P(SchoolSolutionTest, AnswersAsWorkedOutByHand) {
+    EXPECT_EQ(SchoolAnswer(GetParam().relation), GetParam().answer);
+}
+
+// Sides as a pupil writes them; a periodic answer over one period, from the one nearest 0.
+INSTANTIATE_TEST_SUITE_P(
+    Trigonometric, SchoolSolutionTest,
+    testing::Values(SolvedCase{"sin x >= 1/2", "x ∈ [π/6 + 2πn; 5π/6 + 2πn], n ∈ ℤ"},
+                    SolvedCase{"cos x < 0", "x ∈ (π/2 + 2πn; 3π/2 + 2πn), n ∈ ℤ"},
+                    SolvedCase{"cos x ≥ 0", "x ∈ [-π/2 + 2πn; π/2 + 2πn], n ∈ ℤ"},
+                    SolvedCase{"tg x > 1", "x ∈ (π/4 + πn; π/2 + πn), n ∈ ℤ"},
+                    SolvedCase{"tg x ≥ 0", "x ∈ [πn; π/2 + πn), n ∈ ℤ"},
+                    SolvedCase{"sin x = 0", "x = πn, n ∈ ℤ"},
+                    SolvedCase{"cos x = 1/2", "x = -π/3 + 2πn; x = π/3 + 2πn, n ∈ ℤ"},
+                    SolvedCase{"sin 2x ≥ 0", "x ∈ [πn; π/2 + πn], n ∈ ℤ"},
+                    SolvedCase{"sin x + cos x > 0", "x ∈ (-π/4 + 2πn; 3π/4 + 2πn), n ∈ ℤ"},
+                    SolvedCase{"sin x ≤ 1", "x — любое число"},
+                    SolvedCase{"sin x > 2", "решений нет"}));
+
+INSTANTIATE_TEST_SUITE_P(LogarithmsAndPowers, SchoolSolutionTest,
+                         testing::Values(SolvedCase{"ln x < 1", "x ∈ (0; ≈ 2.718)"},
+                                         SolvedCase{"log_2 x > 3", "x ∈ (8; +∞)"},
+                                         SolvedCase{"lg x ≤ 2", "x ∈ (0; 100]"},
+                                         SolvedCase{"log_(1/2) x ≥ -1", "x ∈ (0; 2]"},
+                                         SolvedCase{"2^x ≥ 1/4", "x ∈ [-2; +∞)"},
+                                         SolvedCase{"e^x > 1", "x ∈ (0; +∞)"},
+                                         SolvedCase{"ln(x - 1) = 0", "x = 2"}));
+
+INSTANTIATE_TEST_SUITE_P(Modulus, SchoolSolutionTest,
+                         testing::Values(SolvedCase{"|x - 1| <= 2", "x ∈ [-1; 3]"},
+                                         SolvedCase{"|x| > 3", "x ∈ (-∞; -3) ∪ (3; +∞)"},
+                                         SolvedCase{"|x + 2| = -1", "решений нет"},
+                                         SolvedCase{"|x| ≥ x", "x — любое число"},
+                                         SolvedCase{"|2x - 1| = x + 1", "x = 0; x = 2"},
+                                         SolvedCase{"√(x + 2) > x", "x ∈ [-2; 2)"},
+                                         SolvedCase{"√(x − 1) = x − 3", "x = 5"}));
+
+// A function that keeps changing its sign is written where the plot shows it.
+TEST(SchoolSolutionTest, ManyPiecesAreCutToThePlot) {
+    EXPECT_EQ(SchoolAnswer("x sin x > 0"), "x ∈ … ∪ (-3π; -2π) ∪ (-π; 0) ∪ (0; π) ∪ (2π; 3π) ∪ …");
+}
+
+}  // namespace

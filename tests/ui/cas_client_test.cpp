@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "plot/curve_function.h"
 #include "study/exact_answers.h"
 #include "study/exact_request.h"
 #include "study/typed_study.h"
-#include "tests/support/named_tree.h"
 #include "ui/cas_client.h"
 
 namespace {
@@ -20,7 +20,11 @@ namespace {
 const QString kWorker = QStringLiteral(KRIVELLA_CAS_PATH);
 
 std::string RequestOf(const std::string& text) {
-    return RequestText(*TypedStudyRequest(NamedTreeCurve(text)));
+    CurveSource source;
+    source.family = Family::Function;
+    source.expression = text;
+    ReadCurveText(source);
+    return RequestText(*TypedStudyRequest(source));
 }
 
 // Within the limits of any test: a request that never ends is given up after this.
@@ -135,6 +139,19 @@ class CasClientTest : public QObject {
         }
         client.WaitForAll();
         QCOMPARE(client.Starts(), 2);
+    }
+
+    // Only the latest of the requests waiting is asked, as a slider's drag asks them.
+    void asksOnlyTheLatest() {
+        CasClient client(kWorker);
+        QSignalSpy answered(&client, &CasClient::Answered);
+        for (int i = 0; i < 20; ++i) {
+            client.AskLatest(RequestOf("x^2+" + std::to_string(i)));
+        }
+        client.WaitForAll();
+        // The first went at once; of the others only the last waited its turn.
+        QCOMPARE(answered.count(), 2);
+        QVERIFY(ExactAnswers::Shared().Find(RequestOf("x^2+19")).has_value());
     }
 
     void theHeadlessWaitEndsWithinTheLimit() {

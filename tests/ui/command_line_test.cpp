@@ -115,6 +115,8 @@ const Input kInputs[] = {
     {kWrittenOut, OneCurve(kWrittenOutCurve)},
     {QStringLiteral("неравенства.txt"), "x^2-4 > 0\n\n(x-1)/(x+2) >= 0\nx^2 = 2\n"},
     {QStringLiteral("ошибка.txt"), "x > 1\nx^2 - 4\nx < 1\n"},
+    {QStringLiteral("модуль.krivella"),
+     OneCurve("{\"family\": \"relation\", \"text\": \"|x - 1| <= 2\", \"colour\": \"#0000ff\"}")},
     {QStringLiteral("отношения.krivella"),
      OneCurve("{\"family\": \"line\", \"k\": 1, \"b\": 0, \"colour\": \"#ff0000\"},\n  "
               "{\"family\": \"relation\", \"text\": \"a*x <= 3\", \"parameters\": {\"a\": -2}, "
@@ -388,6 +390,17 @@ const Run kRuns[] = {
             "\n"
             "y < x²\n"
             "Ответ: точки плоскости ниже графика y = x², граница не входит\n"},
+    // A relation is studied as it is solved.
+    {.name = "study of a relation",
+     .arguments = {"--study", "модуль.krivella"},
+     .exit_code = 0,
+     .out = "|x − 1| ≤ 2\n"
+            "f(x) ≤ 0, где f(x) = |x − 1| − 2\n"
+            "Область определения: x — любое число\n"
+            "Нули f(x): x = -1; x = 3\n"
+            "f(x) не определена при: нет\n"
+            "Знаки f(x): + ● -1 − ● 3 +\n"
+            "Ответ: x ∈ [-1; 3]\n"},
     {.name = "solve a bad graphs file",
      .arguments = {"--solve", "плохой.krivella"},
      .exit_code = 1,

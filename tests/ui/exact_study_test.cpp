@@ -6,15 +6,25 @@
 #include <QTest>
 #include <map>
 
+#include "plot/curve_function.h"
 #include "study/exact_answers.h"
 #include "study/study.h"
 #include "study/typed_study.h"
-#include "tests/support/named_tree.h"
 #include "ui/cas_client.h"
 
 namespace {
 
 using Lines = std::map<std::string, std::string>;
+
+// A school function, its text read as the school line reads it.
+CurveSource SchoolCurve(const std::string& text, const ParameterValues& parameters) {
+    CurveSource source;
+    source.family = Family::Function;
+    source.expression = text;
+    source.parameters = parameters;
+    ReadCurveText(source);
+    return source;
+}
 
 Lines StudyLines(const Curve& curve) {
     Lines lines;
@@ -97,7 +107,7 @@ const HandStudy kHandStudies[] = {
      "максимум y = 1/e (≈ 0.368) при x = e (≈ 2.718)", "x = 0, y = 0"},
     {"2^x", kPlain, kR, "y ∈ (0; +∞)", kNeither, kNo, kNo, kNo, "y = 0"},
     {"lg(x-1)", kPlain, "x ∈ (1; +∞)", kAllY, kNeither, kNo, "x = 2", kNo, "x = 1"},
-    {"log2(x)", kPlain, "x ∈ (0; +∞)", kAllY, kNeither, kNo, "x = 1", kNo, "x = 0"},
+    {"log_2(x)", kPlain, "x ∈ (0; +∞)", kAllY, kNeither, kNo, "x = 1", kNo, "x = 0"},
     {"arcsin(x)", kPlain, "x ∈ [-1; 1]", "y ∈ [-π/2; π/2]", kOdd, kNo, "x = 0", kNo, kNo},
     {"arccos(x)", kPlain, "x ∈ [-1; 1]", "y ∈ [0; π]", kNeither, kNo, "x = 1", kNo, kNo},
     {"tg(x)", kPlain, "x ≠ π/2 + πn, n ∈ ℤ", nullptr, kOdd, "T = π", "x = πn, n ∈ ℤ", kNo,
@@ -176,6 +186,7 @@ class ExactStudyTest : public QObject {
   private slots:
     void init() { ExactAnswers::Shared().Clear(); }
 
+    // Each read as the school line reads its text.
     void worksOutEachLineAsByHand_data() {
         QTest::addColumn<int>("row");
         for (const HandStudy& study : kHandStudies) {
@@ -186,7 +197,7 @@ class ExactStudyTest : public QObject {
         QFETCH(int, row);
         const HandStudy& hand = kHandStudies[row];
         CasClient worker(QStringLiteral(KRIVELLA_CAS_PATH));
-        const Lines lines = ExactLines(worker, NamedTreeCurve(hand.text, hand.parameters));
+        const Lines lines = ExactLines(worker, SchoolCurve(hand.text, hand.parameters));
         const std::pair<const char*, const char*> expected[] = {
             {"Область определения", hand.domain},
             {"Область значений", hand.range},
@@ -233,7 +244,7 @@ class ExactStudyTest : public QObject {
         own.source.coefficients = {first, second, third};
         const Lines family_lines = StudyLines(own);
         CasClient worker(QStringLiteral(KRIVELLA_CAS_PATH));
-        const Lines typed = ExactLines(worker, NamedTreeCurve(text.toStdString()));
+        const Lines typed = ExactLines(worker, SchoolCurve(text.toStdString(), kPlain));
         for (const char* label : {"Чётность", "Периодичность", "Нули", "Экстремумы"}) {
             QCOMPARE(QString::fromStdString(typed.at(label)),
                      QString::fromStdString(family_lines.at(label)));

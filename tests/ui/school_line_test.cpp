@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "y =" line above the curve list: typed with the keyboard, refused with the place marked,
 // changed in place, and its help.
 #include <QAccessible>
@@ -5,7 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -16,6 +19,9 @@
 #include "files/graphs_file.h"
 #include "plot/curve_kinds.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/handbook_pages.h"
+#include "ui/handbook_window.h"
+#include "ui/value_table_dialog.h"
 
 class SchoolLineTest : public WindowFixture {
     Q_OBJECT
@@ -110,6 +116,25 @@ class SchoolLineTest : public WindowFixture {
         QVERIFY(Note()->text() != message);
     }
 
+    // The plot's description says the function as the list writes it.
+    void describedOnThePlot() {
+        Type("x^2-4");
+        QTRY_VERIFY(Control("Image1")->accessibleDescription().contains("Функция y = x² − 4"));
+    }
+
+    // One past what is drawn: refused whole, nothing on the list.
+    void tooLongATextIsRefused() {
+        QString text = "x";
+        for (int i = 0; i < 1000; ++i) {
+            text += "+x";
+        }
+        Type(text);
+        QVERIFY(Curves().empty());
+        QCOMPARE(Note()->text(),
+                 QString("Формула длиннее 2000 знаков: график такой формулы не строится"));
+        QVERIFY(dialogs_->shown.empty());
+    }
+
     void noteSaysHowAQuotientIsRead() {
         QTest::keyClicks(Field(), "1/2x");
         QCOMPARE(Note()->text(), QString("1/2x читается как (1/2)·x; для 1/(2x) поставьте скобки"));
@@ -139,15 +164,45 @@ class SchoolLineTest : public WindowFixture {
         QCOMPARE(Rows(), (QStringList{"y = sin x", "y = x"}));
     }
 
-    void helpFromTheButtonAndF1() {
+    void helpFromTheButtonAndTheHandbookFromF1() {
         Click("SchoolHelpButton");
         QCOMPARE(dialogs_->messages.size(), std::size_t(1));
         QVERIFY(QString::fromStdString(dialogs_->messages[0]).contains("log_2 x"));
         // With the window's separator in its examples.
         QVERIFY(QString::fromStdString(dialogs_->messages[0]).contains("0,5x"));
+        // F1 in the field opens the handbook on its page of the notation, rather than the
+        // window's F1, which opens it on its first page.
         Field()->setFocus();
         QTest::keyClick(Field(), Qt::Key_F1);
-        QCOMPARE(dialogs_->messages.size(), std::size_t(2));
+        QCOMPARE(dialogs_->messages.size(), std::size_t(1));
+        HandbookWindow* handbook = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<HandbookWindow*>(widget)) {
+                handbook = found;
+            }
+        }
+        QVERIFY(handbook != nullptr);
+        QCOMPARE(handbook->PageShown(), QString::fromLatin1(kHandbookNotation));
+        QVERIFY(handbook->isVisible());
+    }
+
+    // Any curve's values are tabled from its one function of x; a gap is a row that says why.
+    void valueTableOfARow() {
+        Type("sqrt(x+3)");
+        QVERIFY(Control<QAction>("ValueTableAction")->isEnabled());
+        Control<QAction>("ValueTableAction")->trigger();
+        const QList<ValueTableDialog*> tables = form_->findChildren<ValueTableDialog*>();
+        QCOMPARE(tables.size(), 1);
+        QCOMPARE(tables[0]->windowTitle(), QString("Таблица значений: y = √(x + 3)"));
+        QTRY_VERIFY(FindControl<QProgressBar>(tables[0], "Progress")->isHidden());
+        const QAbstractItemModel* rows = FindControl<QTableView>(tables[0], "Table")->model();
+        QCOMPARE(rows->rowCount(), 21);
+        const auto y = [rows](int row) { return rows->index(row, 1).data().toString(); };
+        QCOMPARE(y(11), QString("2"));
+        QCOMPARE(y(7), QString("0"));
+        QCOMPARE(y(12), QString("2,23606797749979"));
+        QCOMPARE(y(0), QString("Invalid floating point operation."));
+        tables[0]->close();
     }
 
     void controlsHaveRussianNames() {

@@ -21,6 +21,7 @@
 #include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "ui/points_finder.h"
+#include "ui/cas_client.h"
 #include "ui/study_dialog.h"
 
 namespace {
@@ -143,16 +144,24 @@ class StudyDialogTest : public WindowFixture {
         }
     }
 
-    // A typed function says under its formula that it was studied numerically.
+    // A typed function says under its formula that it was studied numerically, and, the first
+    // time, that the algebra worker is missing.
     void noteUnderTheFormula() {
+        form_->SetAlgebraWorker(QStringLiteral("/nonexistent/krivella-cas"), 3000);
         ChangeSeparator('.');
         BuildExpression("x^2/4-3");
         StudyAction()->trigger();
         QCOMPARE(Formula(), QStringLiteral("y=x^2/4-3"));
         auto* note = FindControl<QLabel>(Dialog(), "StudyNote");
         QVERIFY(note->isVisible());
-        QCOMPARE(note->text(), QStringLiteral("На отрезке [-10; 10], приближённо."));
+        QCOMPARE(note->text(), QStringLiteral("На отрезке [-10; 10], приближённо.\n") +
+                                   QString::fromUtf8(kWorkerMissingNote));
         QVERIFY(Lines().contains(QStringLiteral("Нули: x ≈ -3.464; x ≈ 3.464")));
+        // Said once: another typed function's study does not say it again.
+        BuildExpression("x^3-x");
+        SelectRow(List()->model()->rowCount() - 1);
+        QCOMPARE(Formula(), QStringLiteral("y=x^3-x"));
+        QCOMPARE(note->text(), QStringLiteral("На отрезке [-10; 10], приближённо."));
     }
 
     // A change of the separator writes the study shown again, without studying its curve anew;
@@ -381,7 +390,7 @@ class StudyDialogTest : public WindowFixture {
                  (QStringList{"Правка", "График", "Вид", "О программе"}));
     }
 
-    // A right click on a row selects it and offers the study of its curve.
+    // A right click on a row selects it and offers the study of its curve and its values.
     void contextMenuOfARow() {
         Build(0, {"2", "-3"});
         Build(3, {"2"});
@@ -392,7 +401,8 @@ class StudyDialogTest : public WindowFixture {
         QCOMPARE(List()->currentIndex().row(), 0);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
-        QCOMPARE(menu->actions(), QList<QAction*>{StudyAction()});
+        QCOMPARE(menu->actions(),
+                 (QList<QAction*>{StudyAction(), Control<QAction>("ValueTableAction")}));
         menu->actions().front()->trigger();
         menu->close();
         QCOMPARE(Formula(), QStringLiteral("y=2x-3"));

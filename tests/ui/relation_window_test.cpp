@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Relations on the window: typed in the "y =" line, refused with the reading's message, shown in
+// the list with their answer, solved by "Решение…" with the working copied, and followed through
+// a change of the relation in place.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "tests/ui/find_control.h"
+#include "tests/ui/window_fixture.h"
+#include "ui/main_window.h"
+#include "ui/solution_dialog.h"
+
+class RelationWindowTest : public WindowFixture {
+    Q_OBJECT
+
+  private:
+    QListView* List() const { return Control<QListView>("CurveList"); }
+    QAction* SolutionAction() const { return Control<QAction>("SolutionAction"); }
+    void Type(const QString& text) {
+        SetText("SchoolField", text);
+        Click("SchoolBuildButton");
+    }
+    void SelectRow(int row) { List()->setCurrentIndex(List()->model()->index(row, 0)); }
+    QString Row(int row) const { return List()->model()->index(row, 0).data().toString(); }
+    SolutionDialog* Dialog() const { return form_->findChild<SolutionDialog*>(); }
+    QString Working() const {
+        return FindControl<QPlainTextEdit>(Dialog(), "SolutionWorking")->toPlainText();
+    }
+
+  private slots:
+    void init() { OpenWindow(); }
+    void cleanup() { CloseWindow(); }
+
+    // A text with a relation sign is a relation, shown with its answer; one without stays a
+    // function.
+    void theLineTakesRelations_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Family>("family");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("inequality")
+            << "x^2 - 4 > 0" << Family::Relation << "x² − 4 > 0:   x ∈ (-∞; -2) ∪ (2; +∞)";
+        QTest::newRow("equation") << "x^2 = x + 2" << Family::Relation
+                                  << "x² = x + 2:   x = -1; x = 2";
+        QTest::newRow("domain") << "ln x < 1" << Family::Relation << "ln x < 1:   x ∈ (0; ≈ 2.718)";
+        QTest::newRow("region") << "y <= 2x + 1" << Family::Relation
+                                << "y ≤ 2x + 1:   точки плоскости ниже графика y = 2x + 1, "
+                                   "граница входит";
+        QTest::newRow("function") << "x^2 - 4" << Family::Function << "y = x² − 4";
+    }
+    void theLineTakesRelations() {
+        QFETCH(QString, typed);
+        QFETCH(Family, family);
+        QFETCH(QString, row);
+        Type(typed);
+        const auto& curves = form_->PlotState().curves;
+        QCOMPARE(curves.size(), std::size_t(1));
+        QCOMPARE(curves[0].source.family, family);
+        QCOMPARE(Row(0), row);
+        QVERIFY(dialogs_->errors.empty());
+    }
+
+    // Nothing is built; the message says why, below the line.
+    void refusesWhatCannotBeRead_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("two signs") << "1 < x < 3"
+                                   << "В записи должен быть один знак отношения, а их 2";
+        QTest::newRow("no side") << "x^2 >"
+                                 << "У знака > нет левой или правой части";
+        QTest::newRow("unknown name") << "sinn x > 0"
+                                      << "Неизвестное имя «sinn»";
+    }
+    void refusesWhatCannotBeRead() {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        Type(typed);
+        QVERIFY(form_->PlotState().curves.empty());
+        QCOMPARE(Control<QLabel>("SchoolNote")->text(), message);
+    }
+
+    void solvesTheSelectedRelation() {
+        QVERIFY(!SolutionAction()->isEnabled());
+        Type("x^2 - 4");
+        SelectRow(0);
+        QVERIFY(!SolutionAction()->isEnabled());  // a function has nothing to solve
+        Type("(x - 1)/(x + 2) >= 0");
+        SelectRow(1);
+        QVERIFY(SolutionAction()->isEnabled());
+        SolutionAction()->trigger();
+        QVERIFY(Dialog() && Dialog()->isVisible());
+        const QString working =
+            "(x − 1)/(x + 2) ≥ 0\n"
+            "f(x) ≥ 0, где f(x) = (x − 1)/(x + 2)\n"
+            "Область определения: x ∈ (-∞; -2) ∪ (-2; +∞)\n"
+            "Нули f(x): x = 1\n"
+            "f(x) не определена при: x = -2\n"
+            "Знаки f(x): + ○ -2 − ● 1 +\n"
+            "Ответ: x ∈ (-∞; -2) ∪ [1; +∞)";
+        QCOMPARE(Working(), working);
+        QTest::mouseClick(FindControl<QAbstractButton>(Dialog(), "SolutionCopy"), Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(), working);
+        // Another relation selected is solved in its place.
+        Type("x > 1");
+        SelectRow(2);
+        QVERIFY(Working().endsWith("Ответ: x ∈ (1; +∞)"));
+        QVERIFY(dialogs_->messages.empty());
+    }
+};
+
+QTEST_MAIN(RelationWindowTest)
+#include "relation_window_test.moc"

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+
+class DecimalSeparatorSource;
+class Dialogs;
+class PlotDocument;
+class QAction;
+class QListView;
+class QWidget;
+class SolutionDialog;
+
+// "График" → "Решение…" (and the list's menu on a relation's row): the method of intervals for
+// the selected equation or inequality, in a dialog that follows the selection and the list's
+// changes, a slider's among them.
+class SolutionCommands final : public QObject {
+    Q_OBJECT
+
+  public:
+    SolutionCommands(const PlotDocument& document, const DecimalSeparatorSource& separator,
+                     Dialogs& dialogs, QListView* list, QAction* action, QWidget* window);
+
+    void Open();
+    SolutionDialog* Dialog() const { return dialog_; }
+
+  private:
+    void ShowSelected();
+
+    const PlotDocument& document_;
+    char separator_;
+    Dialogs& dialogs_;
+    QListView* list_;
+    QAction* action_;
+    QWidget* window_;
+    SolutionDialog* dialog_ = nullptr;
+};

@@ -1030,6 +1030,20 @@ std::optional<StudyNumber> TendsTo(const Function& f, double end, double side) {
 // The values over each interval of the domain, from its ends, its extrema and its limits.
 std::optional<std::vector<IntervalValue>> RangeOf(const Function& f, const Domain& d,
                                                   const ExactExtrema& e, const Sides& sides) {
+    if (d.exact && d.periodic && sides.exact && !sides.asymptotes.empty()) {
+        // Between two poles of a family, from one infinity to the other, as tg x: all of ℝ.
+        const Exact& pole = std::get<ExactForm>(d.excluded.front()).form;
+        const double x = ExactNumber(pole, 0, 0);
+        const double h = 1e-9 * std::max(1.0, std::fabs(x));
+        const std::optional<double> left = f.At(x - h);
+        const std::optional<double> right = f.At(x + h);
+        if (e.exact && e.extrema.empty() && left && right && RunsOff(f, x, -1) &&
+            RunsOff(f, x, 1) && (*left > 0) != (*right > 0)) {
+            return std::vector<IntervalValue>{
+                {RoundedEnd{-kInfinity}, RoundedEnd{kInfinity}, false, false}};
+        }
+        return std::nullopt;
+    }
     const bool periodic_extrema =
         std::any_of(e.extrema.begin(), e.extrema.end(),
                     [](const auto& x) { return std::holds_alternative<PiFamily>(x.x); });

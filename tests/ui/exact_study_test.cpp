@@ -245,7 +245,8 @@ class ExactStudyTest : public QObject {
         const Lines family_lines = StudyLines(own);
         CasClient worker(QStringLiteral(KRIVELLA_CAS_PATH));
         const Lines typed = ExactLines(worker, SchoolCurve(text.toStdString(), kPlain));
-        for (const char* label : {"Чётность", "Периодичность", "Нули", "Экстремумы"}) {
+        for (const char* label : {"Чётность", "Периодичность", "Нули", "Знакопостоянство",
+                                  "Монотонность", "Экстремумы"}) {
             QCOMPARE(QString::fromStdString(typed.at(label)),
                      QString::fromStdString(family_lines.at(label)));
         }

@@ -12,6 +12,7 @@
 
 #include "app/study_printout.h"
 #include "files/graphs_file.h"
+#include "plot/curve_kinds.h"
 #include "ui/dialogs.h"
 
 namespace {
@@ -25,6 +26,10 @@ std::vector<Curve> ThousandCurves() {
         curve.source.family = Family(i % (kFamilyCount + 1));
         for (int c = 0; c < CoefficientCount(curve.source.family); ++c) {
             curve.source.coefficients[std::size_t(c)] = double(int(i % 19) - 9) / 4 + c;
+        }
+        // A logarithm's k above 0, as a file must have it.
+        if (KindOf(curve.source.family).positive_first) {
+            curve.source.coefficients[0] = double(i % 19 + 1) / 4;
         }
         if (curve.source.family == Family::Expression) {
             curve.source.expression = "(x^2-1)/(x-" + std::to_string(i % 5 + 1) + ")+@(x+5)*" +

@@ -181,7 +181,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     CurveSource source;
-    source.family = Family::Expression;
+    // A school function, so the curve keeps the tree given (read in doubles, as its are) and
+    // does not read "f" again.
+    source.family = Family::Function;
     source.expression = "f";
     source.parameters = {2, -1, 0.5, 3};
     source.read.tree = std::make_shared<const FunctionTree>(TreeOf(data, size));

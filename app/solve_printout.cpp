@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -46,7 +47,16 @@ std::optional<std::vector<Listed>> RelationsOf(const QString& file, Dialogs& dia
         }
         return listed;
     }
-    for (const QString& line : QString::fromUtf8(contents).split('\n')) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(contents);
+    // Not read with its bad bytes replaced: each line's message would repeat them.
+    if (utf8.hasError()) {
+        dialogs.ShowError(QStringLiteral("Файл «%1»: это не текст в кодировке UTF-8.")
+                              .arg(QFileInfo(file).fileName())
+                              .toStdString());
+        return std::nullopt;
+    }
+    for (const QString& line : text.split('\n')) {
         if (const QString text = line.trimmed(); !text.isEmpty()) {
             Curve curve;
             curve.source.family = Family::Relation;

@@ -30,6 +30,7 @@ constexpr std::size_t kMostNodes = 12;
 // One worker, started again whenever it dies or overruns.
 class Worker {
   public:
+    explicit Worker(const std::string* asked) : asked_(asked) {}
     ~Worker() { Stop(); }
 
     // The answer's text, or nothing when the worker overran or died.
@@ -88,13 +89,20 @@ class Worker {
     void Stop() {
         if (pid_ > 0) {
             kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
+            int status = 0;
+            waitpid(pid_, &status, 0);
+            // Giac's own crash is the worker's, which the program survives; still worth a look.
+            if (WIFSIGNALED(status) && WTERMSIG(status) != SIGKILL) {
+                std::fprintf(stderr, "the worker died of signal %d on:\n%s", WTERMSIG(status),
+                             asked_->c_str());
+            }
             close(to_);
             close(from_);
         }
         pid_ = -1;
     }
 
+    const std::string* asked_;
     pid_t pid_ = -1;
     int to_ = -1;
     int from_ = -1;
@@ -180,12 +188,14 @@ void Check(bool holds, const char* what) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Worker worker;
+    static Worker worker(&asked);
     if (size < 3) {
         return 0;
     }
     CurveSource source;
-    source.family = Family::Expression;
+    // A school function, so the curve keeps the tree given (read in doubles, as its are) and
+    // does not read "f" again.
+    source.family = Family::Function;
     source.expression = "f";
     source.parameters = {2, -1, 0.5, 3};
     source.read.tree = std::make_shared<const FunctionTree>(TreeOf(data, size));

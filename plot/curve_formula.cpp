@@ -19,8 +19,9 @@ bool IsNumber(const Node& node, double value) {
 }
 
 // The school function's tree with its parameters' values in place of their letters, as a pupil
-// writes it: a factor or a power of 1 left out, one of −1 a sign, a term of 0 dropped. Each node
-// refers to nodes before it, so one is rewritten from those already rewritten.
+// writes it: a factor or a power of 1 left out, one of −1 a sign, a term of 0 (or with a factor
+// of 0) dropped. Each node refers to nodes before it, so one is rewritten from those already
+// rewritten.
 FunctionTree WithValues(const FunctionTree& tree, const ParameterValues& values) {
     FunctionTree written = tree;
     std::vector<Node>& nodes = written.nodes;
@@ -42,7 +43,9 @@ FunctionTree WithValues(const FunctionTree& tree, const ParameterValues& values)
         };
         switch (node.kind == NodeKind::Power ? '^' : node.symbol) {
             case '*':
-                node = IsNumber(first, 1)    ? second
+                node = IsNumber(first, 0)    ? first
+                       : IsNumber(second, 0) ? second
+                       : IsNumber(first, 1)  ? second
                        : IsNumber(second, 1) ? first
                        : IsNumber(first, -1) ? signed_second()
                                              : node;

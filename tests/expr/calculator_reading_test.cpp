@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,10 @@ struct KindCase {
     NodeKind last;
 };
 
+void PrintTo(const KindCase& c, std::ostream* out) {
+    *out << c.text;
+}
+
 class ReadingKind : public ::testing::TestWithParam<KindCase> {};
 
 // What a text reads to as a whole: a number, the value of its last operation, a fault, or the
@@ -150,6 +155,11 @@ struct EverywhereCase {
     const char* text;
     bool everywhere;
 };
+
+// By its text: the struct's padding, which the default printer shows, is never set.
+void PrintTo(const EverywhereCase& c, std::ostream* out) {
+    *out << c.text;
+}
 
 class ReadingFailsEverywhere : public ::testing::TestWithParam<EverywhereCase> {};
 

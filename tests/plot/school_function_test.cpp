@@ -175,7 +175,11 @@ INSTANTIATE_TEST_SUITE_P(
                     // A factor or a power of 1 left out, one of −1 a sign, a term of 0 dropped.
                     FormulaCase{"a(x-b)^k+c", kDefaultParameterValues, "y = x"},
                     FormulaCase{"a sin(x) - c + b/k", {-1, 0, 0, 1}, "y = −sin x"},
-                    FormulaCase{"c - a x", {1, 0, 0, 1}, "y = −x"}));
+                    FormulaCase{"c - a x", {1, 0, 0, 1}, "y = −x"},
+                    // A term whose factor is 0 is a term of 0.
+                    FormulaCase{"a*x^2+b*x+c", kDefaultParameterValues, "y = x²"},
+                    FormulaCase{"a x^2 - b x + c", {2, 0, 3, 1}, "y = 2x² + 3"},
+                    FormulaCase{"x b + 1", {1, 0, 0, 1}, "y = 1"}));
 
 // Its knobs are the parameters its reading uses: "abs" and "cbrt" hold no a, b or c.
 TEST(SchoolCurveKnobs, AreTheParametersItUses) {

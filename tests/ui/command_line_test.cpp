@@ -115,8 +115,12 @@ const Input kInputs[] = {
     {kWrittenOut, OneCurve(kWrittenOutCurve)},
     {QStringLiteral("неравенства.txt"), "x^2-4 > 0\n\n(x-1)/(x+2) >= 0\nx^2 = 2\n"},
     {QStringLiteral("ошибка.txt"), "x > 1\nx^2 - 4\nx < 1\n"},
+<<<<<<< HEAD
     {QStringLiteral("модуль.krivella"),
      OneCurve("{\"family\": \"relation\", \"text\": \"|x - 1| <= 2\", \"colour\": \"#0000ff\"}")},
+=======
+    {QStringLiteral("не-utf8.txt"), "x > 1\n\xff\xfe > 0\n"},
+>>>>>>> wt-qa
     {QStringLiteral("отношения.krivella"),
      OneCurve("{\"family\": \"line\", \"k\": 1, \"b\": 0, \"colour\": \"#ff0000\"},\n  "
               "{\"family\": \"relation\", \"text\": \"a*x <= 3\", \"parameters\": {\"a\": -2}, "
@@ -405,6 +409,10 @@ const Run kRuns[] = {
      .arguments = {"--solve", "плохой.krivella"},
      .exit_code = 1,
      .err = "Файл «плохой.krivella»: это не JSON (ошибка в знаке 49).\n"},
+    {.name = "solve a text that is not UTF-8",
+     .arguments = {"--solve", "не-utf8.txt"},
+     .exit_code = 1,
+     .err = "Файл «не-utf8.txt»: это не текст в кодировке UTF-8.\n"},
     {.name = "solve a missing file",
      .arguments = {"--solve", "нет.txt"},
      .exit_code = 1,

@@ -115,12 +115,9 @@ const Input kInputs[] = {
     {kWrittenOut, OneCurve(kWrittenOutCurve)},
     {QStringLiteral("неравенства.txt"), "x^2-4 > 0\n\n(x-1)/(x+2) >= 0\nx^2 = 2\n"},
     {QStringLiteral("ошибка.txt"), "x > 1\nx^2 - 4\nx < 1\n"},
-<<<<<<< HEAD
     {QStringLiteral("модуль.krivella"),
      OneCurve("{\"family\": \"relation\", \"text\": \"|x - 1| <= 2\", \"colour\": \"#0000ff\"}")},
-=======
     {QStringLiteral("не-utf8.txt"), "x > 1\n\xff\xfe > 0\n"},
->>>>>>> wt-qa
     {QStringLiteral("отношения.krivella"),
      OneCurve("{\"family\": \"line\", \"k\": 1, \"b\": 0, \"colour\": \"#ff0000\"},\n  "
               "{\"family\": \"relation\", \"text\": \"a*x <= 3\", \"parameters\": {\"a\": -2}, "

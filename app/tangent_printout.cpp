@@ -25,9 +25,10 @@ int PrintTangent(const QString& graphs_file, int row, const std::string& point, 
         return 1;
     }
     const auto exact = ReadPointText(point, separator);
-    double x0 = 0;
+    // A text whose value cannot be found, √(-1) or 1/0, is no point: not x₀ = 0.
+    double x0 = NAN;
     try {
-        x0 = exact ? double(TermValue(**exact, 0, {})) : 0;
+        x0 = exact ? double(TermValue(**exact, 0, {})) : NAN;
     } catch (const ProgramError&) {
     }
     if (!exact || !std::isfinite(x0)) {

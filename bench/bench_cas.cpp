@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The exact study of typed functions through the algebra worker built here. The targets: the
 // first exact study, the worker's start included, within 1 s; a warm study of a function of 20
-// operations within 300 ms; `krivella --study` of a file of 40 typed functions within 10 s; the
+// operations within 300 ms; `krivella --study` of a file of 40 school functions within 10 s; the
 // window's thread never held more than 16 ms by one event meanwhile.
 #include <benchmark/benchmark.h>
 
@@ -72,22 +72,26 @@ void BM_WarmStudy(benchmark::State& state) {
 }
 BENCHMARK(BM_WarmStudy)->Unit(benchmark::kMillisecond);
 
-// Forty functions a pupil types in the calculator's notation.
+// Forty school functions as a pupil types them on the school line.
 std::vector<Curve> FortyFunctions() {
     const char* texts[] = {
-        "x^2-2*x-1",     "(x^2-1)/(x-2)", "x^3-3*x",         "(x+3)^0.5",   "1/x",
-        "x/(x^2+1)",     "x+1/x",         "(x-1)/(x+1)",     "x^4-2*x^2",   "(4-x^2)^0.5",
-        "1/(x^2-4)",     "(x^2-4)^0.5",   "x^2-4*x+3",       "2*x-3",       "-0.5*(x-2)^2+3",
-        "(2*x+1)/(x-3)", "x^2/(x-1)",     "(x^2-4)/(x^2-1)", "x^3",         "(x-1)^2*(x+2)",
-        "1/(x^2+1)",     "x^0.5+1",       "3*x^2-12",        "x^3-x",       "(x^2+1)/x",
-        "2/(x+1)",       "x^2+2*x+1",     "(x-2)/(x^2-9)",   "x^4-5*x^2+4", "(x^2-x-2)/(x+3)",
-        "0.5*x^2-6",     "x^2-5",         "(3-x)^0.5",       "x*(x-3)^2",   "1/(x-1)^2",
-        "(x^2+3)/(x-1)", "x^3-6*x^2+9*x", "(x+1)/(x^2+x+1)", "4-x^2",       "x^5-5*x",
+        "x^2-2x-1",     "(x^2-1)/(x-2)", "x^3-3x",       "√(x+3)",        "|x-2|",
+        "√(x^2-4)",     "1/x",           "1/(x^2-4)",    "x/(x^2+1)",     "x+1/x",
+        "(x-1)/(x+1)",  "x^4-2x^2",      "√(4-x^2)",     "ln x",          "ln(x^2-1)",
+        "e^x-3",        "x e^x",         "ln x/x",       "2^x",           "lg(x-1)",
+        "log_2 x",      "arcsin x",      "arccos x",     "tg x",          "ctg x",
+        "sin x",        "cos 2x",        "sin x - 0.5",  "sin x + cos x", "3sin(2x-1)",
+        "|x^2-4|",      "|x|-1",         "(2x+1)/(x-3)", "x^2/(x-1)",     "(x^2-4)/(x^2-1)",
+        "(x-1)^2(x+2)", "e^(-x^2)",      "x ln x",       "x-ln x",        "√x+1",
     };
     std::vector<Curve> curves;
     for (const char* text : texts) {
-        curves.push_back(Typed(text));
-        curves.back().style.colour = 0xFF0000FFu;
+        Curve curve;
+        curve.source.family = Family::Function;
+        curve.source.expression = text;
+        ReadCurveText(curve.source);
+        curve.style.colour = 0xFF0000FFu;
+        curves.push_back(curve);
     }
     return curves;
 }

@@ -265,8 +265,9 @@ TermPtr SimplifySum(const std::vector<TermPtr>& operands) {
     std::vector<std::pair<mpq_class, TermPtr>> like;
     for (const TermPtr& term : flat) {
         auto [coefficient, rest] = CoefficientAndRest(term);
-        const auto same = std::find_if(like.begin(), like.end(),
-                                       [&](const auto& entry) { return Same(entry.second, rest); });
+        const auto same = std::find_if(like.begin(), like.end(), [&rest = rest](const auto& entry) {
+            return Same(entry.second, rest);
+        });
         if (same != like.end()) {
             same->first += coefficient;
         } else {
@@ -323,9 +324,9 @@ TermPtr SimplifyProduct(const std::vector<TermPtr>& operands) {
             coefficient *= *number;
         } else {
             auto [base, exponent] = BaseAndExponent(factor);
-            const auto same = std::find_if(powers.begin(), powers.end(), [&](const auto& entry) {
-                return Same(entry.first, base);
-            });
+            const auto same =
+                std::find_if(powers.begin(), powers.end(),
+                             [&base = base](const auto& entry) { return Same(entry.first, base); });
             if (same != powers.end()) {
                 same->second = Plus(same->second, exponent);
             } else {

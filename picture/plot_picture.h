@@ -55,9 +55,9 @@ struct OverlayDot {
 struct PictureOverlays {
     bool grid = false;
     bool ticks = false;  // the axes' ticks, numbers and names
-    std::vector<OverlayDot> dots;
+    std::vector<OverlayDot> dots{};
     // The relations' shading under the curves, their bands, borders and roots over them.
-    std::vector<RelationMarks> relations;
+    std::vector<RelationMarks> relations{};
     // The curves' and the axes' width in the plot's pixels at 100 %. 1 is the finest line at
     // every scale, one device pixel of a PNG; a wider one is that many pixels at 100 % and N·s in
     // a PNG at scale s, for paper. A PNG takes it whole, from 1 to kMostLineWidth.

@@ -67,7 +67,7 @@ struct CurveSource {
     // other curve. The source's formula as the list writes it, for "y = (x² − 2x − 1)′ = …".
     std::uint32_t derivative_of = 0;
     int derivative_order = 0;
-    std::string source_formula;
+    std::string source_formula{};
 
     friend bool operator==(const CurveSource&, const CurveSource&) = default;
 };

@@ -82,7 +82,7 @@ struct ExactSolutions {
     bool found = false;
     std::vector<ExactLine> values;
     // For a boundary's solutions, f there where it is a real value; as many as the values.
-    std::vector<std::optional<ExactLine>> function_values;
+    std::vector<std::optional<ExactLine>> function_values{};
 };
 
 struct ExactAnswer {

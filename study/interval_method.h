@@ -14,9 +14,9 @@ struct IntervalMethod {
     RelationText relation;
     // "x^2 - (x + 2)".
     std::string difference;
-    DifferenceSigns signs;
-    SolutionSet domain;
-    SolutionSet answer;
+    DifferenceSigns signs{};
+    SolutionSet domain{};
+    SolutionSet answer{};
 };
 
 IntervalMethod SolveByIntervals(const Relation& relation, const ParameterValues& parameters);

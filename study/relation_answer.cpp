@@ -17,7 +17,13 @@ FunctionTree ReadSide(const std::string& side) {
 std::string RelationAnswer(const Curve& curve, char separator) {
     try {
         const Relation relation = ReadRelation(curve.source.expression, ReadSide);
-        return AnswerText(SolveByIntervals(relation, curve.source.parameters), separator);
+        IntervalMethod method = SolveByIntervals(relation, curve.source.parameters);
+        // A region is said of the graph the list shows beside it, the parameters' values in.
+        if (const std::optional<RelationText> shown = CutRelation(CurveFormula(curve, separator));
+            method.relation.in_y && shown && shown->in_y) {
+            method.relation = *shown;
+        }
+        return AnswerText(method, separator);
     } catch (const std::invalid_argument&) {
         return {};
     }

@@ -1030,6 +1030,20 @@ std::optional<StudyNumber> TendsTo(const Function& f, double end, double side) {
 // The values over each interval of the domain, from its ends, its extrema and its limits.
 std::optional<std::vector<IntervalValue>> RangeOf(const Function& f, const Domain& d,
                                                   const ExactExtrema& e, const Sides& sides) {
+    if (d.exact && d.periodic && sides.exact && !sides.asymptotes.empty()) {
+        // Between two poles of a family, from one infinity to the other, as tg x: all of ℝ.
+        const Exact& pole = std::get<ExactForm>(d.excluded.front()).form;
+        const double x = ExactNumber(pole, 0, 0);
+        const double h = 1e-9 * std::max(1.0, std::fabs(x));
+        const std::optional<double> left = f.At(x - h);
+        const std::optional<double> right = f.At(x + h);
+        if (e.exact && e.extrema.empty() && left && right && RunsOff(f, x, -1) &&
+            RunsOff(f, x, 1) && (*left > 0) != (*right > 0)) {
+            return std::vector<IntervalValue>{
+                {RoundedEnd{-kInfinity}, RoundedEnd{kInfinity}, false, false}};
+        }
+        return std::nullopt;
+    }
     const bool periodic_extrema =
         std::any_of(e.extrema.begin(), e.extrema.end(),
                     [](const auto& x) { return std::holds_alternative<PiFamily>(x.x); });
@@ -1265,6 +1279,140 @@ bool DerivativeHolds(const Function& f, const Domain& d, const Exact& derivative
     return checked >= 5;
 }
 
+// A cut of one period: a member of a family of zeros, extrema or poles, as a multiple of π.
+struct PeriodCut {
+    mpq_class at;
+    bool pole;
+};
+
+// The pieces of one period between the members of the families: from the least member within
+// [-T/2; T/2) on, each to the next, the last to the first one period on. Nothing where a family's
+// step does not divide the period.
+std::optional<std::vector<std::pair<PeriodCut, PeriodCut>>> PeriodPieces(
+    const std::vector<std::pair<PiFamily, bool>>& families, const mpq_class& period) {
+    std::vector<PeriodCut> cuts;
+    const mpq_class low = -period / 2;
+    for (const auto& [family, pole] : families) {
+        const mpq_class count = period / family.step;
+        if (count.get_den() != 1 || count > 64) {
+            return std::nullopt;
+        }
+        mpq_class m = family.phase;
+        while (m >= low) {
+            m -= family.step;
+        }
+        while (m < low) {
+            m += family.step;
+        }
+        for (; m < low + period; m += family.step) {
+            cuts.push_back({m, pole});
+        }
+    }
+    std::sort(cuts.begin(), cuts.end(), [](const auto& a, const auto& b) { return a.at < b.at; });
+    cuts.erase(std::unique(cuts.begin(), cuts.end(),
+                           [](const auto& a, const auto& b) { return a.at == b.at; }),
+               cuts.end());
+    if (cuts.empty()) {
+        return std::nullopt;
+    }
+    std::vector<std::pair<PeriodCut, PeriodCut>> pieces;
+    for (std::size_t i = 0; i < cuts.size(); ++i) {
+        PeriodCut next = i + 1 < cuts.size() ? cuts[i + 1] : cuts.front();
+        if (i + 1 == cuts.size()) {
+            next.at += period;
+        }
+        pieces.push_back({cuts[i], next});
+    }
+    return pieces;
+}
+
+// f at points of (a; b)·π, a fraction t of the way each.
+std::vector<std::optional<double>> ValuesWithin(const Function& f, const mpq_class& a,
+                                                const mpq_class& b) {
+    std::vector<std::optional<double>> values;
+    for (double t : {0.02, 0.2, 0.4, 0.6, 0.8, 0.98}) {
+        const mpq_class width = b - a;
+        values.push_back(f.At((a.get_d() + width.get_d() * t) * std::numbers::pi));
+    }
+    return values;
+}
+
+// The sign and the trend over one period, repeating for every integer n, where zeros, extrema
+// and poles are families of multiples of π.
+bool PeriodicSignAndTrend(const Function& f, const std::vector<StudyNumber>& zeros,
+                          const std::vector<ExtremumValue>& extrema,
+                          const std::vector<StudyNumber>& poles, const mpq_class& period,
+                          StudyValues& v) {
+    std::vector<std::pair<PiFamily, bool>> sign_cuts;
+    std::vector<std::pair<PiFamily, bool>> trend_cuts;
+    for (const StudyNumber& pole : poles) {
+        const PiFamily* family = std::get_if<PiFamily>(&pole);
+        if (family == nullptr) {
+            return false;
+        }
+        sign_cuts.push_back({*family, true});
+        trend_cuts.push_back({*family, true});
+    }
+    for (const StudyNumber& zero : zeros) {
+        const PiFamily* family = std::get_if<PiFamily>(&zero);
+        if (family == nullptr) {
+            return false;
+        }
+        sign_cuts.push_back({*family, false});
+    }
+    for (const ExtremumValue& e : extrema) {
+        const PiFamily* family = std::get_if<PiFamily>(&e.x);
+        if (family == nullptr) {
+            return false;
+        }
+        trend_cuts.push_back({*family, false});
+    }
+    const auto sign_pieces = PeriodPieces(sign_cuts, period);
+    const auto trend_pieces = PeriodPieces(trend_cuts, period);
+    if (!sign_pieces || !trend_pieces) {
+        return false;
+    }
+    const auto family_at = [&period](const mpq_class& at) { return PiFamily{at, period}; };
+    std::vector<IntervalValue> positive, negative;
+    for (const auto& [a, b] : *sign_pieces) {
+        int sign = 0;
+        for (const std::optional<double>& y : ValuesWithin(f, a.at, b.at)) {
+            const int s = !y || *y == 0 ? 0 : *y > 0 ? 1 : -1;
+            if (s == 0 || (sign != 0 && s != sign)) {
+                return false;
+            }
+            sign = s;
+        }
+        (sign > 0 ? positive : negative)
+            .push_back({family_at(a.at), family_at(b.at), false, false});
+    }
+    std::vector<TrendValue> trends;
+    for (const auto& [a, b] : *trend_pieces) {
+        const std::vector<std::optional<double>> values = ValuesWithin(f, a.at, b.at);
+        int rises = 0;
+        int falls = 0;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (!values[i]) {
+                return false;
+            }
+            if (i > 0) {
+                rises += *values[i] > *values[i - 1];
+                falls += *values[i] < *values[i - 1];
+            }
+        }
+        if ((rises > 0) == (falls > 0)) {
+            return false;
+        }
+        trends.push_back({{family_at(a.at), family_at(b.at), !a.pole, !b.pole},
+                          rises > 0 ? Trend::Increasing : Trend::Decreasing});
+    }
+    v.positive = positive;
+    v.negative = negative;
+    v.trends = trends;
+    v.every_integer = true;
+    return true;
+}
+
 }  // namespace
 
 std::optional<ExactRequest> TypedStudyRequest(const CurveSource& source) {
@@ -1386,6 +1534,20 @@ StudyValues ExactTypedValues(const CurveSource& source, StudyValues v, const Exa
             v.negative = negative;
         }
     }
+    // A periodic function's, over one period for every integer n.
+    bool periodic_exact = false;
+    if (!sign_exact && d.exact && z.exact && z.every_integer && e.exact && !v.any_period) {
+        const Period period = PeriodOf(f);
+        std::vector<StudyNumber> poles;
+        for (const StudyNumber& x : d.excluded) {
+            poles.push_back(FamilyNumber(x));
+        }
+        if (period.period && std::holds_alternative<PiMultiple>(*period.period)) {
+            periodic_exact = PeriodicSignAndTrend(f, z.zeros, e.extrema, poles,
+                                                  std::get<PiMultiple>(*period.period).q, v);
+        }
+        sign_exact = periodic_exact;
+    }
     if (!sign_exact && !v.zero_everywhere) {
         keep_numeric(&Properties::sign);
     }
@@ -1415,7 +1577,7 @@ StudyValues ExactTypedValues(const CurveSource& source, StudyValues v, const Exa
             v.trends = trends;
         }
     }
-    if (!trend_exact && !v.any_period) {
+    if (!trend_exact && !v.any_period && !periodic_exact) {
         keep_numeric(&Properties::monotonicity);
     }
 

@@ -110,9 +110,9 @@ const HandStudy kHandStudies[] = {
     {"log_2(x)", kPlain, "x ∈ (0; +∞)", kAllY, kNeither, kNo, "x = 1", kNo, "x = 0"},
     {"arcsin(x)", kPlain, "x ∈ [-1; 1]", "y ∈ [-π/2; π/2]", kOdd, kNo, "x = 0", kNo, kNo},
     {"arccos(x)", kPlain, "x ∈ [-1; 1]", "y ∈ [0; π]", kNeither, kNo, "x = 1", kNo, kNo},
-    {"tg(x)", kPlain, "x ≠ π/2 + πn, n ∈ ℤ", nullptr, kOdd, "T = π", "x = πn, n ∈ ℤ", kNo,
+    {"tg(x)", kPlain, "x ≠ π/2 + πn, n ∈ ℤ", kAllY, kOdd, "T = π", "x = πn, n ∈ ℤ", kNo,
      "x = π/2 + πn, n ∈ ℤ"},
-    {"ctg(x)", kPlain, "x ≠ πn, n ∈ ℤ", nullptr, kOdd, "T = π", "x = π/2 + πn, n ∈ ℤ", kNo,
+    {"ctg(x)", kPlain, "x ≠ πn, n ∈ ℤ", kAllY, kOdd, "T = π", "x = π/2 + πn, n ∈ ℤ", kNo,
      "x = πn, n ∈ ℤ"},
     {"sin(x)", kPlain, kR, "y ∈ [-1; 1]", kOdd, "T = 2π", "x = πn, n ∈ ℤ",
      "максимум y = 1 при x = π/2 + 2πn; минимум y = -1 при x = -π/2 + 2πn", kNo},
@@ -245,7 +245,8 @@ class ExactStudyTest : public QObject {
         const Lines family_lines = StudyLines(own);
         CasClient worker(QStringLiteral(KRIVELLA_CAS_PATH));
         const Lines typed = ExactLines(worker, SchoolCurve(text.toStdString(), kPlain));
-        for (const char* label : {"Чётность", "Периодичность", "Нули", "Экстремумы"}) {
+        for (const char* label : {"Чётность", "Периодичность", "Нули", "Знакопостоянство",
+                                  "Монотонность", "Экстремумы"}) {
             QCOMPARE(QString::fromStdString(typed.at(label)),
                      QString::fromStdString(family_lines.at(label)));
         }

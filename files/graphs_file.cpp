@@ -19,6 +19,7 @@
 #include "expr/relation_text.h"
 #include "expr/school_reading.h"
 #include "plot/curve_function.h"
+#include "plot/derivative_rows.h"
 #include "plot/curve_kinds.h"
 #include "plot/families.h"
 
@@ -400,6 +401,8 @@ GraphsReading ParseGraphs(const QByteArray& contents) {
                     .arg(of));
         }
     }
+    // Drawn, studied and exported in step with their sources, as the window has them.
+    FollowSources(reading.curves);
     return reading;
 }
 

@@ -194,6 +194,28 @@ std::string CurveSentence(const Curve& curve, char separator) {
     return SentenceOf(curve, StudyCurve(curve, separator));
 }
 
+namespace {
+
+// A derivative row is named by its source's place in the list: "Производная графика 2: y = …".
+std::string Spoken(const std::vector<Curve>& curves, const Curve& curve,
+                   const std::string& sentence) {
+    if (curve.source.derivative_of == 0) {
+        return sentence;
+    }
+    const auto source = std::find_if(curves.begin(), curves.end(), [&](const Curve& other) {
+        return other.source.id == curve.source.derivative_of;
+    });
+    const std::string name = KindOf(curve.source.family).spoken_name;
+    if (source == curves.end() || sentence.rfind(name + " ", 0) != 0) {
+        return sentence;
+    }
+    return (curve.source.derivative_order == 2 ? "Вторая производная графика "
+                                               : "Производная графика ") +
+           std::to_string(source - curves.begin() + 1) + ": " + sentence.substr(name.size() + 1);
+}
+
+}  // namespace
+
 std::string PlotDescriber::Describe(const std::vector<Curve>& curves, char separator) {
     // A slider makes a new curve at every step; the old sentences go now and then.
     constexpr std::size_t kMostKept = 10'000;
@@ -228,7 +250,7 @@ std::string PlotDescriber::Describe(const std::vector<Curve>& curves, char separ
             const std::string sentence = SentenceOf(curve, WriteStudy(studied->second, separator));
             found = sentences_.emplace(std::move(key), sentence).first;
         }
-        description += (described++ > 0 ? " " : "") + found->second;
+        description += (described++ > 0 ? " " : "") + Spoken(curves, curve, found->second);
     }
     if (others > 0) {
         description += " И ещё графиков: " + std::to_string(others) + ".";

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "plot/derivative_rows.h"
+#include "study/plot_description.h"
 #include "tests/support/term_builder.h"
 
 namespace {
@@ -90,6 +92,19 @@ TEST(DerivativeStudy, PutsTheLinesInTheSchoolOrder) {
     const std::vector<std::string> tail(labels.end() - 6, labels.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"Производная", "Монотонность", "Экстремумы",
                                               "Выпуклость", "Точки перегиба", "Асимптоты"}));
+}
+
+// A screen reader hears a derivative row by its source's place in the list.
+TEST(DerivativeStudy, IsDescribedByItsSource) {
+    std::vector<Curve> curves = {{Family(Family::Parabola, {1, -2, -1}), {}}};
+    curves.push_back(*MakeDerivativeRow(curves, 0, 1, kWhite));
+    curves.push_back(*MakeDerivativeRow(curves, 0, 2, kWhite));
+    const std::string description = PlotDescriber().Describe(curves, '.');
+    EXPECT_NE(description.find("Производная графика 1: y = (x²-2x-1)′ = 2x − 2"), std::string::npos)
+        << description;
+    EXPECT_NE(description.find("Вторая производная графика 1: y = (x²-2x-1)″ = 2"),
+              std::string::npos)
+        << description;
 }
 
 TEST(DerivativeStudy, WritesNumbersWithTheSeparator) {

@@ -218,6 +218,19 @@ std::optional<Convexity> FamilyConvexity(const Curve& curve, const Study& study)
 }
 
 // f″'s sign sampled on [-10; 10], its changes and the ends of the domain found by bisection.
+// f has a value at x and on either side close by, and they agree as a continuous function's do.
+bool ContinuousAt(const FunctionTree& f, double x, const ParameterValues& parameters) {
+    const double h = 1e-6 * std::max(1.0, std::fabs(x));
+    const auto left = ValueAt(f, x - h, parameters);
+    const auto middle = ValueAt(f, x, parameters);
+    const auto right = ValueAt(f, x + h, parameters);
+    if (!left || !middle || !right) {
+        return false;
+    }
+    const double scale = std::max({1.0, std::fabs(*left), std::fabs(*right)});
+    return std::fabs(*left - *right) <= 1e-3 * scale && std::fabs(*middle - *left) <= 1e-3 * scale;
+}
+
 Convexity NumericConvexity(const FunctionTree& f, const FunctionTree& f2,
                            const ParameterValues& parameters, char separator) {
     const auto second = [&](double x) -> std::optional<double> {
@@ -281,8 +294,14 @@ Convexity NumericConvexity(const FunctionTree& f, const FunctionTree& f2,
             }
             const double root = (a + b) / 2;
             pieces.back().to = root;
-            c.inflections.push_back("x ≈ " + RoundedText(root, separator));
-            pieces.push_back({root, x, false, false, sign});
+            // Where f itself jumps (a pole between two samples, as tg x's at π/2) the point is
+            // outside the domain: no inflection, and both sides end open there.
+            const bool pole = !ContinuousAt(f, root, parameters);
+            pieces.back().to_open = pole;
+            if (!pole) {
+                c.inflections.push_back("x ≈ " + RoundedText(root, separator));
+            }
+            pieces.push_back({root, x, pole, false, sign});
         } else if (pieces.back().sign == 0) {
             pieces.back().sign = sign;
         }

@@ -81,6 +81,17 @@ TEST_P(ConvexityLines, FollowFromTheDerivatives) {
 INSTANTIATE_TEST_SUITE_P(Functions, ConvexityLines, testing::ValuesIn(kConvexities),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// tg x jumps at π/2 + πn between two samples, where f″ changes its sign too: no inflection
+// there, and the pieces end open at the pole.
+TEST(DerivativeStudy, APoleBetweenSamplesIsNoInflection) {
+    const Study study = StudyCurve({SourceOf(Tg(X())), {}}, '.');
+    EXPECT_EQ(LineValue(study, kInflectionLabel),
+              "x ≈ -9.425; x ≈ -6.283; x ≈ -3.142; x ≈ 0; x ≈ 3.142; x ≈ 6.283; x ≈ 9.425");
+    const std::string convexity = LineValue(study, kConvexityLabel);
+    EXPECT_NE(convexity.find("[0; 1.571)"), std::string::npos) << convexity;
+    EXPECT_NE(convexity.find("(-1.571; 0]"), std::string::npos) << convexity;
+}
+
 // The lines stand where school puts them: f′ before the monotonicity, the convexity after the
 // extrema.
 TEST(DerivativeStudy, PutsTheLinesInTheSchoolOrder) {

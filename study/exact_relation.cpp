@@ -27,16 +27,93 @@ bool IsZeroValue(const ExactLine& line) {
     return line.value.kind == ExactKind::Rational && line.value.digits == "0";
 }
 
-std::vector<Candidate> CandidatesOf(const ExactAnswer& answer) {
+// The family with its term in n left out: its member for n = 0. Nothing where n is in it otherwise
+// than as a term of a sum.
+std::optional<Exact> WithoutEveryInteger(const Exact& family) {
+    if (!UsesEveryInteger(family)) {
+        return family;
+    }
+    switch (family.kind) {
+        case ExactKind::Sum: {
+            std::vector<Exact> rest;
+            for (const Exact& term : family.operands) {
+                if (!UsesEveryInteger(term)) {
+                    rest.push_back(term);
+                } else if (term.kind != ExactKind::Product) {
+                    return std::nullopt;
+                }
+            }
+            if (rest.empty()) {
+                return Exact::Number("0");
+            }
+            return rest.size() == 1 ? rest.front() : Exact::Of(ExactKind::Sum, std::move(rest));
+        }
+        case ExactKind::Product:
+        case ExactKind::Negate: {
+            Exact result = family;
+            for (Exact& operand : result.operands) {
+                std::optional<Exact> without = WithoutEveryInteger(operand);
+                if (!without) {
+                    return std::nullopt;
+                }
+                operand = std::move(*without);
+            }
+            return result;
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+// The members of a family x₀ + qπn within [from; to], or none where it is no such family.
+std::vector<ExactLine> Members(const Exact& family, double from, double to) {
+    const std::optional<Exact> start = WithoutEveryInteger(family);
+    const double first = ExactNumber(family, 0, 0);
+    const double step = std::fabs(ExactNumber(family, 0, 1) - first);
+    if (!start || !std::isfinite(first) || !std::isfinite(step) || step == 0 ||
+        std::fabs(ExactNumber(*start) - first) > 1e-12 * std::max(1.0, std::fabs(first))) {
+        return {};
+    }
+    const double q = step / M_PI;
+    const long whole = std::lround(q * 720);
+    if (whole == 0 || std::fabs(q * 720 - double(whole)) > 1e-9) {
+        return {};
+    }
+    const mpq_class size(whole, 720);
+    std::vector<ExactLine> members;
+    const long low = long(std::ceil((from - first) / step - 1e-9));
+    const long high = long(std::floor((to - first) / step + 1e-9));
+    for (long k = low; k <= high && members.size() < 8; ++k) {
+        const double value = first + double(k) * step;
+        if (k == 0) {
+            members.push_back({value, *start});
+            continue;
+        }
+        const mpq_class shift = size * k;
+        const Exact multiple = Exact::Of(
+            ExactKind::Product, {Exact::Number(shift.get_str()), Exact::Of(ExactKind::Pi, {})});
+        members.push_back({value, Exact::Of(ExactKind::Sum, {multiple, *start})});
+    }
+    return members;
+}
+
+// For a periodic h, with the families' members over one period from `from`.
+std::vector<Candidate> CandidatesOf(const ExactAnswer& answer, std::optional<double> from,
+                                    double period) {
     std::vector<Candidate> candidates;
     const auto usable = [](const ExactLine& line) {
         return std::isfinite(line.decimal) && !UsesEveryInteger(line.value) &&
                !UsesArgument(line.value);
     };
+    const ExactLine zero_value{0, Exact::Number("0")};
     if (answer.zeros.found) {
         for (const ExactLine& zero : answer.zeros.values) {
             if (usable(zero)) {
-                candidates.push_back({zero, ExactLine{0, Exact::Number("0")}, true});
+                candidates.push_back({zero, zero_value, true});
+            } else if (from && UsesEveryInteger(zero.value) && !UsesArgument(zero.value)) {
+                for (const ExactLine& member : Members(zero.value, *from - 1e-6, *from + period)) {
+                    candidates.push_back({member, zero_value, true});
+                }
             }
         }
     }
@@ -184,10 +261,14 @@ std::optional<ExactRequest> RelationRequest(const Relation& relation,
 
 IntervalMethod ExactIntervals(IntervalMethod method, const Relation& relation,
                               const ParameterValues& parameters, const ExactAnswer& answer) {
-    if (!answer.refused.empty() || method.signs.period || relation.text.in_y) {
+    if (!answer.refused.empty() || relation.text.in_y || method.signs.points.empty()) {
         return method;
     }
-    const std::vector<Candidate> candidates = CandidatesOf(answer);
+    const std::optional<mpq_class>& period = method.signs.period;
+    const double length = period ? period->get_d() * M_PI : INFINITY;
+    const std::optional<double> from =
+        period ? std::optional<double>(NumberValue(method.signs.points[0].number)) : std::nullopt;
+    const std::vector<Candidate> candidates = CandidatesOf(answer, from, length);
     const FunctionTree tree = DifferenceTree(relation.left, relation.right);
     const Difference h(tree, parameters);
     std::vector<CriticalPoint>& points = method.signs.points;
@@ -196,17 +277,24 @@ IntervalMethod ExactIntervals(IntervalMethod method, const Relation& relation,
         if (!std::holds_alternative<Approximate>(points[i].number)) {
             continue;
         }
+        const std::size_t n = points.size();
         const double at = NumberValue(points[i].number);
-        const double before = i > 0 ? at - NumberValue(points[i - 1].number) : INFINITY;
-        const double after =
-            i + 1 < points.size() ? NumberValue(points[i + 1].number) - at : INFINITY;
+        // With a period, stretches[i] begins at points[i] and the first point's neighbours wrap.
+        const double first = NumberValue(points.front().number);
+        const double last = NumberValue(points.back().number);
+        const double wrap = period && n > 1 ? first + length - last : length;
+        const double before = i > 0 ? at - NumberValue(points[i - 1].number) : wrap;
+        const double after = i + 1 < n ? NumberValue(points[i + 1].number) - at : wrap;
+        const SignStretch& left =
+            period ? method.signs.stretches[i > 0 ? i - 1 : n - 1] : method.signs.stretches[i];
+        const SignStretch& right =
+            period ? method.signs.stretches[i] : method.signs.stretches[i + 1];
         for (const Candidate& candidate : candidates) {
             if (!Near(candidate.x.decimal, at)) {
                 continue;
             }
             if (const std::optional<CriticalPoint> exact =
-                    Checked(points[i], candidate, method.signs.stretches[i],
-                            method.signs.stretches[i + 1], std::min(before, after), h)) {
+                    Checked(points[i], candidate, left, right, std::min(before, after), h)) {
                 points[i] = *exact;
                 changed = true;
                 break;

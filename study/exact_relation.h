@@ -10,8 +10,8 @@
 // solutions of its domain's conditions (edges and poles) are the candidates for the numeric
 // answer's points. A point takes the candidate within the search's precision of it that checks
 // out: h is 0 there for a zero, and just inside and just outside h is defined or not, with the
-// signs, as on the stretches beside it. A point no candidate matches keeps its decimal. A
-// periodic relation keeps what the numeric search recognised.
+// signs, as on the stretches beside it. A point no candidate matches keeps its decimal. Where
+// h repeats, a family of zeros x₀ + qπn gives its members over the period the points lie in.
 
 // f − g as one tree.
 FunctionTree DifferenceTree(const FunctionTree& left, const FunctionTree& right);

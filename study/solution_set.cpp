@@ -514,7 +514,13 @@ StudyNumber Shifted(const StudyNumber& number, const mpq_class& step) {
     if (const auto* pi = std::get_if<PiMultiple>(&number)) {
         return PiMultiple{pi->q + step};
     }
-    return Approximate{NumberValue(number) + step.get_d() * M_PI};
+    const double value = NumberValue(number) + step.get_d() * M_PI;
+    if (const auto* form = std::get_if<ExactForm>(&number)) {
+        const Exact shift = Exact::Of(
+            ExactKind::Product, {Exact::Number(step.get_str()), Exact::Of(ExactKind::Pi, {})});
+        return ExactForm{Exact::Of(ExactKind::Sum, {shift, form->form}), value};
+    }
+    return Approximate{value};
 }
 
 bool SameEnd(const SolutionEnd& p, const SolutionEnd& q) {

@@ -57,6 +57,11 @@ const HandAnswer kHandAnswers[] = {
     {"(x - 1)/(x + 2) >= 0", "x ∈ (-∞; -2) ∪ [1; +∞)"},
     {"x^2 + 1 < 0", "решений нет"},
     {"x^2 + 1 > 0", "x — любое число"},
+    // Periodic: the members of the worker's families over one period.
+    {"sin(x) > 1/3", "x ∈ (arcsin(1/3) + 2πn; π - arcsin(1/3) + 2πn), n ∈ ℤ"},
+    {"sin(x) < 1/3", "x ∈ (π - arcsin(1/3) + 2πn; 2π + arcsin(1/3) + 2πn), n ∈ ℤ"},
+    {"cos(2*x) <= 1/3", "x ∈ [arccos(1/3)/2 + πn; π - arccos(1/3)/2 + πn], n ∈ ℤ"},
+    {"sin(x) >= 1/2", "x ∈ [π/6 + 2πn; 5π/6 + 2πn], n ∈ ℤ"},
 };
 
 }  // namespace

@@ -44,6 +44,11 @@ const HandAnswer kHandAnswers[] = {
     {"x^2 + x - 1 = 0", "x = -1/2 - √5/2 (≈ -1.618); x = -1/2 + √5/2 (≈ 0.618)"},
     {"exp(x) > 3", "x ∈ (ln 3; +∞)"},
     {"ln(x) >= -1", "x ∈ [1/e; +∞)"},
+    {"2^x > 3", "x ∈ (ln 3/ln 2; +∞)"},
+    {"x^3 < 2", "x ∈ (-∞; ∛2)"},
+    {"log_3(x) <= 1/2", "x ∈ (0; √3]"},
+    {"abs(x - 1) < sqrt(2)", "x ∈ (1 - √2; 1 + √2)"},
+    {"1/(x - 1) < sqrt(2)", "x ∈ (-∞; 1) ∪ (1 + √2/2; +∞)"},
     // The domain's ends: defined there, so taken in where the sign holds.
     {"sqrt(x^2 - 2) <= 1", "x ∈ [-√3; -√2] ∪ [√2; √3]"},
     {"sqrt(3 - x^2) >= 0", "x ∈ [-√3; √3]"},
@@ -61,6 +66,8 @@ const HandAnswer kHandAnswers[] = {
     {"sin(x) > 1/3", "x ∈ (arcsin(1/3) + 2πn; π - arcsin(1/3) + 2πn), n ∈ ℤ"},
     {"sin(x) < 1/3", "x ∈ (π - arcsin(1/3) + 2πn; 2π + arcsin(1/3) + 2πn), n ∈ ℤ"},
     {"cos(2*x) <= 1/3", "x ∈ [arccos(1/3)/2 + πn; π - arccos(1/3)/2 + πn], n ∈ ℤ"},
+    {"cos(x) > 0.3", "x ∈ (-arccos(3/10) + 2πn; arccos(3/10) + 2πn), n ∈ ℤ"},
+    {"tg(x) > 2", "x ∈ (arctg 2 + πn; π/2 + πn), n ∈ ℤ"},
     {"sin(x) >= 1/2", "x ∈ [π/6 + 2πn; 5π/6 + 2πn], n ∈ ℤ"},
 };
 

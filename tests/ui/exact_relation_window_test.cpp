@@ -5,9 +5,12 @@
 #include <QAction>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QSlider>
 #include <QTest>
+#include <vector>
 
 #include "study/exact_answers.h"
+#include "study/relation_answer.h"
 #include "tests/ui/find_control.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/main_window.h"
@@ -53,6 +56,24 @@ class ExactRelationWindowTest : public WindowFixture {
         QTRY_VERIFY_WITH_TIMEOUT(Working().endsWith(QStringLiteral("Ответ: x ∈ (0; e)")), 10000);
         QVERIFY2(Working().contains(QStringLiteral("Нули f(x): x = e (≈ 2.718)")),
                  qPrintable(Working()));
+    }
+
+    // A drag of a's slider asks for the step shown when the worker is free and the last one; the
+    // steps between are never asked.
+    void aSliderAsksOnlyForTheLatest() {
+        Type("x^2 < a");
+        SelectRow(0);
+        auto* slider = Control<QSlider>("CoefficientSlider_a");
+        std::vector<std::string> requests;
+        for (int step = 1; step <= 4; ++step) {
+            slider->setValue(slider->value() + step);
+            Row(0);  // shown, as the list paints it
+            requests.push_back(*RelationAnswerRequest(form_->PlotState().curves[0]));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(ExactAnswers::Shared().Find(requests.back()).has_value(), 10000);
+        QVERIFY(!ExactAnswers::Shared().Find(requests[1]).has_value());
+        QVERIFY(!ExactAnswers::Shared().Find(requests[2]).has_value());
+        QTRY_VERIFY_WITH_TIMEOUT(!Row(0).contains(QStringLiteral("≈")), 10000);
     }
 };
 

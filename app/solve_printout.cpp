@@ -11,11 +11,16 @@
 #include "app/standard_streams.h"
 #include "files/graphs_file.h"
 #include "plot/curve_formula.h"
+#include "study/exact_relation.h"
 #include "study/interval_method.h"
 #include "study/relation.h"
+#include "ui/cas_client.h"
 #include "ui/dialogs.h"
 
 namespace {
+
+constexpr char kNumericNote[] =
+    "Точное решение недоступно: не найдена программа krivella-cas. Ответы найдены приближённо.\n";
 
 struct Listed {
     std::string text;
@@ -76,6 +81,22 @@ int PrintSolutions(const QString& file, char separator, std::FILE* out, Dialogs&
     }
     // With '.' under any locale, as a graphs file holds it.
     const SideReader read = ReadSchoolSide;
+    // The exact answers first, each within the worker's limits.
+    CasClient worker;
+    for (const Listed& listed : *relations) {
+        try {
+            if (const std::optional<ExactRequest> request =
+                    RelationRequest(ReadRelation(listed.text, read), kDefaultParameterValues)) {
+                worker.Ask(RequestText(*request));
+            }
+        } catch (const std::invalid_argument&) {
+            // Said below, in its turn.
+        }
+    }
+    worker.WaitForAll();
+    if (worker.Missing()) {
+        Print(stderr, kNumericNote);
+    }
     int exit_code = 0;
     bool first = true;
     for (const Listed& listed : *relations) {
@@ -83,7 +104,7 @@ int PrintSolutions(const QString& file, char separator, std::FILE* out, Dialogs&
             const Relation relation = ReadRelation(listed.text, read);
             std::string working = first ? "" : "\n";
             for (const std::string& step :
-                 WorkingLines(SolveByIntervals(relation, kDefaultParameterValues), separator)) {
+                 WorkingLines(SolveExactly(relation, kDefaultParameterValues), separator)) {
                 working += step + '\n';
             }
             Print(out, working);

@@ -20,6 +20,8 @@ int PrintStudies(const QString& graphs_file, char separator, std::FILE* out, Dia
     for (const Curve& curve : reading.curves) {
         if (const std::optional<ExactRequest> request = TypedStudyRequest(curve.source)) {
             worker.Ask(RequestText(*request));
+        } else if (const std::optional<std::string> relation = RelationWorkingRequest(curve)) {
+            worker.Ask(*relation);
         }
     }
     worker.WaitForAll();

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "study/exact_relation.h"
+#include "study/rational_quotient.h"
 #include "study/written_value.h"
 
 namespace {
@@ -71,11 +73,31 @@ std::string StretchSign(const SignStretch& stretch) {
     return stretch.sign > 0 ? "+" : stretch.sign < 0 ? "−" : "0";
 }
 
+namespace {
+
+std::string OneQuotient(const Relation& relation, const ParameterValues& parameters) {
+    const bool written_so = relation.text.right == "0" && !relation.left.nodes.empty() &&
+                            relation.left.nodes.back().kind == NodeKind::Operation &&
+                            relation.left.nodes.back().symbol == '/';
+    if (written_so || relation.left.nodes.empty() || relation.right.nodes.empty()) {
+        return {};
+    }
+    const std::optional<Quotient> quotient =
+        RationalQuotient(DifferenceTree(relation.left, relation.right), parameters);
+    if (!quotient || quotient->denominator.size() < 2) {
+        return {};
+    }
+    return QuotientText(*quotient);
+}
+
+}  // namespace
+
 IntervalMethod SolveByIntervals(const Relation& relation, const ParameterValues& parameters) {
     IntervalMethod method{relation.text, DifferenceText(relation.text)};
     if (relation.text.in_y) {
         return method;
     }
+    method.quotient = OneQuotient(relation, parameters);
     method.signs = FindDifferenceSigns(relation.left, relation.right, parameters);
     method.domain = DomainOf(method.signs);
     method.answer = SolveSigns(method.signs, relation.text.sign);
@@ -97,6 +119,9 @@ std::vector<std::string> WorkingLines(const IntervalMethod& method, char separat
     }
     const std::string sign(RelationSignText(method.relation.sign));
     lines.push_back("f(x) " + sign + " 0, где f(x) = " + method.difference);
+    if (!method.quotient.empty()) {
+        lines.push_back("К общему знаменателю: f(x) = " + method.quotient);
+    }
     const std::string domain = SolutionText(method.domain, separator);
     lines.push_back("Область определения: " + (method.domain.pieces.empty() ? "пусто" : domain));
     std::vector<CriticalPoint> zeros;

@@ -14,6 +14,9 @@ struct IntervalMethod {
     RelationText relation;
     // "x^2 - (x + 2)".
     std::string difference;
+    // For a rational f, f as one quotient, "(−x + 1)/x"; empty where f is no such function, a
+    // polynomial or a quotient as written.
+    std::string quotient;
     DifferenceSigns signs{};
     SolutionSet domain{};
     SolutionSet answer{};

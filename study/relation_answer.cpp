@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "plot/curve_formula.h"
+#include "study/exact_relation.h"
 #include "study/interval_method.h"
 
 namespace {
@@ -17,7 +18,7 @@ FunctionTree ReadSide(const std::string& side) {
 std::string RelationAnswer(const Curve& curve, char separator) {
     try {
         const Relation relation = ReadRelation(curve.source.expression, ReadSide);
-        IntervalMethod method = SolveByIntervals(relation, curve.source.parameters);
+        IntervalMethod method = SolveExactly(relation, curve.source.parameters);
         // A region is said of the graph the list shows beside it, the parameters' values in.
         if (const std::optional<RelationText> shown = CutRelation(CurveFormula(curve, separator));
             method.relation.in_y && shown && shown->in_y) {
@@ -41,8 +42,33 @@ std::string RelationCurveSentence(const Curve& curve, char separator) {
 std::vector<std::string> RelationWorking(const Curve& curve, char separator) {
     try {
         const Relation relation = ReadRelation(CurveFormula(curve, '.'), ReadSide);
-        return WorkingLines(SolveByIntervals(relation, kDefaultParameterValues), separator);
+        return WorkingLines(SolveExactly(relation, kDefaultParameterValues), separator);
     } catch (const std::invalid_argument& error) {
         return {error.what()};
+    }
+}
+
+std::optional<std::string> RelationAnswerRequest(const Curve& curve) {
+    if (curve.source.family != Family::Relation) {
+        return std::nullopt;
+    }
+    try {
+        const Relation relation = ReadRelation(curve.source.expression, ReadSide);
+        const std::optional<ExactRequest> request =
+            RelationRequest(relation, curve.source.parameters);
+        return request ? std::optional<std::string>(RequestText(*request)) : std::nullopt;
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> RelationWorkingRequest(const Curve& curve) {
+    try {
+        const Relation relation = ReadRelation(CurveFormula(curve, '.'), ReadSide);
+        const std::optional<ExactRequest> request =
+            RelationRequest(relation, kDefaultParameterValues);
+        return request ? std::optional<std::string>(RequestText(*request)) : std::nullopt;
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
     }
 }

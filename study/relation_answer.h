@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,3 +17,8 @@ std::vector<std::string> RelationWorking(const Curve& curve, char separator);
 
 // Its sentence for the plot's description: "Неравенство x^2-4 > 0: решение x ∈ …".
 std::string RelationCurveSentence(const Curve& curve, char separator);
+
+// What to ask the algebra worker for the exact answer the list shows, and for the working; nothing
+// for a curve that is no relation it can be asked about.
+std::optional<std::string> RelationAnswerRequest(const Curve& curve);
+std::optional<std::string> RelationWorkingRequest(const Curve& curve);

@@ -506,6 +506,29 @@ DifferenceSigns FindDifferenceSigns(const FunctionTree& left, const FunctionTree
 
 namespace {
 
+// form + step·π, a multiple of π it begins with taken together with the step's.
+Exact PlusPiMultiple(const Exact& form, const mpq_class& step) {
+    const auto pi_multiple = [](const Exact& e) {
+        return e.kind == ExactKind::Product && e.operands.size() == 2 &&
+               e.operands[0].kind == ExactKind::Rational && e.operands[1].kind == ExactKind::Pi;
+    };
+    const auto multiple = [](const mpq_class& q) {
+        return Exact::Of(ExactKind::Product,
+                         {Exact::Number(q.get_str()), Exact::Of(ExactKind::Pi, {})});
+    };
+    if (form.kind != ExactKind::Sum || form.operands.empty() || !pi_multiple(form.operands[0])) {
+        return Exact::Of(ExactKind::Sum, {multiple(step), form});
+    }
+    mpq_class q(form.operands[0].operands[0].digits);
+    q.canonicalize();
+    q += step;
+    std::vector<Exact> rest(form.operands.begin() + 1, form.operands.end());
+    if (q != 0) {
+        rest.insert(rest.begin(), multiple(q));
+    }
+    return rest.size() == 1 ? rest.front() : Exact::Of(ExactKind::Sum, std::move(rest));
+}
+
 // The number a period later.
 StudyNumber Shifted(const StudyNumber& number, const mpq_class& step) {
     if (const auto* q = std::get_if<mpq_class>(&number); q && *q == 0) {
@@ -514,7 +537,11 @@ StudyNumber Shifted(const StudyNumber& number, const mpq_class& step) {
     if (const auto* pi = std::get_if<PiMultiple>(&number)) {
         return PiMultiple{pi->q + step};
     }
-    return Approximate{NumberValue(number) + step.get_d() * M_PI};
+    const double value = NumberValue(number) + step.get_d() * M_PI;
+    if (const auto* form = std::get_if<ExactForm>(&number)) {
+        return ExactForm{PlusPiMultiple(form->form, step), value};
+    }
+    return Approximate{value};
 }
 
 bool SameEnd(const SolutionEnd& p, const SolutionEnd& q) {

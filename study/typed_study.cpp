@@ -1621,6 +1621,10 @@ StudyValues ExactTypedValues(const CurveSource& source, StudyValues v, const Exa
     return v;
 }
 
+StudyNumber ExactStudyNumber(const Exact& value) {
+    return NumberOf(value);
+}
+
 std::optional<StudyValues> KeptTypedValues(const CurveSource& source, const StudyValues& numeric) {
     const std::optional<ExactRequest> request = TypedStudyRequest(source);
     if (!request) {

@@ -24,3 +24,7 @@ StudyValues ExactTypedValues(const CurveSource& source, StudyValues numeric,
 // The study of a typed curve with the answer kept for its request (study/exact_answers.h), or
 // nothing when there is none yet.
 std::optional<StudyValues> KeptTypedValues(const CurveSource& source, const StudyValues& numeric);
+
+// The worker's value in the form the families' studies write theirs, where it has one: a
+// fraction, a surd, a multiple of π; otherwise as it came.
+StudyNumber ExactStudyNumber(const Exact& value);

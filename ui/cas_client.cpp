@@ -46,6 +46,10 @@ void CasClient::AskLatest(const std::string& request) {
     Ask(request);
 }
 
+void CasClient::Withdraw(const std::string& request) {
+    queue_.erase(std::remove(queue_.begin(), queue_.end(), request), queue_.end());
+}
+
 void CasClient::WaitForAll() {
     while (Busy()) {
         QEventLoop loop;

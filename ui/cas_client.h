@@ -44,6 +44,8 @@ class CasClient final : public QObject {
     // Asks in place of whatever waits its turn, as the dialog does for the study it shows: a
     // drag of a slider asks for each step, and only the latest is wanted.
     void AskLatest(const std::string& request);
+    // Drops the request where it still waits its turn: one the asker no longer shows.
+    void Withdraw(const std::string& request);
     // Until every request asked is answered or failed: each within its limit.
     void WaitForAll();
 

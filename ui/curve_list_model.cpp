@@ -5,9 +5,12 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
+#include <algorithm>
 
 #include "plot/curve_formula.h"
+#include "study/exact_answers.h"
 #include "study/relation_answer.h"
+#include "ui/cas_client.h"
 #include "ui/decimal_separator_source.h"
 #include "ui/qt_dialogs.h"
 
@@ -41,6 +44,38 @@ CurveListModel::CurveListModel(const std::vector<Curve>& curves, const PlotFrame
             emit dataChanged(index(0), index(rowCount() - 1));
         }
     });
+}
+
+void CurveListModel::SetWorker(CasClient* worker) {
+    worker_ = worker;
+    asked_.clear();
+    connect(worker_, &CasClient::Answered, this, &CurveListModel::ExactAnswered);
+}
+
+void CurveListModel::AskExact(const Curve& curve) const {
+    const std::optional<std::string> request = RelationAnswerRequest(curve);
+    if (worker_ == nullptr || !request || ExactAnswers::Shared().Find(*request)) {
+        return;
+    }
+    std::string& asked = asked_[curve.source.expression];
+    if (asked != *request) {
+        worker_->Withdraw(asked);
+    }
+    asked = *request;
+    worker_->Ask(*request);
+}
+
+void CurveListModel::ExactAnswered(const std::string& request) {
+    const bool shown = std::any_of(asked_.begin(), asked_.end(), [&request](const auto& asked) {
+        return asked.second == request;
+    });
+    if (!shown) {
+        return;
+    }
+    answers_.clear();
+    if (rowCount() > 0) {
+        emit dataChanged(index(0), index(rowCount() - 1));
+    }
 }
 
 void CurveListModel::Reload() {
@@ -87,6 +122,7 @@ QString CurveListModel::Answer(const Curve& curve) const {
             answers_
                 .emplace(std::move(key), QString::fromStdString(RelationAnswer(curve, separator_)))
                 .first;
+        AskExact(curve);
     }
     return found->second;
 }

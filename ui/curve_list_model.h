@@ -20,6 +20,8 @@ class DecimalSeparatorSource;
 // says whether the curve is shown; a curve that cannot be drawn at all shows a warning sign in
 // place of the swatch, its tooltip saying why. It reads the window's list and changes nothing
 // itself: ticking a box asks for the change through VisibilityRequested.
+class CasClient;
+
 class CurveListModel final : public QAbstractListModel {
     Q_OBJECT
 
@@ -33,6 +35,8 @@ class CurveListModel final : public QAbstractListModel {
     void Reload();
     // After a change of one row's curve in place.
     void RowChanged(int row);
+    // Asks it for the relations' exact answers, each row showing the numeric one until it comes.
+    void SetWorker(CasClient* worker);
     // Why the row's curve cannot be drawn at all; worked out once for each text and values.
     std::optional<CurveFault> Fault(int row) const;
 
@@ -56,4 +60,10 @@ class CurveListModel final : public QAbstractListModel {
     // A relation's answer, found once for its text and parameters.
     QString Answer(const Curve& curve) const;
     mutable std::map<std::pair<std::string, ParameterValues>, QString> answers_;
+    // Asks for the exact answer unless it is kept; for each text only the latest values' is
+    // wanted, as a slider's drag asks at every step.
+    void AskExact(const Curve& curve) const;
+    void ExactAnswered(const std::string& request);
+    CasClient* worker_ = nullptr;
+    mutable std::map<std::string, std::string> asked_;
 };

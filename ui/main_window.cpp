@@ -248,6 +248,10 @@ void TForm1::SetAlgebraWorker(const QString& program, int limit_ms) {
     delete worker_;
     worker_ = new CasClient(program, limit_ms, this);
     study_commands_->SetWorker(worker_);
+    if (solution_commands_ != nullptr) {
+        solution_commands_->SetWorker(worker_);
+    }
+    curve_list_->Model()->SetWorker(worker_);
 }
 
 void TForm1::BuildControllers() {
@@ -314,8 +318,10 @@ void TForm1::BuildControllers() {
     connect(&document_, &PlotDocument::CurvesChanged, this, &TForm1::CurvesChanged);
     connect(&document_, &PlotDocument::CurveChanged, this, &TForm1::CurveChanged);
     new RelationView(document_, *Image1, this);
-    new SolutionCommands(document_, separator_, dialogs_, curve_view_, Action("SolutionAction"),
-                         this);
+    solution_commands_ = new SolutionCommands(document_, separator_, dialogs_, curve_view_,
+                                              Action("SolutionAction"), this);
+    solution_commands_->SetWorker(worker_);
+    curve_list_->Model()->SetWorker(worker_);
     study_commands_->AddToListMenu(Action("SolutionAction"));
 }
 

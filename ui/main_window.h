@@ -32,6 +32,7 @@ class Panel;
 class PlotAxesView;
 class PlotCommands;
 class SchoolLine;
+class SolutionCommands;
 class QAction;
 class QLabel;
 class QListView;
@@ -144,6 +145,7 @@ class TForm1 final : public QMainWindow {
     TraceAndPoints* trace_points_ = nullptr;
     StripController* strip_controller_ = nullptr;
     StudyCommands* study_commands_ = nullptr;
+    SolutionCommands* solution_commands_ = nullptr;
     CasClient* worker_ = nullptr;
     TangentCommands* tangent_commands_ = nullptr;
     GraphSound* sound_ = nullptr;

@@ -4,6 +4,9 @@
 #include <QAction>
 #include <QListView>
 
+#include "study/exact_answers.h"
+#include "study/relation_answer.h"
+#include "ui/cas_client.h"
 #include "ui/catcher.h"
 #include "ui/decimal_separator_source.h"
 #include "ui/plot_document.h"
@@ -52,9 +55,29 @@ void SolutionCommands::Open() {
     dialog_->activateWindow();
 }
 
+void SolutionCommands::SetWorker(CasClient* worker) {
+    worker_ = worker;
+    asked_.clear();
+    connect(worker_, &CasClient::Answered, this, [this](const std::string& request) {
+        if (request == asked_ && dialog_ && dialog_->isVisible()) {
+            RunCaught(dialogs_, [this] { ShowSelected(); });
+        }
+    });
+}
+
 void SolutionCommands::ShowSelected() {
     const int row = list_->currentIndex().row();
     const auto& curves = document_.Curves();
-    dialog_->ShowCurve(row >= 0 && row < int(curves.size()) ? &curves[std::size_t(row)] : nullptr,
-                       separator_);
+    const Curve* curve = row >= 0 && row < int(curves.size()) ? &curves[std::size_t(row)] : nullptr;
+    dialog_->ShowCurve(curve, separator_);
+    const std::optional<std::string> request =
+        curve ? RelationWorkingRequest(*curve) : std::nullopt;
+    if (worker_ == nullptr || !request || ExactAnswers::Shared().Find(*request)) {
+        return;
+    }
+    if (asked_ != *request) {
+        worker_->Withdraw(asked_);
+    }
+    asked_ = *request;
+    worker_->Ask(*request);
 }

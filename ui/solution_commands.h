@@ -3,6 +3,9 @@
 
 #include <QObject>
 
+#include <string>
+
+class CasClient;
 class DecimalSeparatorSource;
 class Dialogs;
 class PlotDocument;
@@ -23,6 +26,8 @@ class SolutionCommands final : public QObject {
 
     void Open();
     SolutionDialog* Dialog() const { return dialog_; }
+    // Asks it for the exact answer of the relation shown, shown again when it comes.
+    void SetWorker(CasClient* worker);
 
   private:
     void ShowSelected();
@@ -34,4 +39,7 @@ class SolutionCommands final : public QObject {
     QAction* action_;
     QWidget* window_;
     SolutionDialog* dialog_ = nullptr;
+    CasClient* worker_ = nullptr;
+    // The request of the relation shown, as asked.
+    std::string asked_;
 };

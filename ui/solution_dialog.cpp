@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "plot/curve_formula.h"
+#include "study/exact_relation.h"
 #include "study/interval_method.h"
 #include "study/relation_answer.h"
 #include "ui/fonts.h"
@@ -65,8 +66,8 @@ void SolutionDialog::ShowCurve(const Curve* curve, char separator) {
         }
         // Solved as written in the list, its parameters' values in.
         try {
-            line_->Show(SolveByIntervals(ReadRelation(CurveFormula(*curve, '.'), ReadSchoolSide),
-                                         kDefaultParameterValues),
+            line_->Show(SolveExactly(ReadRelation(CurveFormula(*curve, '.'), ReadSchoolSide),
+                                     kDefaultParameterValues),
                         separator);
         } catch (const std::invalid_argument&) {
         }

@@ -154,6 +154,20 @@ class CasClientTest : public QObject {
         QVERIFY(ExactAnswers::Shared().Find(RequestOf("x^2+19")).has_value());
     }
 
+    // A withdrawn request that waits its turn is never asked; the others are.
+    void leavesOutAWithdrawnRequest() {
+        CasClient client(kWorker);
+        QSignalSpy answered(&client, &CasClient::Answered);
+        client.Ask(RequestOf("x^2+1"));
+        client.Ask(RequestOf("x^2+2"));
+        client.Ask(RequestOf("x^2+3"));
+        client.Withdraw(RequestOf("x^2+2"));
+        client.WaitForAll();
+        QCOMPARE(answered.count(), 2);
+        QVERIFY(ExactAnswers::Shared().Find(RequestOf("x^2+3")).has_value());
+        QVERIFY(!ExactAnswers::Shared().Find(RequestOf("x^2+2")).has_value());
+    }
+
     void theHeadlessWaitEndsWithinTheLimit() {
         CasClient client(Script("silent", "exec sleep 60"), kShortLimitMs);
         client.Ask(RequestOf("x"));

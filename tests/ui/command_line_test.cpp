@@ -326,10 +326,10 @@ const Run kRuns[] = {
             "x² = 2\n"
             "f(x) = 0, где f(x) = x² − 2\n"
             "Область определения: x — любое число\n"
-            "Нули f(x): x ≈ -1.414; x ≈ 1.414\n"
+            "Нули f(x): x = -√2 (≈ -1.414); x = √2 (≈ 1.414)\n"
             "f(x) не определена при: нет\n"
-            "Знаки f(x): + ● ≈ -1.414 − ● ≈ 1.414 +\n"
-            "Ответ: x ≈ -1.414; x ≈ 1.414\n"},
+            "Знаки f(x): + ● -√2 − ● √2 +\n"
+            "Ответ: x = -√2 (≈ -1.414); x = √2 (≈ 1.414)\n"},
     {.name = "solve with the Russian comma",
      .arguments = {"--solve", "неравенства.txt"},
      .exit_code = 0,
@@ -352,10 +352,10 @@ const Run kRuns[] = {
             "x² = 2\n"
             "f(x) = 0, где f(x) = x² − 2\n"
             "Область определения: x — любое число\n"
-            "Нули f(x): x ≈ -1,414; x ≈ 1,414\n"
+            "Нули f(x): x = -√2 (≈ -1,414); x = √2 (≈ 1,414)\n"
             "f(x) не определена при: нет\n"
-            "Знаки f(x): + ● ≈ -1,414 − ● ≈ 1,414 +\n"
-            "Ответ: x ≈ -1,414; x ≈ 1,414\n",
+            "Знаки f(x): + ● -√2 − ● √2 +\n"
+            "Ответ: x = -√2 (≈ -1,414); x = √2 (≈ 1,414)\n",
      .environment = {"LC_ALL=ru_RU.UTF-8", "LANG=ru_RU.UTF-8"}},
     // The relations that can be solved are, and the one that cannot is said after them.
     {.name = "solve a file with a function among the relations",
@@ -714,6 +714,26 @@ class CommandLineTest : public QObject {
             QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
         found.sort();
         QCOMPARE(found, expected);
+    }
+
+    // A copy of the program with no worker beside it answers numerically, says so once, and
+    // exits as it would with the worker.
+    void solvesWithoutTheWorker() {
+        QTemporaryDir folder;
+        QVERIFY(WriteInputs(folder));
+        const QString program = folder.filePath(QStringLiteral("krivella"));
+        QVERIFY(QFile::copy(QStringLiteral(KRIVELLA_EXECUTABLE), program));
+        QProcess process;
+        process.setProcessEnvironment(Environment({}));
+        process.setWorkingDirectory(folder.path());
+        process.start(program, {QStringLiteral("--solve"), Text("неравенства.txt")});
+        QVERIFY(process.waitForFinished(60'000));
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+                 Text("Точное решение недоступно: не найдена программа krivella-cas. Ответы "
+                      "найдены приближённо.\n"));
+        QVERIFY(QString::fromUtf8(process.readAllStandardOutput())
+                    .endsWith(Text("Ответ: x ≈ -1.414; x ≈ 1.414\n")));
     }
 
     // --grid draws the grid under the curves, --ticks the axes' ticks and --points marks the

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "expr/point_reading.h"
 #include "plot/window_plot.h"
 #include "study/trace_label.h"
 
@@ -135,8 +136,16 @@ std::optional<Tangent> CurveTrace::PointTangent() const {
     if (!tangent_ || tangent_->points != points_.get() || tangent_->curve != point_->curve ||
         tangent_->x != point_->x) {
         const Curve& curve = points_->curves()[point_->curve];
+        // On a special point whose x is known exactly, the tangent is worked out exactly there.
+        TangentPoint at{point_->x, {}};
+        if (point_->special) {
+            const std::string& exact = points_->Points()[*point_->special].x.exact;
+            if (!exact.empty()) {
+                at.exact = ReadPointText(exact, points_->separator());
+            }
+        }
         tangent_ = TangentAt{points_.get(), point_->curve, point_->x,
-                             ::TangentAt(curve.source, {point_->x, {}}, points_->separator())};
+                             ::TangentAt(curve.source, at, points_->separator())};
     }
     return tangent_->tangent;
 }

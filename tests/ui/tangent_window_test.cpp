@@ -133,6 +133,25 @@ class TangentWindowTest : public WindowFixture {
         QVERIFY(!trace->TracedTangent());
     }
 
+    // Stopped on a special point whose x is exact, the tangent is exact there: at the zero
+    // 1 + √2 of x² − 2x − 1, not its decimal.
+    void isExactOnASpecialPoint() {
+        BuildParabola();
+        SelectRow(0);
+        Control<QAction>("PointsAction")->trigger();
+        Control<QAction>("TraceAction")->trigger();
+        Control<QAction>("TraceTangentAction")->trigger();
+        auto* trace = form_->findChild<TraceAndPoints*>();
+        QWidget* plot = Control<QWidget>("Image1");
+        QTest::keyClick(plot, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(plot, Qt::Key_Right, Qt::ShiftModifier);
+        for (int i = 0; i < 7; ++i) {
+            QTest::keyClick(plot, Qt::Key_Right);
+        }
+        QVERIFY(plot->accessibleDescription().contains("нуль x = 1 + √2"));
+        QCOMPARE(trace->TracedTangent()->equation, std::string("y = 2√2·x − 2√2 − 4"));
+    }
+
     // The line kept joins the list; the trace stays on its curve.
     void keepsTheTangent() {
         BuildParabola();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "expr/evaluate.h"
 #include "study/domain_boundaries.h"
@@ -97,9 +98,8 @@ std::vector<ExactLine> Members(const Exact& family, double from, double to) {
     return members;
 }
 
-// For a periodic h, with the families' members over one period from `from`.
-std::vector<Candidate> CandidatesOf(const ExactAnswer& answer, std::optional<double> from,
-                                    double period) {
+// For a periodic h, with the families' members over one period from `from`; NaN for another h.
+std::vector<Candidate> CandidatesOf(const ExactAnswer& answer, double from, double period) {
     std::vector<Candidate> candidates;
     const auto usable = [](const ExactLine& line) {
         return std::isfinite(line.decimal) && !UsesEveryInteger(line.value) &&
@@ -110,8 +110,9 @@ std::vector<Candidate> CandidatesOf(const ExactAnswer& answer, std::optional<dou
         for (const ExactLine& zero : answer.zeros.values) {
             if (usable(zero)) {
                 candidates.push_back({zero, zero_value, true});
-            } else if (from && UsesEveryInteger(zero.value) && !UsesArgument(zero.value)) {
-                for (const ExactLine& member : Members(zero.value, *from - 1e-6, *from + period)) {
+            } else if (!std::isnan(from) && UsesEveryInteger(zero.value) &&
+                       !UsesArgument(zero.value)) {
+                for (const ExactLine& member : Members(zero.value, from - 1e-6, from + period)) {
                     candidates.push_back({member, zero_value, true});
                 }
             }
@@ -266,8 +267,8 @@ IntervalMethod ExactIntervals(IntervalMethod method, const Relation& relation,
     }
     const std::optional<mpq_class>& period = method.signs.period;
     const double length = period ? period->get_d() * M_PI : INFINITY;
-    const std::optional<double> from =
-        period ? std::optional<double>(NumberValue(method.signs.points[0].number)) : std::nullopt;
+    const double from = period ? NumberValue(method.signs.points[0].number)
+                               : std::numeric_limits<double>::quiet_NaN();
     const std::vector<Candidate> candidates = CandidatesOf(answer, from, length);
     const FunctionTree tree = DifferenceTree(relation.left, relation.right);
     const Difference h(tree, parameters);

@@ -16,7 +16,7 @@ struct IntervalMethod {
     std::string difference;
     // For a rational f, f as one quotient, "(−x + 1)/x"; empty where f is no such function, a
     // polynomial or a quotient as written.
-    std::string quotient;
+    std::string quotient{};
     DifferenceSigns signs{};
     SolutionSet domain{};
     SolutionSet answer{};

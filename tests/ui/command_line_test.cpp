@@ -81,6 +81,33 @@ const char kStudyOfLineAndSine[] =
     "Точки перегиба: x = πn/2, n ∈ ℤ\n"
     "Асимптоты: нет\n";
 
+// The relations of неравенства.txt solved as --solve prints them, "{.}" standing for the decimal
+// separator; a run's output "{solve .}" or "{solve ,}" is this text with that separator.
+const char kSolvedRelations[] =
+    "x² − 4 > 0\n"
+    "f(x) > 0, где f(x) = x² − 4\n"
+    "Область определения: x — любое число\n"
+    "Нули f(x): x = -2; x = 2\n"
+    "f(x) не определена при: нет\n"
+    "Знаки f(x): + ○ -2 − ○ 2 +\n"
+    "Ответ: x ∈ (-∞; -2) ∪ (2; +∞)\n"
+    "\n"
+    "(x − 1)/(x + 2) ≥ 0\n"
+    "f(x) ≥ 0, где f(x) = (x − 1)/(x + 2)\n"
+    "Область определения: x ∈ (-∞; -2) ∪ (-2; +∞)\n"
+    "Нули f(x): x = 1\n"
+    "f(x) не определена при: x = -2\n"
+    "Знаки f(x): + ○ -2 − ● 1 +\n"
+    "Ответ: x ∈ (-∞; -2) ∪ [1; +∞)\n"
+    "\n"
+    "x² = 2\n"
+    "f(x) = 0, где f(x) = x² − 2\n"
+    "Область определения: x — любое число\n"
+    "Нули f(x): x = -√2 (≈ -1{.}414); x = √2 (≈ 1{.}414)\n"
+    "f(x) не определена при: нет\n"
+    "Знаки f(x): + ● -√2 − ● √2 +\n"
+    "Ответ: x = -√2 (≈ -1{.}414); x = √2 (≈ 1{.}414)\n";
+
 struct Input {
     QString name;
     QByteArray bytes;
@@ -307,55 +334,11 @@ const Run kRuns[] = {
     {.name = "solve",
      .arguments = {"--solve", "неравенства.txt"},
      .exit_code = 0,
-     .out = "x² − 4 > 0\n"
-            "f(x) > 0, где f(x) = x² − 4\n"
-            "Область определения: x — любое число\n"
-            "Нули f(x): x = -2; x = 2\n"
-            "f(x) не определена при: нет\n"
-            "Знаки f(x): + ○ -2 − ○ 2 +\n"
-            "Ответ: x ∈ (-∞; -2) ∪ (2; +∞)\n"
-            "\n"
-            "(x − 1)/(x + 2) ≥ 0\n"
-            "f(x) ≥ 0, где f(x) = (x − 1)/(x + 2)\n"
-            "Область определения: x ∈ (-∞; -2) ∪ (-2; +∞)\n"
-            "Нули f(x): x = 1\n"
-            "f(x) не определена при: x = -2\n"
-            "Знаки f(x): + ○ -2 − ● 1 +\n"
-            "Ответ: x ∈ (-∞; -2) ∪ [1; +∞)\n"
-            "\n"
-            "x² = 2\n"
-            "f(x) = 0, где f(x) = x² − 2\n"
-            "Область определения: x — любое число\n"
-            "Нули f(x): x = -√2 (≈ -1.414); x = √2 (≈ 1.414)\n"
-            "f(x) не определена при: нет\n"
-            "Знаки f(x): + ● -√2 − ● √2 +\n"
-            "Ответ: x = -√2 (≈ -1.414); x = √2 (≈ 1.414)\n"},
+     .out = "{solve .}"},
     {.name = "solve with the Russian comma",
      .arguments = {"--solve", "неравенства.txt"},
      .exit_code = 0,
-     .out = "x² − 4 > 0\n"
-            "f(x) > 0, где f(x) = x² − 4\n"
-            "Область определения: x — любое число\n"
-            "Нули f(x): x = -2; x = 2\n"
-            "f(x) не определена при: нет\n"
-            "Знаки f(x): + ○ -2 − ○ 2 +\n"
-            "Ответ: x ∈ (-∞; -2) ∪ (2; +∞)\n"
-            "\n"
-            "(x − 1)/(x + 2) ≥ 0\n"
-            "f(x) ≥ 0, где f(x) = (x − 1)/(x + 2)\n"
-            "Область определения: x ∈ (-∞; -2) ∪ (-2; +∞)\n"
-            "Нули f(x): x = 1\n"
-            "f(x) не определена при: x = -2\n"
-            "Знаки f(x): + ○ -2 − ● 1 +\n"
-            "Ответ: x ∈ (-∞; -2) ∪ [1; +∞)\n"
-            "\n"
-            "x² = 2\n"
-            "f(x) = 0, где f(x) = x² − 2\n"
-            "Область определения: x — любое число\n"
-            "Нули f(x): x = -√2 (≈ -1,414); x = √2 (≈ 1,414)\n"
-            "f(x) не определена при: нет\n"
-            "Знаки f(x): + ● -√2 − ● √2 +\n"
-            "Ответ: x = -√2 (≈ -1,414); x = √2 (≈ 1,414)\n",
+     .out = "{solve ,}",
      .environment = {"LC_ALL=ru_RU.UTF-8", "LANG=ru_RU.UTF-8"}},
     // The relations that can be solved are, and the one that cannot is said after them.
     {.name = "solve a file with a function among the relations",
@@ -674,6 +657,8 @@ class CommandLineTest : public QObject {
         for (const QString separator : {".", ","}) {
             out.replace("{study " + separator + "}",
                         Text(kStudyOfLineAndSine).replace("{.}", separator));
+            out.replace("{solve " + separator + "}",
+                        Text(kSolvedRelations).replace("{.}", separator));
         }
         QCOMPARE(output.out, out);
         QCOMPARE(output.exit_code, run.exit_code);

@@ -42,7 +42,10 @@ SolutionDialog::SolutionDialog(QWidget* parent)
     working_->setReadOnly(true);
     working_->setFont(MakeFont(kWorkingFont));
     copy_->setObjectName("SolutionCopy");
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    // Named in Russian whatever language Qt's own buttons speak.
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(QStringLiteral("Закрыть"), QDialogButtonBox::RejectRole)
+        ->setObjectName("Close");
     buttons->addButton(copy_, QDialogButtonBox::ActionRole);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(relation_);

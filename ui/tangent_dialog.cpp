@@ -62,7 +62,10 @@ TangentDialog::TangentDialog(QWidget* parent)
     row->addWidget(point_, 1);
     row->addWidget(work);
     form->addRow(QStringLiteral("x₀ ="), row);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    // Named in Russian whatever language Qt's own buttons speak.
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(QStringLiteral("Закрыть"), QDialogButtonBox::RejectRole)
+        ->setObjectName("Close");
     buttons->addButton(copy_, QDialogButtonBox::ActionRole);
     buttons->addButton(add_, QDialogButtonBox::ActionRole);
     auto* layout = new QVBoxLayout(this);

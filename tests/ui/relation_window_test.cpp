@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "tests/ui/find_control.h"
@@ -94,6 +95,8 @@ class RelationWindowTest : public WindowFixture {
         QVERIFY(SolutionAction()->isEnabled());
         SolutionAction()->trigger();
         QVERIFY(Dialog() && Dialog()->isVisible());
+        // In Russian whatever language Qt's own buttons speak.
+        QCOMPARE(FindControl<QPushButton>(Dialog(), "Close")->text(), QString("Закрыть"));
         const QString working =
             "(x − 1)/(x + 2) ≥ 0\n"
             "f(x) ≥ 0, где f(x) = (x − 1)/(x + 2)\n"

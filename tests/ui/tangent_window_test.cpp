@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "tests/ui/find_control.h"
@@ -56,6 +57,9 @@ class TangentWindowTest : public WindowFixture {
         BuildParabola();
         SelectRow(0);
         QVERIFY(TangentAction()->isEnabled());
+        TangentAction()->trigger();
+        // In Russian whatever language Qt's own buttons speak.
+        QCOMPARE(FindControl<QPushButton>(Dialog(), "Close")->text(), QString("Закрыть"));
     }
 
     void worksTheTangentOut_data() {

@@ -92,10 +92,9 @@ bool FollowSources(std::vector<Curve>& curves) {
             source == curves.end() ? std::nullopt
                                    : DeriveFrom(source->source, row.derivative_order);
         if (!derived) {
-            // An ordinary school function of its formula from now on.
+            // An ordinary school function of its formula from now on; the source's formula
+            // stays for the list to say what it was.
             row.derivative_of = 0;
-            row.derivative_order = 0;
-            row.source_formula.clear();
             changed = true;
             continue;
         }
@@ -108,6 +107,14 @@ bool FollowSources(std::vector<Curve>& curves) {
         row.read.tree = derived->tree;
     }
     return changed;
+}
+
+std::string LostSourceNote(const CurveSource& source) {
+    if (source.derivative_of != 0 || source.source_formula.empty()) {
+        return {};
+    }
+    return std::string(source.derivative_order == 2 ? "вторая производная" : "производная") +
+           " графика y = " + source.source_formula + ", которого больше нет";
 }
 
 std::string DerivativeName(const CurveSource& source) {

@@ -24,5 +24,10 @@ std::optional<Curve> MakeDerivativeRow(std::vector<Curve>& curves, std::size_t r
 // of its last formula. True when the list changed.
 bool FollowSources(std::vector<Curve>& curves);
 
+// For a former derivative row whose source was deleted, what it was: "производная графика
+// y = x² − 2x − 1, которого больше нет"; empty for any other curve. It lasts until the list is
+// written to a file.
+std::string LostSourceNote(const CurveSource& source);
+
 // "(x² − 2x − 1)′" for a derivative row, from the source's formula; empty for any other curve.
 std::string DerivativeName(const CurveSource& source);

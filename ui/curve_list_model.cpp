@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "plot/curve_formula.h"
+#include "plot/derivative_rows.h"
 #include "study/exact_answers.h"
 #include "study/relation_answer.h"
 #include "ui/cas_client.h"
@@ -142,6 +143,10 @@ QVariant CurveListModel::data(const QModelIndex& index, int role) const {
                 const QString answer = Answer(curve);
                 return QString::fromStdString(CurveFormula(curve, separator_)) +
                        (answer.isEmpty() ? QString() : QStringLiteral(":   ") + answer);
+            }
+            if (const std::string note = LostSourceNote(curve.source); !note.empty()) {
+                return QString::fromStdString(CurveFormula(curve, separator_)) +
+                       QStringLiteral("   (") + QString::fromStdString(note) + ')';
             }
             return QString::fromStdString(CurveFormula(curve, separator_));
         case Qt::ToolTipRole: {

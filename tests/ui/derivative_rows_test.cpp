@@ -11,6 +11,7 @@
 #include "files/graphs_file.h"
 #include "plot/curve_formula.h"
 #include "plot/curve_function.h"
+#include "plot/derivative_rows.h"
 #include "tests/ui/find_control.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/main_window.h"
@@ -113,6 +114,9 @@ class DerivativeRowsTest : public WindowFixture {
         QCOMPARE(left.derivative_of, 0u);
         QCOMPARE(left.expression, std::string("2x − 2"));
         QCOMPARE(CurveFormula(document.Curves()[0], '.'), std::string("y = 2x − 2"));
+        // The list says what it was.
+        QCOMPARE(LostSourceNote(left),
+                 std::string("производная графика y = x²-2x-1, которого больше нет"));
         QVERIFY(document.Undo());
         QCOMPARE(document.Curves()[1].source.derivative_of, document.Curves()[0].source.id);
     }

@@ -14,6 +14,7 @@
 #include "expr/term_text.h"
 #include "plot/curve_function.h"
 #include "plot/curve_tree.h"
+#include "study/expression_study.h"
 #include "study/number_format.h"
 #include "study/properties.h"
 
@@ -353,13 +354,26 @@ void AddDerivativeLines(Study& study, const Curve& curve, char separator) {
                coefficients && PolynomialCoefficients(*f)) {
         convexity = PolynomialConvexity(*coefficients, study.note.empty(), separator);
     }
+    // Found on the plot's segment while the rest of the study holds over ℝ: said so, as the
+    // study's other lines without an exact answer are.
+    bool on_segment_alone = false;
     if (!convexity) {
         const FunctionTree tree = CurveTree(curve.source);
         const FunctionTree first = TreeWithFormula(tree, *f1);
         const FunctionTree second = TreeWithFormula(first, *f2);
         convexity = NumericConvexity(tree, second, curve.source.parameters, separator);
+        on_segment_alone = study.note != kApproximateNote;
+    }
+    const auto written = [&](std::string value) {
+        if (!on_segment_alone || value == "нет") {
+            return value;
+        }
+        return (value.find("≈") == std::string::npos ? "≈ " : "") + value + " (точно не найдено)";
+    };
+    if (on_segment_alone && study.note.empty()) {
+        study.note = kPartlyApproximateNote;
     }
     InsertLine(study, kDerivativeLabel, "y′ = " + AsciiMinus(TermText(*f1)), "Монотонность");
-    InsertLine(study, kConvexityLabel, ConvexityText(*convexity), "Асимптоты");
-    InsertLine(study, kInflectionLabel, InflectionText(*convexity), "Асимптоты");
+    InsertLine(study, kConvexityLabel, written(ConvexityText(*convexity)), "Асимптоты");
+    InsertLine(study, kInflectionLabel, written(InflectionText(*convexity)), "Асимптоты");
 }

@@ -7,6 +7,9 @@
 #include "study/study_values.h"
 
 inline constexpr char kApproximateNote[] = "На отрезке [-10; 10], приближённо.";
+// An exact study with some lines found numerically, which say "точно не найдено".
+inline constexpr char kPartlyApproximateNote[] =
+    "Где точно не найдено — на отрезке [-10; 10], приближённо.";
 inline constexpr char kNotWorkedOut[] = "Выражение не вычисляется: ";
 
 // The numeric study on [-10; 10] of a curve's function of x, its points in the order found, no

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-constexpr char kPartlyNote[] = "Где точно не найдено — на отрезке [-10; 10], приближённо.";
 
 bool Near(double a, double b, double tolerance = 1e-9) {
     if (!std::isfinite(a) || !std::isfinite(b)) {
@@ -1616,7 +1615,7 @@ StudyValues ExactTypedValues(const CurveSource& source, StudyValues v, const Exa
     }
     v.not_exact = not_exact;
     v.exact = not_exact.empty();
-    v.note = not_exact.empty() ? "" : kPartlyNote;
+    v.note = not_exact.empty() ? "" : kPartlyApproximateNote;
     (void)numeric_points;
     return v;
 }

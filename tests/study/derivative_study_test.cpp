@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plot/derivative_rows.h"
+#include "study/expression_study.h"
 #include "study/plot_description.h"
 #include "tests/support/term_builder.h"
 
@@ -90,6 +91,26 @@ TEST(DerivativeStudy, APoleBetweenSamplesIsNoInflection) {
     const std::string convexity = LineValue(study, kConvexityLabel);
     EXPECT_NE(convexity.find("[0; 1.571)"), std::string::npos) << convexity;
     EXPECT_NE(convexity.find("(-1.571; 0]"), std::string::npos) << convexity;
+}
+
+// Beside an exact study over ℝ, the convexity found on the plot's segment says that it is
+// approximate, as the study's other lines without an exact answer do; beside the numeric study
+// it is as the other lines are.
+TEST(DerivativeStudy, NumericConvexityBesideAnExactStudySaysSo) {
+    const Curve curve{SourceOf((Pow(X(), 2) - 1) / (X() - 2)), {}};
+    Study exact;
+    exact.lines = {{"Монотонность", "…"}, {"Асимптоты", "x = 2, y = x + 2"}};
+    AddDerivativeLines(exact, curve, '.');
+    EXPECT_EQ(LineValue(exact, kConvexityLabel),
+              "≈ вниз на (2; 10]; вверх на [-10; 2) (точно не найдено)");
+    EXPECT_EQ(LineValue(exact, kInflectionLabel), "нет");
+    EXPECT_EQ(exact.note, kPartlyApproximateNote);
+    Study numeric = exact;
+    numeric.note = kApproximateNote;
+    numeric.lines = {{"Монотонность", "…"}, {"Асимптоты", "x ≈ 2"}};
+    AddDerivativeLines(numeric, curve, '.');
+    EXPECT_EQ(LineValue(numeric, kConvexityLabel), "вниз на (2; 10]; вверх на [-10; 2)");
+    EXPECT_EQ(numeric.note, kApproximateNote);
 }
 
 // The lines stand where school puts them: f′ before the monotonicity, the convexity after the

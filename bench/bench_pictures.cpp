@@ -270,15 +270,15 @@ std::vector<Curve> TwentyTypedCurves() {
     return plot.curves;
 }
 
-// One step of a slider with 20 typed functions on the plot: the selected one's a turned by a
-// tenth, the list retraced and the plot repainted, at a device pixel ratio of 2; without the
-// special points (0) and with them (1).
-void BM_SliderStepAmongTypedFunctions(benchmark::State& state) {
+// One step of a slider with these 20 curves on the plot: the first one's a turned by a tenth,
+// the list retraced and the plot repainted, at a device pixel ratio of 2; without the special
+// points (0) and with them (1).
+void SliderStepAmong(benchmark::State& state, const std::vector<Curve>& curves) {
     RecordingDialogs dialogs;
     TForm1 form(dialogs);
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("typed.krivella"));
-    if (WriteGraphsFile(path, TwentyTypedCurves()) || !form.OpenGraphsFile(path)) {
+    const QString path = folder.filePath(QStringLiteral("curves.krivella"));
+    if (WriteGraphsFile(path, curves) || !form.OpenGraphsFile(path)) {
         state.SkipWithError("the curves were not opened");
         return;
     }
@@ -297,16 +297,21 @@ void BM_SliderStepAmongTypedFunctions(benchmark::State& state) {
     }
     DragSlider(state, form, slider);
 }
+
+// Among 20 typed functions of the calculator's reading.
+void BM_SliderStepAmongTypedFunctions(benchmark::State& state) {
+    SliderStepAmong(state, TwentyTypedCurves());
+}
 BENCHMARK(BM_SliderStepAmongTypedFunctions)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // 20 school functions of a parameter each, as typed in the "y =" line.
 std::vector<Curve> TwentySchoolFunctions() {
     const char* const texts[] = {
-        "a sin x",        "ax^2 - 3",          "a/x",          "tg(x/a)",
-        "a√(x + 10) − 5", "|x − a| − 1",       "a ln(x + 10)", "2sin(x − a) + 1",
-        "x³/20 − ax",     "a(x − 1)/(x + 2)",  "a·2^(x/4)",    "log_2(x + a + 10)",
-        "a cos 2x",       "(x + a)(x − a)/5",  "∛(ax)",        "x/(a + x²)",
-        "a e^(−x²/8)",    "arctg(ax)",         "a|sin x|",     "0.5x^3-2x^2+3x+(x-1)/(x+2)-ax^4/30",
+        "a sin x",        "ax^2 - 3",         "a/x",          "tg(x/a)",
+        "a√(x + 10) − 5", "|x − a| − 1",      "a ln(x + 10)", "2sin(x − a) + 1",
+        "x³/20 − ax",     "a(x − 1)/(x + 2)", "a·2^(x/4)",    "log_2(x + a + 10)",
+        "a cos 2x",       "(x + a)(x − a)/5", "∛(ax)",        "x/(a + x²)",
+        "a e^(−x²/8)",    "arctg(ax)",        "a|sin x|",     "0.5x^3-2x^2+3x+(x-1)/(x+2)-ax^4/30",
     };
     std::vector<Curve> curves;
     int i = 0;
@@ -320,30 +325,9 @@ std::vector<Curve> TwentySchoolFunctions() {
     return curves;
 }
 
-// One step of a slider with 20 school functions on the plot, as among typed functions above.
+// Among 20 school functions.
 void BM_SliderStepAmongSchoolFunctions(benchmark::State& state) {
-    RecordingDialogs dialogs;
-    TForm1 form(dialogs);
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("school.krivella"));
-    if (WriteGraphsFile(path, TwentySchoolFunctions()) || !form.OpenGraphsFile(path)) {
-        state.SkipWithError("the curves were not opened");
-        return;
-    }
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
-        state.SkipWithError("the window was not shown");
-        return;
-    }
-    form.findChild<QAction*>("PointsAction")->setChecked(state.range(0) != 0);
-    auto* list = form.findChild<QListView*>("CurveList");
-    list->setCurrentIndex(list->model()->index(0, 0));
-    auto* slider = form.findChild<QSlider*>("CoefficientSlider_a");
-    if (slider == nullptr) {
-        state.SkipWithError("no slider for a");
-        return;
-    }
-    DragSlider(state, form, slider);
+    SliderStepAmong(state, TwentySchoolFunctions());
 }
 BENCHMARK(BM_SliderStepAmongSchoolFunctions)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -11,26 +11,10 @@
 
 #include "study/exact_answers.h"
 #include "study/relation_answer.h"
-#include "tests/ui/find_control.h"
-#include "tests/ui/window_fixture.h"
-#include "ui/main_window.h"
-#include "ui/solution_dialog.h"
+#include "tests/ui/relation_window_fixture.h"
 
-class ExactRelationWindowTest : public WindowFixture {
+class ExactRelationWindowTest : public RelationWindowFixture {
     Q_OBJECT
-
-  private:
-    QListView* List() const { return Control<QListView>("CurveList"); }
-    void Type(const QString& text) {
-        SetText("SchoolField", text);
-        Click("SchoolBuildButton");
-    }
-    void SelectRow(int row) { List()->setCurrentIndex(List()->model()->index(row, 0)); }
-    QString Row(int row) const { return List()->model()->index(row, 0).data().toString(); }
-    SolutionDialog* Dialog() const { return form_->findChild<SolutionDialog*>(); }
-    QString Working() const {
-        return FindControl<QPlainTextEdit>(Dialog(), "SolutionWorking")->toPlainText();
-    }
 
   private slots:
     void init() {

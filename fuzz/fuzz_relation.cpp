@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     const SolutionSet set = SolveSigns(signs, relation.text.sign);
-    for (const SolutionPiece& piece : set) {
+    for (const SolutionPiece& piece : set.pieces) {
         if (NumberValue(piece.from.number) > NumberValue(piece.to.number)) {
             std::abort();
         }
@@ -48,7 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (SolutionText(set, separator).empty()) {
         std::abort();
     }
-    IntervalMethod method{relation.text, RelationLine(relation.text), signs, DomainOf(signs), set};
+    IntervalMethod method;
+    method.relation = relation.text;
+    method.difference = RelationLine(relation.text);
+    method.signs = signs;
+    method.domain = DomainOf(signs);
+    method.answer = set;
     const std::vector<std::string> lines = WorkingLines(method, separator);
     if (lines.empty()) {
         std::abort();

@@ -224,18 +224,23 @@ bool IsNegative(const std::string& text) {
 // A polynomial in x at the top keeps the order of falling degree, "−x² + 1"; any other sum starts
 // with a term that is not subtracted where there is one: "1 − x²", "x·cos x − sin x".
 std::string SumText(const Term& term, bool top) {
-    std::vector<TermPtr> operands = term.operands;
+    // Each term written once: writing them again for the order would cost three times as much
+    // at every level of a nested sum.
+    std::vector<std::string> parts;
+    parts.reserve(term.operands.size());
+    for (const TermPtr& operand : term.operands) {
+        parts.push_back(Text(*operand));
+    }
     const bool polynomial = !HasFunction(term) && DependsOn(term, kArgumentLetter);
-    if (!(top && polynomial) && IsNegative(Text(*operands.front()))) {
-        const auto positive = std::find_if(operands.begin(), operands.end(),
-                                           [](const TermPtr& t) { return !IsNegative(Text(*t)); });
-        if (positive != operands.end()) {
-            std::rotate(operands.begin(), positive, positive + 1);
+    if (!(top && polynomial) && IsNegative(parts.front())) {
+        const auto positive = std::find_if(parts.begin(), parts.end(),
+                                           [](const std::string& t) { return !IsNegative(t); });
+        if (positive != parts.end()) {
+            std::rotate(parts.begin(), positive, positive + 1);
         }
     }
     std::string text;
-    for (const TermPtr& operand : operands) {
-        std::string part = Text(*operand);
+    for (const std::string& part : parts) {
         const bool negative = IsNegative(part);
         if (text.empty()) {
             text = part;

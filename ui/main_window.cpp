@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main_window.h"
-#include "ui/cas_client.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -16,19 +15,17 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
-#include <tuple>
 #include <utility>
 
 #include "calc/number_text.h"
-#include "expr/derivative.h"
-#include "plot/curve_tree.h"
 #include "ui/about_box.h"
+#include "ui/algebra_worker.h"
 #include "ui/control_placement.h"
 #include "ui/copy_key_guard.h"
 #include "ui/curve_list.h"
 #include "ui/curve_list_model.h"
-#include "ui/curve_value_table.h"
 #include "ui/decimal_separator.h"
+#include "ui/derivative_commands.h"
 #include "ui/dialogs.h"
 #include "ui/expression_page.h"
 #include "ui/family_pages.h"
@@ -48,6 +45,7 @@
 #include "ui/study_commands.h"
 #include "ui/tangent_commands.h"
 #include "ui/trace_and_points.h"
+#include "ui/value_table_commands.h"
 #include "ui/view_options.h"
 #include "ui/widgets/edge_frame.h"
 #include "ui/widgets/flat_button.h"
@@ -245,68 +243,35 @@ void TForm1::BuildMenu() {
 }
 
 void TForm1::SetAlgebraWorker(const QString& program, int limit_ms) {
-    delete worker_;
-    worker_ = new CasClient(program, limit_ms, this);
-    study_commands_->SetWorker(worker_);
-    if (solution_commands_ != nullptr) {
-        solution_commands_->SetWorker(worker_);
-    }
-    curve_list_->Model()->SetWorker(worker_);
+    worker_->Replace(program, limit_ms);
 }
 
 void TForm1::BuildControllers() {
     study_commands_ = new StudyCommands(document_.Curves(), separator_, dialogs_, curve_view_,
                                         Action("StudyAction"), curve_list_->StudyButton(), this);
-    // Found and started at the first study of a typed function, not now.
-    worker_ = new CasClient({}, CasClient::kLimitMs, this);
-    study_commands_->SetWorker(worker_);
     sound_ = new GraphSound(document_.Curves(), curve_view_, Action("SoundAction"), dialogs_, this);
     tangent_commands_ = new TangentCommands(document_, separator_, dialogs_, curve_view_,
-                                            Action("TangentAction"), this);
-    // A curve is heard, and its values tabled, whenever it can be studied: while one is selected.
-    for (const char* name : {"SoundAction", "ValueTableAction"}) {
+                                            Action("TangentAction"), this, *Image1);
+    // A curve is heard, its values tabled and its derivatives drawn whenever it can be studied:
+    // while one is selected.
+    for (const char* name :
+         {"SoundAction", "ValueTableAction", "DerivativeAction", "SecondDerivativeAction"}) {
         Action(name)->setEnabled(Action("StudyAction")->isEnabled());
         connect(Action("StudyAction"), &QAction::enabledChanged, Action(name),
                 &QAction::setEnabled);
     }
     study_commands_->AddToListMenu(Action("ValueTableAction"));
+    value_tables_ =
+        new ValueTableCommands(document_, separator_, *file_dialogs_, curve_view_, this, *Image1);
     trace_points_ = new TraceAndPoints(document_, separator_, dialogs_,
                                        {Image1, background_, Action("PointsAction"), curve_view_,
                                         curve_list_->Model(), study_commands_, sound_},
                                        this);
     study_commands_->SetDerivativeAction(Action("DerivativeAction"));
-    // The derivatives of the selected curve as rows of their own, in colours of their own.
-    for (const auto& [name, order, colour] :
-         {std::tuple{"DerivativeAction", 1, MakeRgb(230, 120, 0)},
-          std::tuple{"SecondDerivativeAction", 2, MakeRgb(140, 0, 170)}}) {
-        QAction* action = Action(name);
-        action->setEnabled(Action("StudyAction")->isEnabled());
-        connect(Action("StudyAction"), &QAction::enabledChanged, action, &QAction::setEnabled);
-        connect(action, &QAction::triggered, this, [this, order, colour] {
-            const int row = curve_view_->currentIndex().row();
-            if (row < 0 || row >= int(document_.Curves().size())) {
-                return;
-            }
-            RunCaught(dialogs_, [&] {
-                if (!document_.AddDerivative(row, order, colour)) {
-                    dialogs_.ShowMessage(
-                        Derivative(CurveTree(document_.Curves()[std::size_t(row)].source)).refusal);
-                }
-            });
-        });
-    }
-    // The tangent at the trace point, and kept as a line of the plot.
-    connect(Action("TraceTangentAction"), &QAction::toggled, trace_points_,
-            &TraceAndPoints::ShowTangent);
-    connect(Action("KeepTangentAction"), &QAction::triggered, this, [this] {
-        const std::optional<Tangent> tangent = trace_points_->TracedTangent();
-        if (tangent && tangent->kind == TangentKind::Line) {
-            // The trace stays on its curve, which the list selects again.
-            const QModelIndex traced = curve_view_->currentIndex();
-            RunCaught(dialogs_, [&] { tangent_commands_->AddLine(tangent->k, tangent->b); });
-            curve_view_->setCurrentIndex(curve_view_->model()->index(traced.row(), 0));
-        }
-    });
+    new DerivativeCommands(document_, dialogs_, curve_view_,
+                           {Action("DerivativeAction"), Action("SecondDerivativeAction")}, this);
+    tangent_commands_->FollowTrace(*trace_points_, Action("TraceTangentAction"),
+                                   Action("KeepTangentAction"));
     auto* file_menu = findChild<QMenu*>("N1");
     plot_commands_ = new PlotCommands(
         document_, separator_, dialogs_, *file_dialogs_,
@@ -319,10 +284,15 @@ void TForm1::BuildControllers() {
     connect(&document_, &PlotDocument::CurveChanged, this, &TForm1::CurveChanged);
     new RelationView(document_, *Image1, this);
     solution_commands_ = new SolutionCommands(document_, separator_, dialogs_, curve_view_,
-                                              Action("SolutionAction"), this);
-    solution_commands_->SetWorker(worker_);
-    curve_list_->Model()->SetWorker(worker_);
+                                              Action("SolutionAction"), this, *Image1);
     study_commands_->AddToListMenu(Action("SolutionAction"));
+    worker_ = new AlgebraWorker(
+        [this](CasClient* client) {
+            study_commands_->SetWorker(client);
+            solution_commands_->SetWorker(client);
+            curve_list_->Model()->SetWorker(client);
+        },
+        this);
 }
 
 std::function<void(bool)> TForm1::ViewSwitch(const char* name, void (PlotAxesView::*show)(bool)) {
@@ -348,13 +318,7 @@ void TForm1::WireCommands() {
         {"UndoAction", [this](bool) { plot_commands_->Undo(); }},
         {"RedoAction", [this](bool) { plot_commands_->Redo(); }},
         {"TraceAction", [this](bool) { trace_points_->Trace(); }},
-        {"ValueTableAction",
-         [this](bool) {
-             if (const int row = curve_list_->SelectedRow(); row >= 0) {
-                 ShowCurveValueTable(document_.Curves()[std::size_t(row)], separator_.Value(),
-                                     *file_dialogs_, this);
-             }
-         }},
+        {"ValueTableAction", [this](bool) { value_tables_->Open(); }},
         {"HandbookAction", [this](bool) { HandbookWindow::Open(*this, Text(kHandbookStart)); }},
         {"PointsAction", [this](bool on) { trace_points_->PointsSwitched(on); }},
         {"GridAction", ViewSwitch("GridAction", &PlotAxesView::SetGrid)},
@@ -475,6 +439,7 @@ void TForm1::SetFileDialogs(FileDialogs* dialogs) {
     file_dialogs_ = dialogs ? dialogs : qt_file_dialogs_.get();
     plot_commands_->SetFileDialogs(*file_dialogs_);
     expression_page_->SetFileDialogs(*file_dialogs_);
+    value_tables_->SetFileDialogs(*file_dialogs_);
 }
 
 void TForm1::SetPageOutput(const PageOutput* output) {

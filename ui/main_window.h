@@ -17,7 +17,7 @@
 #include "ui/widgets/layer_view.h"
 #include "ui/wiring.h"
 
-class CasClient;
+class AlgebraWorker;
 class CurveList;
 class Dialogs;
 class EdgeFrame;
@@ -43,6 +43,7 @@ class StudyCommands;
 class TangentCommands;
 class TAboutBox;
 class TraceAndPoints;
+class ValueTableCommands;
 struct Curve;
 
 // It builds the window from the layout tables and hands each job to a controller of its own:
@@ -146,8 +147,9 @@ class TForm1 final : public QMainWindow {
     StripController* strip_controller_ = nullptr;
     StudyCommands* study_commands_ = nullptr;
     SolutionCommands* solution_commands_ = nullptr;
-    CasClient* worker_ = nullptr;
+    AlgebraWorker* worker_ = nullptr;
     TangentCommands* tangent_commands_ = nullptr;
+    ValueTableCommands* value_tables_ = nullptr;
     GraphSound* sound_ = nullptr;
 
     CurveList* curve_list_ = nullptr;

@@ -2,13 +2,10 @@
 #include "ui/main_window.h"
 
 #include <QCloseEvent>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QListView>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -19,19 +16,19 @@
 
 #include "calc/number_text.h"
 #include "ui/about_box.h"
-#include "ui/algebra_worker.h"
 #include "ui/control_placement.h"
 #include "ui/copy_key_guard.h"
+#include "ui/curve_commands.h"
 #include "ui/curve_list.h"
 #include "ui/curve_list_model.h"
 #include "ui/decimal_separator.h"
-#include "ui/derivative_commands.h"
 #include "ui/dialogs.h"
 #include "ui/expression_page.h"
 #include "ui/family_pages.h"
 #include "ui/file_dialogs.h"
 #include "ui/glyphs.h"
 #include "ui/graph_sound.h"
+#include "ui/graphs_file_drop.h"
 #include "ui/handbook_pages.h"
 #include "ui/handbook_window.h"
 #include "ui/main_window_layout.h"
@@ -40,10 +37,8 @@
 #include "ui/recent_files.h"
 #include "ui/relation_view.h"
 #include "ui/school_line.h"
-#include "ui/solution_commands.h"
 #include "ui/strip_controller.h"
 #include "ui/study_commands.h"
-#include "ui/tangent_commands.h"
 #include "ui/trace_and_points.h"
 #include "ui/value_table_commands.h"
 #include "ui/view_options.h"
@@ -61,16 +56,6 @@ namespace {
 
 constexpr int kBorderWidth = 5;
 
-// A local file that a drop on the window would open, or an empty name.
-QString DroppedGraphsFile(const QMimeData* data) {
-    for (const QUrl& url : data->urls()) {
-        if (url.isLocalFile() && url.toLocalFile().endsWith(Text(kGraphsExtension))) {
-            return url.toLocalFile();
-        }
-    }
-    return {};
-}
-
 }  // namespace
 
 TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
@@ -81,7 +66,6 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
       editing_(document_),
       qt_file_dialogs_(std::make_unique<QtFileDialogs>()) {
     file_dialogs_ = qt_file_dialogs_.get();
-    setAcceptDrops(true);
     setObjectName("Form1");
     setWindowTitle(Text(kWindowCaption));
     setWindowIcon(ApplicationIcon());
@@ -110,6 +94,8 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     BuildControllers();
     WireCommands();
     new WindowScaleMenu(*menuBar(), dialogs_, wire_, this);
+    new GraphsFileDrop(
+        *this, [this](const QString& path) { RunCaught(dialogs_, [&] { OpenGraphsFile(path); }); });
 
     adjustSize();
     setFixedSize(size());
@@ -243,35 +229,18 @@ void TForm1::BuildMenu() {
 }
 
 void TForm1::SetAlgebraWorker(const QString& program, int limit_ms) {
-    worker_->Replace(program, limit_ms);
+    curve_commands_->SetAlgebraWorker(program, limit_ms);
 }
 
 void TForm1::BuildControllers() {
-    study_commands_ = new StudyCommands(document_.Curves(), separator_, dialogs_, curve_view_,
-                                        Action("StudyAction"), curve_list_->StudyButton(), this);
-    sound_ = new GraphSound(document_.Curves(), curve_view_, Action("SoundAction"), dialogs_, this);
-    tangent_commands_ = new TangentCommands(document_, separator_, dialogs_, curve_view_,
-                                            Action("TangentAction"), this, *Image1);
-    // A curve is heard, its values tabled and its derivatives drawn whenever it can be studied:
-    // while one is selected.
-    for (const char* name :
-         {"SoundAction", "ValueTableAction", "DerivativeAction", "SecondDerivativeAction"}) {
-        Action(name)->setEnabled(Action("StudyAction")->isEnabled());
-        connect(Action("StudyAction"), &QAction::enabledChanged, Action(name),
-                &QAction::setEnabled);
-    }
-    study_commands_->AddToListMenu(Action("ValueTableAction"));
-    value_tables_ =
-        new ValueTableCommands(document_, separator_, *file_dialogs_, curve_view_, this, *Image1);
-    trace_points_ = new TraceAndPoints(document_, separator_, dialogs_,
-                                       {Image1, background_, Action("PointsAction"), curve_view_,
-                                        curve_list_->Model(), study_commands_, sound_},
-                                       this);
-    study_commands_->SetDerivativeAction(Action("DerivativeAction"));
-    new DerivativeCommands(document_, dialogs_, curve_view_,
-                           {Action("DerivativeAction"), Action("SecondDerivativeAction")}, this);
-    tangent_commands_->FollowTrace(*trace_points_, Action("TraceTangentAction"),
-                                   Action("KeepTangentAction"));
+    curve_commands_ = new CurveCommands(document_, separator_, dialogs_, *file_dialogs_,
+                                        *curve_list_, this, *Image1);
+    trace_points_ = new TraceAndPoints(
+        document_, separator_, dialogs_,
+        {Image1, background_, Action("PointsAction"), curve_view_, curve_list_->Model(),
+         curve_commands_->Study(), curve_commands_->Sound()},
+        this);
+    curve_commands_->FollowTrace(*trace_points_);
     auto* file_menu = findChild<QMenu*>("N1");
     plot_commands_ = new PlotCommands(
         document_, separator_, dialogs_, *file_dialogs_,
@@ -283,16 +252,6 @@ void TForm1::BuildControllers() {
     connect(&document_, &PlotDocument::CurvesChanged, this, &TForm1::CurvesChanged);
     connect(&document_, &PlotDocument::CurveChanged, this, &TForm1::CurveChanged);
     new RelationView(document_, *Image1, this);
-    solution_commands_ = new SolutionCommands(document_, separator_, dialogs_, curve_view_,
-                                              Action("SolutionAction"), this, *Image1);
-    study_commands_->AddToListMenu(Action("SolutionAction"));
-    worker_ = new AlgebraWorker(
-        [this](CasClient* client) {
-            study_commands_->SetWorker(client);
-            solution_commands_->SetWorker(client);
-            curve_list_->Model()->SetWorker(client);
-        },
-        this);
 }
 
 std::function<void(bool)> TForm1::ViewSwitch(const char* name, void (PlotAxesView::*show)(bool)) {
@@ -318,7 +277,7 @@ void TForm1::WireCommands() {
         {"UndoAction", [this](bool) { plot_commands_->Undo(); }},
         {"RedoAction", [this](bool) { plot_commands_->Redo(); }},
         {"TraceAction", [this](bool) { trace_points_->Trace(); }},
-        {"ValueTableAction", [this](bool) { value_tables_->Open(); }},
+        {"ValueTableAction", [this](bool) { curve_commands_->ValueTables()->Open(); }},
         {"HandbookAction", [this](bool) { HandbookWindow::Open(*this, Text(kHandbookStart)); }},
         {"PointsAction", [this](bool on) { trace_points_->PointsSwitched(on); }},
         {"GridAction", ViewSwitch("GridAction", &PlotAxesView::SetGrid)},
@@ -439,7 +398,7 @@ void TForm1::SetFileDialogs(FileDialogs* dialogs) {
     file_dialogs_ = dialogs ? dialogs : qt_file_dialogs_.get();
     plot_commands_->SetFileDialogs(*file_dialogs_);
     expression_page_->SetFileDialogs(*file_dialogs_);
-    value_tables_->SetFileDialogs(*file_dialogs_);
+    curve_commands_->SetFileDialogs(*file_dialogs_);
 }
 
 void TForm1::SetPageOutput(const PageOutput* output) {
@@ -447,7 +406,7 @@ void TForm1::SetPageOutput(const PageOutput* output) {
 }
 
 void TForm1::SetSoundOutput(SoundOutput* output) {
-    sound_->SetOutput(output);
+    curve_commands_->Sound()->SetOutput(output);
 }
 
 void TForm1::UndoClick() {
@@ -468,7 +427,7 @@ void TForm1::CurveChanged(int row) {
     trace_points_->FindPoints(true);
     curve_list_->Model()->RowChanged(row);
     plot_commands_->ShowUndoState();
-    study_commands_->StudyAgain();
+    curve_commands_->Study()->StudyAgain();
     strip_controller_->Show();
     if (row == editing_.Row()) {
         ShowOnPage(document_.Curves()[std::size_t(row)]);
@@ -531,20 +490,6 @@ bool TForm1::OpenGraphsFile(const QString& path) {
 void TForm1::closeEvent(QCloseEvent* event) {
     document_.KeepSession();
     QMainWindow::closeEvent(event);
-}
-
-void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-    if (!DroppedGraphsFile(event->mimeData()).isEmpty()) {
-        event->acceptProposedAction();
-    }
-}
-
-void TForm1::dropEvent(QDropEvent* event) {
-    const QString path = DroppedGraphsFile(event->mimeData());
-    if (!path.isEmpty()) {
-        event->acceptProposedAction();
-        RunCaught(dialogs_, [&] { OpenGraphsFile(path); });
-    }
 }
 
 void TForm1::CopyPictureClick() {

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QDialog>
-#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <memory>
 
 #include "ui/dialog_placement.h"
 
-Q_DECLARE_METATYPE(QRect)
-
+// Where the window's non-modal dialogs open: the geometry beside the window, and a dialog kept
+// where the user moved it.
 class DialogPlacementTest : public QObject {
     Q_OBJECT
 

@@ -436,6 +436,24 @@ std::optional<DifferenceSigns> OnePeriod(const Difference& h, const mpq_class& s
     return signs;
 }
 
+// Where h is 0 on both sides of a zero found, as an identity's difference is, the zero is no
+// point of its own: the scan stopped there only beside a pole or an edge of the domain.
+void DropZerosWithinZeroStretches(DifferenceSigns& signs) {
+    const auto zero = [](const SignStretch& stretch) {
+        return stretch.defined && stretch.sign == 0;
+    };
+    for (std::size_t i = 0; i < signs.points.size();) {
+        const CriticalPoint& point = signs.points[i];
+        if (point.kind == CriticalPoint::Kind::Zero && point.defined && point.sign == 0 &&
+            zero(signs.stretches[i]) && zero(signs.stretches[i + 1])) {
+            signs.points.erase(signs.points.begin() + std::ptrdiff_t(i));
+            signs.stretches.erase(signs.stretches.begin() + std::ptrdiff_t(i) + 1);
+        } else {
+            ++i;
+        }
+    }
+}
+
 }  // namespace
 
 DifferenceSigns FindDifferenceSigns(const FunctionTree& left, const FunctionTree& right,
@@ -502,6 +520,7 @@ DifferenceSigns FindDifferenceSigns(const FunctionTree& left, const FunctionTree
         }
         signs.stretches.push_back(StretchAt(h, x));
     }
+    DropZerosWithinZeroStretches(signs);
     return signs;
 }
 

@@ -18,6 +18,7 @@
 #include "ui/control_placement.h"
 #include "ui/handbook_pages.h"
 #include "ui/handbook_window.h"
+#include "ui/main_window_layout.h"
 
 namespace {
 
@@ -100,6 +101,30 @@ class HandbookTest final : public WindowFixture {
                     const Marks there = PageMarks(QFileInfo(target.path()).completeBaseName());
                     QVERIFY2(there.anchors.contains(target.fragment()), qPrintable(what));
                 }
+            }
+        }
+    }
+
+    // Every command with keys is on the keyboard page, with each of its keys beside its menu and
+    // caption: a command added later is not left out.
+    void keyboardPageListsEveryShortcut() {
+        QFile file(QStringLiteral(":/handbook/keyboard.html"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QTextDocument document;
+        document.setHtml(QString::fromUtf8(file.readAll()));
+        QStringList rows;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            rows << block.text();
+        }
+        const QString page = rows.join(QLatin1Char('\n'));
+        for (const CommandSpec& command : kCommands) {
+            QString caption = Text(command.caption);
+            caption.remove(QLatin1Char('&'));
+            const QString entry = Text(command.menu_caption) + QStringLiteral(" → ") + caption;
+            for (const char* keys : command.shortcuts) {
+                const QString what = entry + QStringLiteral(": ") + Text(keys);
+                QVERIFY2(page.contains(entry), qPrintable(what));
+                QVERIFY2(page.contains(Text(keys)), qPrintable(what));
             }
         }
     }

@@ -266,6 +266,64 @@ class ExactStudyTest : public QObject {
                  QString::fromUtf8(hand.inflections));
     }
 
+    // The worker's answer without f″'s zeros (from a worker before them), with one that is none,
+    // or with some missing: the two lines are found on the plot's segment and say so, and the
+    // rest of the study stays exact.
+    void convexityStaysNumericWithoutACheckedAnswer_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QString>("convexity");
+        QTest::addColumn<QString>("inflections");
+        QTest::newRow("no zeros of f″ asked")
+            << "x*exp(-x)" << 0 << "≈ вниз на [2; 10]; вверх на [-10; 2] (точно не найдено)"
+            << "x ≈ 2 (точно не найдено)";
+        QTest::newRow("a zero that is none")
+            << "x*exp(-x)" << 1 << "≈ вниз на [2; 10]; вверх на [-10; 2] (точно не найдено)"
+            << "x ≈ 2 (точно не найдено)";
+        QTest::newRow("zeros missing")
+            << "x/(x^2+1)" << 2
+            << "≈ вниз на [-1.732; 0] и на [1.732; 10]; вверх на [-10; -1.732] и на [0; 1.732] "
+               "(точно не найдено)"
+            << "x ≈ -1.732; x ≈ 0; x ≈ 1.732 (точно не найдено)";
+    }
+    void convexityStaysNumericWithoutACheckedAnswer() {
+        QFETCH(QString, text);
+        QFETCH(int, change);
+        QFETCH(QString, convexity);
+        QFETCH(QString, inflections);
+        const CurveSource source = SchoolCurve(text.toStdString(), kPlain);
+        CasClient worker(QStringLiteral(KRIVELLA_CAS_PATH));
+        const Lines exact = ExactLines(worker, source);
+        const std::string request = RequestText(*TypedStudyRequest(source));
+        ExactAnswer answer = *ExactAnswers::Shared().Find(request);
+        QVERIFY(answer.inflection_found);
+        switch (change) {
+            case 0:
+                answer.inflection_found = false;
+                answer.inflection.clear();
+                break;
+            case 1:
+                answer.inflection.front().x = {1, Exact::Number("1")};
+                break;
+            default:
+                answer.inflection.erase(answer.inflection.begin());
+                answer.inflection.pop_back();
+                break;
+        }
+        ExactAnswers::Shared().Keep(request, answer);
+        Curve curve;
+        curve.source = source;
+        Lines lines = StudyLines(curve);
+        QCOMPARE(QString::fromStdString(lines.at("Выпуклость")), convexity);
+        QCOMPARE(QString::fromStdString(lines.at("Точки перегиба")), inflections);
+        lines.erase("Выпуклость");
+        lines.erase("Точки перегиба");
+        Lines others = exact;
+        others.erase("Выпуклость");
+        others.erase("Точки перегиба");
+        QVERIFY(lines == others);
+    }
+
     // Each family typed as a function: the worker's study says what the family's own does.
     void agreesWithTheFamilies_data() {
         QTest::addColumn<int>("family");

@@ -1745,10 +1745,12 @@ std::optional<ConvexityValue> ConvexityOf(const Function& f, const Function& f2,
                 c.inflections.push_back(ends[k].second);
             }
         }
-        // Neighbouring pieces of one sign are one; an end of the domain is in it where f″ is.
+        // Neighbouring pieces of one sign are one where f has a tangent between them (not at a
+        // corner or a cusp, as |x|^|x|'s at 0); an end of the domain is in it where f″ is.
         for (std::size_t k = 0; k < signs.size();) {
             std::size_t next = k + 1;
-            while (next < signs.size() && signs[next] == signs[k]) {
+            while (next < signs.size() && signs[next] == signs[k] &&
+                   SmoothAt(f, ends[next].first)) {
                 ++next;
             }
             if (signs[k] != 0) {

@@ -208,6 +208,10 @@ const HandConvexity kHandConvexities[] = {
     // Corners, where the sign changes without a tangent: no inflection.
     {"abs(x^2-4)", "вниз на (-∞; -2) и на (2; +∞); вверх на (-2; 2)", kNo},
     {"abs(x-2)", kNo, kNo},
+    // A cusp between two pieces of one sign keeps them apart.
+    {"sqrt(abs(x))", "вверх на (-∞; 0) и на (0; +∞)", kNo},
+    // A tangent at the modulus's zero: an inflection point where f″ has no value.
+    {"(x-2)*abs(x-2)", "вниз на (2; +∞); вверх на (-∞; 2)", "x = 2"},
     {"sin(2*x)", "вниз на (-π/2 + πn; πn); вверх на (πn; π/2 + πn), n ∈ ℤ", "x = πn/2, n ∈ ℤ"},
     {"tg(x)", "вниз на (πn; π/2 + πn); вверх на (-π/2 + πn; πn), n ∈ ℤ", "x = πn, n ∈ ℤ"},
     {"sin(x)", "вниз на (-π + 2πn; 2πn); вверх на (2πn; π + 2πn), n ∈ ℤ", "x = πn, n ∈ ℤ"},

@@ -136,7 +136,7 @@ class AnswerReader {
     ExactAnswer answer_;
     bool started_ = false;
     bool whole_ = false;
-    // Where "zero", "point" and "solution" lines go.
+    // Where "zero" and "solution" lines go.
     ExactSolutions* solutions_ = nullptr;
     // Where "point" lines go.
     std::vector<ExactPoint>* points_ = nullptr;

@@ -2,6 +2,7 @@
 #include <malloc.h>
 #include <QAccessible>
 #include <QApplication>
+#include <QTimer>
 #include <cstdlib>
 
 #include "app/command_line.h"
@@ -21,6 +22,8 @@
 #include "ui/window_scale.h"
 
 namespace {
+
+constexpr int kTrimAfterShownMs = 300;
 
 bool HasDisplay() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
@@ -43,12 +46,11 @@ QStringList Arguments(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // Heaps for the main thread and the first few others only: the readers of the font
-    // configuration and of the font database, which work while the application and the window
-    // are set up, then have one each and do not wait for their allocations (about 1 ms of the
-    // start); the threads after them share, since each heap stays, mostly empty, as long as the
+    // Two heaps: the window's thread has one, and the threads that read ahead while it is built
+    // (the font configuration, the font database, the first pictures) share the other, so the
+    // window never waits for their allocations. Each heap stays, mostly empty, as long as the
     // program runs.
-    mallopt(M_ARENA_MAX, 4);
+    mallopt(M_ARENA_MAX, 2);
     const CommandLine command = ParseCommandLine(Arguments(argc, argv));
     switch (command.mode) {
         case CommandLine::Mode::Help:
@@ -115,6 +117,9 @@ int main(int argc, char* argv[]) {
         QObject::connect(&ending_signals, &EndingSignals::Received, &form,
                          [] { QApplication::closeAllWindows(); });
         form.ShowCentred();
+        // Building the window leaves its temporaries' memory free inside the heap (text layouts,
+        // pictures read and converted); once it is shown, that goes back to the system.
+        QTimer::singleShot(kTrimAfterShownMs, [] { malloc_trim(0); });
         if (!command.file.isEmpty()) {
             form.OpenGraphsFile(command.file);
         }

@@ -8,7 +8,6 @@
 #include "expr/school_formula.h"
 #include "expr/simplify.h"
 #include "expr/term_tree.h"
-#include "plot/curve_formula.h"
 #include "plot/curve_tree.h"
 
 namespace {
@@ -16,14 +15,26 @@ namespace {
 struct Derived {
     std::string text;
     std::shared_ptr<const FunctionTree> tree;
+    std::string source_text;
 };
 
+std::string SchoolText(const Term& term) {
+    FunctionTree formula;
+    formula.uses_argument = true;
+    formula.rounding = Rounding::Double;
+    AddTermNodes(formula, term);
+    return SchoolFormula(formula, kKeptDecimalSeparator);
+}
+
 // f′ or f″ of the source as a school text and the tree drawn, which evaluates f (and f′) first.
+// The source's own formula is written the same way, so that the list reads
+// "y = (x² − 2x − 1)′ = 2x − 2" whichever way the source was typed.
 std::optional<Derived> DeriveFrom(const CurveSource& source, int order) {
     auto term = CurveTerm(source);
     if (!term) {
         return std::nullopt;
     }
+    const std::string source_text = SchoolText(**term);
     FunctionTree domain;
     domain.uses_argument = true;
     domain.rounding = Rounding::Double;
@@ -32,25 +43,11 @@ std::optional<Derived> DeriveFrom(const CurveSource& source, int order) {
         *term = Simplify(TermDerivative(*term));
         domain = TreeWithFormula(domain, **term);
     }
-    FunctionTree formula;
-    formula.uses_argument = true;
-    formula.rounding = Rounding::Double;
-    AddTermNodes(formula, **term);
-    Derived derived{SchoolFormula(formula, kKeptDecimalSeparator), nullptr};
+    Derived derived{SchoolText(**term), nullptr, source_text};
     domain.text = derived.text;
     domain.separator = kKeptDecimalSeparator;
     derived.tree = std::make_shared<const FunctionTree>(std::move(domain));
     return derived;
-}
-
-// "y = x² − 2x − 1" or "y=x²-2x-1" without its "y".
-std::string RightSide(std::string formula) {
-    for (const std::string start : {"y = ", "y="}) {
-        if (formula.rfind(start, 0) == 0) {
-            return formula.substr(start.size());
-        }
-    }
-    return formula;
 }
 
 }  // namespace
@@ -98,7 +95,7 @@ bool FollowSources(std::vector<Curve>& curves) {
             changed = true;
             continue;
         }
-        const std::string formula = RightSide(CurveFormula(*source, kKeptDecimalSeparator));
+        const std::string& formula = derived->source_text;
         if (row.expression != derived->text || row.source_formula != formula) {
             row.expression = derived->text;
             row.source_formula = formula;

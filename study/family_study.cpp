@@ -6,11 +6,22 @@
 
 namespace {
 
-const StudyNumber kNegativeInfinity = RoundedEnd{-HUGE_VAL};
-const StudyNumber kPositiveInfinity = RoundedEnd{HUGE_VAL};
-const IntervalValue kAllReals{kNegativeInfinity, kPositiveInfinity};
-const IntervalValue kBelowZero{kNegativeInfinity, mpq_class(0)};
-const IntervalValue kAboveZero{mpq_class(0), kPositiveInfinity};
+// Made when asked for, not at start-up: none of the study's code runs before a study is asked for.
+StudyNumber NegativeInfinity() {
+    return RoundedEnd{-HUGE_VAL};
+}
+StudyNumber PositiveInfinity() {
+    return RoundedEnd{HUGE_VAL};
+}
+IntervalValue AllReals() {
+    return {NegativeInfinity(), PositiveInfinity()};
+}
+IntervalValue BelowZero() {
+    return {NegativeInfinity(), mpq_class(0)};
+}
+IntervalValue AboveZero() {
+    return {mpq_class(0), PositiveInfinity()};
+}
 
 PointValue CrossingWithOy(const mpq_class& y) {
     return {PointKind::YIntercept, mpq_class(0), y};
@@ -18,7 +29,7 @@ PointValue CrossingWithOy(const mpq_class& y) {
 
 StudyValues Constant(const mpq_class& c, bool undefined_at_zero) {
     StudyValues v;
-    v.domain = undefined_at_zero ? std::vector{kBelowZero, kAboveZero} : std::vector{kAllReals};
+    v.domain = undefined_at_zero ? std::vector{BelowZero(), AboveZero()} : std::vector{AllReals()};
     v.single_value = c;
     v.parity = c == 0 ? Parity::Both : Parity::Even;
     v.any_period = true;
@@ -46,16 +57,16 @@ StudyValues Line(const mpq_class& k, const mpq_class& b) {
     StudyValues v;
     v.points.push_back({PointKind::Zero, zero, mpq_class(0)});
     v.points.push_back(CrossingWithOy(b));
-    v.domain = {kAllReals};
-    v.range = {kAllReals};
+    v.domain = {AllReals()};
+    v.range = {AllReals()};
     v.parity = b == 0 ? Parity::Odd : Parity::Neither;
     v.zeros = {zero};
     v.y_intercept = v.points.back();
-    const IntervalValue left{kNegativeInfinity, zero};
-    const IntervalValue right{zero, kPositiveInfinity};
+    const IntervalValue left{NegativeInfinity(), zero};
+    const IntervalValue right{zero, PositiveInfinity()};
     v.positive = {k > 0 ? right : left};
     v.negative = {k > 0 ? left : right};
-    v.trends = {{kAllReals, k > 0 ? Trend::Increasing : Trend::Decreasing}};
+    v.trends = {{AllReals(), k > 0 ? Trend::Increasing : Trend::Decreasing}};
     return v;
 }
 
@@ -67,18 +78,18 @@ StudyValues Parabola(const mpq_class& a, const mpq_class& b, const mpq_class& c)
     const mpq_class discriminant = b * b - 4 * a * c;
     const mpq_class vertex_y = -discriminant / (4 * a);
     StudyValues v;
-    v.domain = {kAllReals};
-    v.range = {a > 0 ? IntervalValue{vertex_y, kPositiveInfinity, true}
-                     : IntervalValue{kNegativeInfinity, vertex_y, false, true}};
+    v.domain = {AllReals()};
+    v.range = {a > 0 ? IntervalValue{vertex_y, PositiveInfinity(), true}
+                     : IntervalValue{NegativeInfinity(), vertex_y, false, true}};
     v.parity = b == 0 ? Parity::Even : Parity::Neither;
 
     // Where the sign is a's, and where it is the other.
-    std::vector<IntervalValue> outside{kAllReals};
+    std::vector<IntervalValue> outside{AllReals()};
     std::vector<IntervalValue> between;
     if (discriminant == 0) {
         v.zeros = {centre};
         v.points.push_back({PointKind::Zero, centre, mpq_class(0)});
-        outside = {{kNegativeInfinity, centre}, {centre, kPositiveInfinity}};
+        outside = {{NegativeInfinity(), centre}, {centre, PositiveInfinity()}};
     } else if (discriminant > 0) {
         // x = centre ± half, half = √D/(2|a|): rational, or a multiple of a root.
         Surd half = SquareRoot(discriminant);
@@ -93,7 +104,7 @@ StudyValues Parabola(const mpq_class& a, const mpq_class& b, const mpq_class& c)
         }
         v.points.push_back({PointKind::Zero, low, mpq_class(0)});
         v.points.push_back({PointKind::Zero, high, mpq_class(0)});
-        outside = {{kNegativeInfinity, low}, {high, kPositiveInfinity}};
+        outside = {{NegativeInfinity(), low}, {high, PositiveInfinity()}};
         between = {{low, high}};
     }
     v.positive = a > 0 ? outside : between;
@@ -102,8 +113,8 @@ StudyValues Parabola(const mpq_class& a, const mpq_class& b, const mpq_class& c)
     v.points.push_back({a > 0 ? PointKind::Minimum : PointKind::Maximum, centre, vertex_y});
     v.points.push_back(CrossingWithOy(c));
     v.y_intercept = v.points.back();
-    const IntervalValue left{kNegativeInfinity, centre, false, true};
-    const IntervalValue right{centre, kPositiveInfinity, true, false};
+    const IntervalValue left{NegativeInfinity(), centre, false, true};
+    const IntervalValue right{centre, PositiveInfinity(), true, false};
     v.trends = a > 0
                    ? std::vector<TrendValue>{{left, Trend::Decreasing}, {right, Trend::Increasing}}
                    : std::vector<TrendValue>{{left, Trend::Increasing}, {right, Trend::Decreasing}};
@@ -116,13 +127,13 @@ StudyValues Hyperbola(const mpq_class& k) {
         return Constant(0, true);
     }
     StudyValues v;
-    v.domain = {kBelowZero, kAboveZero};
-    v.range = {kBelowZero, kAboveZero};
+    v.domain = {BelowZero(), AboveZero()};
+    v.range = {BelowZero(), AboveZero()};
     v.parity = Parity::Odd;
-    v.positive = {k > 0 ? kAboveZero : kBelowZero};
-    v.negative = {k > 0 ? kBelowZero : kAboveZero};
+    v.positive = {k > 0 ? AboveZero() : BelowZero()};
+    v.negative = {k > 0 ? BelowZero() : AboveZero()};
     const Trend trend = k > 0 ? Trend::Decreasing : Trend::Increasing;
-    v.trends = {{kBelowZero, trend}, {kAboveZero, trend}};
+    v.trends = {{BelowZero(), trend}, {AboveZero(), trend}};
     v.asymptotes = {{"x", mpq_class(0)}, {"y", mpq_class(0)}};
     return v;
 }
@@ -178,7 +189,7 @@ StudyValues Periodic(const Wave& wave, const mpq_class& k) {
     const mpq_class negative = Fraction(wave.negative_from);
 
     StudyValues v;
-    v.domain = {kAllReals};
+    v.domain = {AllReals()};
     v.range = {{mpq_class(-1), mpq_class(1), true, true}};
     v.parity = wave.parity;
     v.period = PiMultiple{period, false};
@@ -208,16 +219,16 @@ StudyValues Logarithm(const mpq_class& k) {
     }
     const mpq_class zero = 1 / k;
     v.points.push_back({PointKind::Zero, zero, mpq_class(0)});
-    const IntervalValue domain = k > 0 ? kAboveZero : kBelowZero;
+    const IntervalValue domain = k > 0 ? AboveZero() : BelowZero();
     v.domain = {domain};
-    v.range = {kAllReals};
+    v.range = {AllReals()};
     v.parity = Parity::Neither;
     v.zeros = {zero};
     // ln(kx) > 0 where kx > 1.
     const IntervalValue near =
         k > 0 ? IntervalValue{mpq_class(0), zero} : IntervalValue{zero, mpq_class(0)};
     const IntervalValue far =
-        k > 0 ? IntervalValue{zero, kPositiveInfinity} : IntervalValue{kNegativeInfinity, zero};
+        k > 0 ? IntervalValue{zero, PositiveInfinity()} : IntervalValue{NegativeInfinity(), zero};
     v.positive = {far};
     v.negative = {near};
     v.trends = {{domain, k > 0 ? Trend::Increasing : Trend::Decreasing}};
@@ -231,12 +242,12 @@ StudyValues Exponent(const mpq_class& k) {
     }
     StudyValues v;
     v.points.push_back(CrossingWithOy(1));
-    v.domain = {kAllReals};
-    v.range = {kAboveZero};
+    v.domain = {AllReals()};
+    v.range = {AboveZero()};
     v.parity = Parity::Neither;
     v.y_intercept = v.points.back();
-    v.positive = {kAllReals};
-    v.trends = {{kAllReals, k > 0 ? Trend::Increasing : Trend::Decreasing}};
+    v.positive = {AllReals()};
+    v.trends = {{AllReals(), k > 0 ? Trend::Increasing : Trend::Decreasing}};
     v.asymptotes = {{"y", mpq_class(0)}};
     return v;
 }

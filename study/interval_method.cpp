@@ -133,7 +133,14 @@ std::vector<std::string> WorkingLines(const IntervalMethod& method, char separat
             undefined.push_back(point);
         }
     }
-    lines.push_back("Нули f(x): " + PointsText(zeros, method.signs.period, separator));
+    // f may be 0 on a whole stretch, as the difference of an identity is: those are zeros too.
+    const bool zero_stretch = std::any_of(
+        method.signs.stretches.begin(), method.signs.stretches.end(),
+        [](const SignStretch& stretch) { return stretch.defined && stretch.sign == 0; });
+    lines.push_back("Нули f(x): " +
+                    (zero_stretch
+                         ? SolutionText(SolveSigns(method.signs, RelationSign::Equal), separator)
+                         : PointsText(zeros, method.signs.period, separator)));
     lines.push_back("f(x) не определена при: " +
                     PointsText(undefined, method.signs.period, separator));
     // The number line: the sign on each interval, the points between, filled where they belong

@@ -120,36 +120,42 @@ std::string Approximately(const Curve&, const Study&) {
     return "на отрезке [-10; 10] приближённо";
 }
 
-// A constant, and a parabola with a = 0, are said as the lines they are.
-const std::vector<Piece> kLinePieces = {Trend, Zeros, CrossingWithOy};
-
-// An added kind with an exact study of its own.
-const std::vector<Piece> kAddedExactPieces = {Range, Zeros};
-
 // What is said of each of the program's own kinds, in the order of Family; an added kind studied
-// numerically is said as a typed function is.
-const std::array<std::vector<Piece>, kFamilyCount + 1> kPieces = {{
-    kLinePieces,
-    {Branches, Vertex, Zeros},
-    {Quadrants, Asymptotes},
-    {Period, Range, Zeros},
-    {Period, Range, Zeros},
-    {Trend, Zeros, Asymptotes},
-    {Trend, CrossingWithOy, Asymptotes},
-    {Approximately, Zeros, Extrema, Asymptotes},
-}};
+// numerically is said as a typed function is. Made on first use, not at start-up.
+struct PieceTable {
+    // A constant, and a parabola with a = 0, are said as the lines they are.
+    std::vector<Piece> line{Trend, Zeros, CrossingWithOy};
+    // An added kind with an exact study of its own.
+    std::vector<Piece> added_exact{Range, Zeros};
+    std::array<std::vector<Piece>, kFamilyCount + 1> families{{
+        line,
+        {Branches, Vertex, Zeros},
+        {Quadrants, Asymptotes},
+        {Period, Range, Zeros},
+        {Period, Range, Zeros},
+        {Trend, Zeros, Asymptotes},
+        {Trend, CrossingWithOy, Asymptotes},
+        {Approximately, Zeros, Extrema, Asymptotes},
+    }};
+};
+
+const PieceTable& Pieces() {
+    static const PieceTable table;
+    return table;
+}
 
 const std::vector<Piece>& PiecesOf(const Curve& curve) {
+    const PieceTable& pieces = Pieces();
     const auto place = std::size_t(curve.source.family);
     if (ExactStudyOf(curve.source.family) == nullptr) {
-        return kPieces.back();
+        return pieces.families.back();
     }
-    if (place >= kPieces.size()) {
-        return kAddedExactPieces;
+    if (place >= pieces.families.size()) {
+        return pieces.added_exact;
     }
     const bool degenerate =
         curve.source.family != Family::Line && curve.source.coefficients[0] == 0;
-    return degenerate ? kLinePieces : kPieces[place];
+    return degenerate ? pieces.line : pieces.families[place];
 }
 
 // Why there is nothing more to say of the curve, or nothing.
@@ -216,7 +222,7 @@ std::string Spoken(const std::vector<Curve>& curves, const Curve& curve,
 
 }  // namespace
 
-std::string PlotDescriber::Describe(const std::vector<Curve>& curves, char separator) {
+std::string PlotDescriber::DescribeVisible(const std::vector<Curve>& curves, char separator) {
     // A slider makes a new curve at every step; the old sentences go now and then.
     constexpr std::size_t kMostKept = 10'000;
     if (sentences_.size() > kMostKept) {
@@ -255,5 +261,5 @@ std::string PlotDescriber::Describe(const std::vector<Curve>& curves, char separ
     if (others > 0) {
         description += " И ещё графиков: " + std::to_string(others) + ".";
     }
-    return described == 0 ? "Графиков нет." : description;
+    return described == 0 ? kNoCurves : description;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -31,9 +32,17 @@ class PlotDescriber {
 
     // The sentences of the first kMostDescribed visible curves in the list's order, then "И ещё
     // графиков: N." for the others; "Графиков нет." when none is visible.
-    std::string Describe(const std::vector<Curve>& curves, char separator);
+    std::string Describe(const std::vector<Curve>& curves, char separator) {
+        // Said without the describer's code, which an empty window need not load.
+        const bool none = std::none_of(curves.begin(), curves.end(),
+                                       [](const Curve& curve) { return curve.style.visible; });
+        return none ? kNoCurves : DescribeVisible(curves, separator);
+    }
 
   private:
+    static constexpr char kNoCurves[] = "Графиков нет.";
+    std::string DescribeVisible(const std::vector<Curve>& curves, char separator);
+
     // What the study reads of a curve.
     using CurveKey = std::tuple<Family, Coefficients, std::string, ParameterValues>;
     using Key = std::pair<CurveKey, char>;

@@ -343,9 +343,10 @@ namespace {
 
 // The periods tried, in units of π, shortest first: a function that repeats with one of them
 // repeats with its multiples too.
-const std::array<mpq_class, 8> kPeriods{mpq_class(1, 3), mpq_class(2, 5), mpq_class(1, 2),
-                                        mpq_class(2, 3), mpq_class(1),    mpq_class(2),
-                                        mpq_class(4),    mpq_class(6)};
+// Numerators and denominators: a table of mpq_class would be built at start-up, before any
+// relation is typed.
+constexpr std::array<std::pair<long, long>, 8> kPeriods{
+    {{1, 3}, {2, 5}, {1, 2}, {2, 3}, {1, 1}, {2, 1}, {4, 1}, {6, 1}}};
 
 // Whether h repeats after `period` at points spread over a few periods, and is no constant there.
 bool Repeats(const Difference& h, double period) {
@@ -374,9 +375,9 @@ bool Repeats(const Difference& h, double period) {
 }
 
 std::optional<mpq_class> FindPeriod(const Difference& h) {
-    for (const mpq_class& step : kPeriods) {
-        if (Repeats(h, step.get_d() * M_PI)) {
-            return step;
+    for (const auto& [numerator, denominator] : kPeriods) {
+        if (Repeats(h, double(numerator) / double(denominator) * M_PI)) {
+            return mpq_class(numerator, denominator);
         }
     }
     return std::nullopt;
@@ -433,6 +434,24 @@ std::optional<DifferenceSigns> OnePeriod(const Difference& h, const mpq_class& s
         signs.stretches.push_back(StretchAt(h, from + (to - from) / 2));
     }
     return signs;
+}
+
+// Where h is 0 on both sides of a zero found, as an identity's difference is, the zero is no
+// point of its own: the scan stopped there only beside a pole or an edge of the domain.
+void DropZerosWithinZeroStretches(DifferenceSigns& signs) {
+    const auto zero = [](const SignStretch& stretch) {
+        return stretch.defined && stretch.sign == 0;
+    };
+    for (std::size_t i = 0; i < signs.points.size();) {
+        const CriticalPoint& point = signs.points[i];
+        if (point.kind == CriticalPoint::Kind::Zero && point.defined && point.sign == 0 &&
+            zero(signs.stretches[i]) && zero(signs.stretches[i + 1])) {
+            signs.points.erase(signs.points.begin() + std::ptrdiff_t(i));
+            signs.stretches.erase(signs.stretches.begin() + std::ptrdiff_t(i) + 1);
+        } else {
+            ++i;
+        }
+    }
 }
 
 }  // namespace
@@ -501,6 +520,7 @@ DifferenceSigns FindDifferenceSigns(const FunctionTree& left, const FunctionTree
         }
         signs.stretches.push_back(StretchAt(h, x));
     }
+    DropZerosWithinZeroStretches(signs);
     return signs;
 }
 

@@ -1,33 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main_window.h"
-#include "ui/cas_client.h"
 
 #include <QCloseEvent>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QListView>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <algorithm>
 #include <functional>
 #include <iterator>
-#include <tuple>
 #include <utility>
 
 #include "calc/number_text.h"
-#include "expr/derivative.h"
-#include "plot/curve_tree.h"
 #include "ui/about_box.h"
 #include "ui/control_placement.h"
 #include "ui/copy_key_guard.h"
+#include "ui/curve_commands.h"
 #include "ui/curve_list.h"
 #include "ui/curve_list_model.h"
-#include "ui/curve_value_table.h"
 #include "ui/decimal_separator.h"
 #include "ui/dialogs.h"
 #include "ui/expression_page.h"
@@ -35,6 +28,7 @@
 #include "ui/file_dialogs.h"
 #include "ui/glyphs.h"
 #include "ui/graph_sound.h"
+#include "ui/graphs_file_drop.h"
 #include "ui/handbook_pages.h"
 #include "ui/handbook_window.h"
 #include "ui/main_window_layout.h"
@@ -43,11 +37,10 @@
 #include "ui/recent_files.h"
 #include "ui/relation_view.h"
 #include "ui/school_line.h"
-#include "ui/solution_commands.h"
 #include "ui/strip_controller.h"
 #include "ui/study_commands.h"
-#include "ui/tangent_commands.h"
 #include "ui/trace_and_points.h"
+#include "ui/value_table_commands.h"
 #include "ui/view_options.h"
 #include "ui/widgets/edge_frame.h"
 #include "ui/widgets/flat_button.h"
@@ -63,16 +56,6 @@ namespace {
 
 constexpr int kBorderWidth = 5;
 
-// A local file that a drop on the window would open, or an empty name.
-QString DroppedGraphsFile(const QMimeData* data) {
-    for (const QUrl& url : data->urls()) {
-        if (url.isLocalFile() && url.toLocalFile().endsWith(Text(kGraphsExtension))) {
-            return url.toLocalFile();
-        }
-    }
-    return {};
-}
-
 }  // namespace
 
 TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
@@ -83,7 +66,6 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
       editing_(document_),
       qt_file_dialogs_(std::make_unique<QtFileDialogs>()) {
     file_dialogs_ = qt_file_dialogs_.get();
-    setAcceptDrops(true);
     setObjectName("Form1");
     setWindowTitle(Text(kWindowCaption));
     setWindowIcon(ApplicationIcon());
@@ -112,6 +94,8 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     BuildControllers();
     WireCommands();
     new WindowScaleMenu(*menuBar(), dialogs_, wire_, this);
+    new GraphsFileDrop(
+        *this, [this](const QString& path) { RunCaught(dialogs_, [&] { OpenGraphsFile(path); }); });
 
     adjustSize();
     setFixedSize(size());
@@ -245,68 +229,18 @@ void TForm1::BuildMenu() {
 }
 
 void TForm1::SetAlgebraWorker(const QString& program, int limit_ms) {
-    delete worker_;
-    worker_ = new CasClient(program, limit_ms, this);
-    study_commands_->SetWorker(worker_);
-    if (solution_commands_ != nullptr) {
-        solution_commands_->SetWorker(worker_);
-    }
-    curve_list_->Model()->SetWorker(worker_);
+    curve_commands_->SetAlgebraWorker(program, limit_ms);
 }
 
 void TForm1::BuildControllers() {
-    study_commands_ = new StudyCommands(document_.Curves(), separator_, dialogs_, curve_view_,
-                                        Action("StudyAction"), curve_list_->StudyButton(), this);
-    // Found and started at the first study of a typed function, not now.
-    worker_ = new CasClient({}, CasClient::kLimitMs, this);
-    study_commands_->SetWorker(worker_);
-    sound_ = new GraphSound(document_.Curves(), curve_view_, Action("SoundAction"), dialogs_, this);
-    tangent_commands_ = new TangentCommands(document_, separator_, dialogs_, curve_view_,
-                                            Action("TangentAction"), this);
-    // A curve is heard, and its values tabled, whenever it can be studied: while one is selected.
-    for (const char* name : {"SoundAction", "ValueTableAction"}) {
-        Action(name)->setEnabled(Action("StudyAction")->isEnabled());
-        connect(Action("StudyAction"), &QAction::enabledChanged, Action(name),
-                &QAction::setEnabled);
-    }
-    study_commands_->AddToListMenu(Action("ValueTableAction"));
-    trace_points_ = new TraceAndPoints(document_, separator_, dialogs_,
-                                       {Image1, background_, Action("PointsAction"), curve_view_,
-                                        curve_list_->Model(), study_commands_, sound_},
-                                       this);
-    study_commands_->SetDerivativeAction(Action("DerivativeAction"));
-    // The derivatives of the selected curve as rows of their own, in colours of their own.
-    for (const auto& [name, order, colour] :
-         {std::tuple{"DerivativeAction", 1, MakeRgb(230, 120, 0)},
-          std::tuple{"SecondDerivativeAction", 2, MakeRgb(140, 0, 170)}}) {
-        QAction* action = Action(name);
-        action->setEnabled(Action("StudyAction")->isEnabled());
-        connect(Action("StudyAction"), &QAction::enabledChanged, action, &QAction::setEnabled);
-        connect(action, &QAction::triggered, this, [this, order, colour] {
-            const int row = curve_view_->currentIndex().row();
-            if (row < 0 || row >= int(document_.Curves().size())) {
-                return;
-            }
-            RunCaught(dialogs_, [&] {
-                if (!document_.AddDerivative(row, order, colour)) {
-                    dialogs_.ShowMessage(
-                        Derivative(CurveTree(document_.Curves()[std::size_t(row)].source)).refusal);
-                }
-            });
-        });
-    }
-    // The tangent at the trace point, and kept as a line of the plot.
-    connect(Action("TraceTangentAction"), &QAction::toggled, trace_points_,
-            &TraceAndPoints::ShowTangent);
-    connect(Action("KeepTangentAction"), &QAction::triggered, this, [this] {
-        const std::optional<Tangent> tangent = trace_points_->TracedTangent();
-        if (tangent && tangent->kind == TangentKind::Line) {
-            // The trace stays on its curve, which the list selects again.
-            const QModelIndex traced = curve_view_->currentIndex();
-            RunCaught(dialogs_, [&] { tangent_commands_->AddLine(tangent->k, tangent->b); });
-            curve_view_->setCurrentIndex(curve_view_->model()->index(traced.row(), 0));
-        }
-    });
+    curve_commands_ = new CurveCommands(document_, separator_, dialogs_, *file_dialogs_,
+                                        *curve_list_, this, *Image1);
+    trace_points_ = new TraceAndPoints(
+        document_, separator_, dialogs_,
+        {Image1, background_, Action("PointsAction"), curve_view_, curve_list_->Model(),
+         curve_commands_->Study(), curve_commands_->Sound()},
+        this);
+    curve_commands_->FollowTrace(*trace_points_);
     auto* file_menu = findChild<QMenu*>("N1");
     plot_commands_ = new PlotCommands(
         document_, separator_, dialogs_, *file_dialogs_,
@@ -318,11 +252,6 @@ void TForm1::BuildControllers() {
     connect(&document_, &PlotDocument::CurvesChanged, this, &TForm1::CurvesChanged);
     connect(&document_, &PlotDocument::CurveChanged, this, &TForm1::CurveChanged);
     new RelationView(document_, *Image1, this);
-    solution_commands_ = new SolutionCommands(document_, separator_, dialogs_, curve_view_,
-                                              Action("SolutionAction"), this);
-    solution_commands_->SetWorker(worker_);
-    curve_list_->Model()->SetWorker(worker_);
-    study_commands_->AddToListMenu(Action("SolutionAction"));
 }
 
 std::function<void(bool)> TForm1::ViewSwitch(const char* name, void (PlotAxesView::*show)(bool)) {
@@ -348,13 +277,7 @@ void TForm1::WireCommands() {
         {"UndoAction", [this](bool) { plot_commands_->Undo(); }},
         {"RedoAction", [this](bool) { plot_commands_->Redo(); }},
         {"TraceAction", [this](bool) { trace_points_->Trace(); }},
-        {"ValueTableAction",
-         [this](bool) {
-             if (const int row = curve_list_->SelectedRow(); row >= 0) {
-                 ShowCurveValueTable(document_.Curves()[std::size_t(row)], separator_.Value(),
-                                     *file_dialogs_, this);
-             }
-         }},
+        {"ValueTableAction", [this](bool) { curve_commands_->ValueTables()->Open(); }},
         {"HandbookAction", [this](bool) { HandbookWindow::Open(*this, Text(kHandbookStart)); }},
         {"PointsAction", [this](bool on) { trace_points_->PointsSwitched(on); }},
         {"GridAction", ViewSwitch("GridAction", &PlotAxesView::SetGrid)},
@@ -475,6 +398,7 @@ void TForm1::SetFileDialogs(FileDialogs* dialogs) {
     file_dialogs_ = dialogs ? dialogs : qt_file_dialogs_.get();
     plot_commands_->SetFileDialogs(*file_dialogs_);
     expression_page_->SetFileDialogs(*file_dialogs_);
+    curve_commands_->SetFileDialogs(*file_dialogs_);
 }
 
 void TForm1::SetPageOutput(const PageOutput* output) {
@@ -482,7 +406,7 @@ void TForm1::SetPageOutput(const PageOutput* output) {
 }
 
 void TForm1::SetSoundOutput(SoundOutput* output) {
-    sound_->SetOutput(output);
+    curve_commands_->Sound()->SetOutput(output);
 }
 
 void TForm1::UndoClick() {
@@ -503,7 +427,7 @@ void TForm1::CurveChanged(int row) {
     trace_points_->FindPoints(true);
     curve_list_->Model()->RowChanged(row);
     plot_commands_->ShowUndoState();
-    study_commands_->StudyAgain();
+    curve_commands_->Study()->StudyAgain();
     strip_controller_->Show();
     if (row == editing_.Row()) {
         ShowOnPage(document_.Curves()[std::size_t(row)]);
@@ -566,20 +490,6 @@ bool TForm1::OpenGraphsFile(const QString& path) {
 void TForm1::closeEvent(QCloseEvent* event) {
     document_.KeepSession();
     QMainWindow::closeEvent(event);
-}
-
-void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-    if (!DroppedGraphsFile(event->mimeData()).isEmpty()) {
-        event->acceptProposedAction();
-    }
-}
-
-void TForm1::dropEvent(QDropEvent* event) {
-    const QString path = DroppedGraphsFile(event->mimeData());
-    if (!path.isEmpty()) {
-        event->acceptProposedAction();
-        RunCaught(dialogs_, [&] { OpenGraphsFile(path); });
-    }
 }
 
 void TForm1::CopyPictureClick() {

@@ -17,14 +17,13 @@
 #include "ui/widgets/layer_view.h"
 #include "ui/wiring.h"
 
-class CasClient;
+class CurveCommands;
 class CurveList;
 class Dialogs;
 class EdgeFrame;
 class ExpressionPage;
 class FamilyPages;
 class FileDialogs;
-class GraphSound;
 class LabeledEdit;
 class PageControl;
 class PageOutput;
@@ -32,23 +31,20 @@ class Panel;
 class PlotAxesView;
 class PlotCommands;
 class SchoolLine;
-class SolutionCommands;
 class QAction;
 class QLabel;
 class QListView;
 class QPushButton;
 class SoundOutput;
 class StripController;
-class StudyCommands;
-class TangentCommands;
 class TAboutBox;
 class TraceAndPoints;
 struct Curve;
 
 // It builds the window from the layout tables and hands each job to a controller of its own:
 // the family pages, the expression page, the plot's commands, the trace and the points, the
-// coefficient strip, the study and the sound. Its construction ends with FormCreate; every
-// handler runs through the one catcher.
+// coefficient strip, the commands on the selected curve. Its construction ends with FormCreate;
+// every handler runs through the one catcher.
 class TForm1 final : public QMainWindow {
     Q_OBJECT
 
@@ -98,8 +94,6 @@ class TForm1 final : public QMainWindow {
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
   private:
     void BuildPlotArea(QWidget* client);
@@ -144,11 +138,7 @@ class TForm1 final : public QMainWindow {
     PlotCommands* plot_commands_ = nullptr;
     TraceAndPoints* trace_points_ = nullptr;
     StripController* strip_controller_ = nullptr;
-    StudyCommands* study_commands_ = nullptr;
-    SolutionCommands* solution_commands_ = nullptr;
-    CasClient* worker_ = nullptr;
-    TangentCommands* tangent_commands_ = nullptr;
-    GraphSound* sound_ = nullptr;
+    CurveCommands* curve_commands_ = nullptr;
 
     CurveList* curve_list_ = nullptr;
     SchoolLine* school_line_ = nullptr;

@@ -2,6 +2,7 @@
 #include "ui/relation_view.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "picture/relation_painting.h"
 #include "ui/plot_document.h"
@@ -15,7 +16,14 @@ RelationView::RelationView(const PlotDocument& document, LayerView& view, QObjec
 }
 
 void RelationView::Show() {
-    std::vector<RelationMarks> marks = RelationMarksOf(document_.Curves());
+    // Most plots hold no relation; theirs are not looked for at each change of a curve.
+    const std::vector<Curve>& curves = document_.Curves();
+    if (marks_.empty() && std::none_of(curves.begin(), curves.end(), [](const Curve& curve) {
+            return curve.source.family == Family::Relation;
+        })) {
+        return;
+    }
+    std::vector<RelationMarks> marks = RelationMarksOf(curves);
     if (marks.empty() && marks_.empty()) {
         return;
     }

@@ -7,62 +7,46 @@
 
 #include "study/number_format.h"
 #include "ui/catcher.h"
-#include "ui/decimal_separator_source.h"
 #include "ui/plot_document.h"
 #include "ui/tangent_dialog.h"
+#include "ui/trace_and_points.h"
 
 TangentCommands::TangentCommands(PlotDocument& document, const DecimalSeparatorSource& separator,
                                  Dialogs& dialogs, QListView* list, QAction* action,
-                                 QWidget* window)
-    : QObject(window),
-      document_(document),
-      separator_(separator.Value()),
-      dialogs_(dialogs),
-      list_(list),
-      action_(action),
-      window_(window) {
-    connect(&separator, &DecimalSeparatorSource::Changed, this, [this](char value) {
-        separator_ = value;
-        if (dialog_ && dialog_->isVisible()) {
-            ShowSelected();
-        }
-    });
-    connect(action_, &QAction::triggered, this,
-            [this] { RunCaught(dialogs_, [this] { Open(); }); });
-    const auto follow = [this] {
-        const int row = list_->currentIndex().row();
-        action_->setEnabled(row >= 0 && row < int(document_.Curves().size()));
-        if (dialog_ && dialog_->isVisible() && !adding_) {
-            RunCaught(dialogs_, [this] { ShowSelected(); });
-        }
-    };
-    connect(list_->model(), &QAbstractItemModel::modelReset, this, follow);
-    connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this, follow);
-    follow();
-}
+                                 QWidget* window, const QWidget& plot)
+    : SelectedCurveCommand(document, separator, dialogs, list, action, window, plot,
+                           [](const Curve&) { return true; }),
+      document_(document) {}
 
-void TangentCommands::Open() {
-    if (!dialog_) {
-        dialog_ = new TangentDialog(window_);
-        connect(dialog_, &TangentDialog::AddLine, this,
-                [this](double k, double b) { RunCaught(dialogs_, [&] { AddLine(k, b); }); });
-    }
-    ShowSelected();
-    dialog_->show();
-    dialog_->raise();
-    dialog_->activateWindow();
-}
-
-void TangentCommands::ShowSelected() {
-    const int row = list_->currentIndex().row();
-    const auto& curves = document_.Curves();
-    dialog_->ShowCurve(row >= 0 && row < int(curves.size()) ? &curves[std::size_t(row)] : nullptr,
-                       separator_);
+QWidget* TangentCommands::MakeDialog(QWidget* window) {
+    dialog_ = new TangentDialog(window);
+    connect(dialog_, &TangentDialog::AddLine, this,
+            [this](double k, double b) { RunCaught(Boxes(), [&] { AddLine(k, b); }); });
+    return dialog_;
 }
 
 // The window selects the line added; the dialog stays with the curve it touches.
+void TangentCommands::ShowSelected() {
+    if (!adding_) {
+        dialog_->ShowCurve(SelectedCurve(), Separator());
+    }
+}
+
 void TangentCommands::AddLine(double k, double b) {
     const QScopedValueRollback keep(adding_, true);
-    document_.BuildFamily(Family::Line, {NumberText(k, separator_), NumberText(b, separator_)},
-                          separator_, false, kTangentColour);
+    document_.BuildFamily(Family::Line, {NumberText(k, Separator()), NumberText(b, Separator())},
+                          Separator(), false, kTangentColour);
+}
+
+void TangentCommands::FollowTrace(TraceAndPoints& trace, QAction* show, QAction* keep) {
+    connect(show, &QAction::toggled, &trace, &TraceAndPoints::ShowTangent);
+    connect(keep, &QAction::triggered, this, [this, &trace] {
+        const std::optional<Tangent> tangent = trace.TracedTangent();
+        if (tangent && tangent->kind == TangentKind::Line) {
+            // The trace stays on its curve, which the list selects again.
+            const QModelIndex traced = List()->currentIndex();
+            RunCaught(Boxes(), [&] { AddLine(tangent->k, tangent->b); });
+            List()->setCurrentIndex(List()->model()->index(traced.row(), 0));
+        }
+    });
 }

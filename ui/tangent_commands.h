@@ -1,41 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QObject>
-
 #include "plot/colour.h"
+#include "ui/selected_curve_command.h"
 
-class DecimalSeparatorSource;
-class Dialogs;
-class PlotDocument;
-class QAction;
-class QListView;
-class QWidget;
 class TangentDialog;
+class TraceAndPoints;
 
 // "График" → "Касательная в точке…": the tangent to the selected curve at a typed x₀, in a
 // dialog that follows the selection; its line, when asked for, joins the plot as a straight line.
-class TangentCommands final : public QObject {
+class TangentCommands final : public SelectedCurveCommand {
     Q_OBJECT
 
   public:
     TangentCommands(PlotDocument& document, const DecimalSeparatorSource& separator,
-                    Dialogs& dialogs, QListView* list, QAction* action, QWidget* window);
+                    Dialogs& dialogs, QListView* list, QAction* action, QWidget* window,
+                    const QWidget& plot);
 
-    void Open();
     TangentDialog* Dialog() const { return dialog_; }
     // y = kx + b joins the plot as a straight line.
     void AddLine(double k, double b);
+    // "Касательная" shows the tangent at the trace point, and "Оставить касательную" keeps it as
+    // a line of the plot.
+    void FollowTrace(TraceAndPoints& trace, QAction* show, QAction* keep);
 
   private:
-    void ShowSelected();
+    QWidget* MakeDialog(QWidget* window) override;
+    void ShowSelected() override;
 
     PlotDocument& document_;
-    char separator_;
-    Dialogs& dialogs_;
-    QListView* list_;
-    QAction* action_;
-    QWidget* window_;
     TangentDialog* dialog_ = nullptr;
     bool adding_ = false;
 };

@@ -152,9 +152,9 @@ TEST(DerivativeStudy, IsDescribedByItsSource) {
     curves.push_back(*MakeDerivativeRow(curves, 0, 1, kWhite));
     curves.push_back(*MakeDerivativeRow(curves, 0, 2, kWhite));
     const std::string description = PlotDescriber().Describe(curves, '.');
-    EXPECT_NE(description.find("Производная графика 1: y = (x²-2x-1)′ = 2x − 2"), std::string::npos)
+    EXPECT_NE(description.find("Производная графика 1: y = (x² − 2x − 1)′ = 2x − 2"), std::string::npos)
         << description;
-    EXPECT_NE(description.find("Вторая производная графика 1: y = (x²-2x-1)″ = 2"),
+    EXPECT_NE(description.find("Вторая производная графика 1: y = (x² − 2x − 1)″ = 2"),
               std::string::npos)
         << description;
 }

@@ -62,10 +62,10 @@ class DerivativeRowsTest : public WindowFixture {
         SelectRow(0);
         Control<QAction>("DerivativeAction")->trigger();
         QCOMPARE(Curves().size(), std::size_t(2));
-        QCOMPARE(Formula(1), std::string("y = (x²-2x-1)′ = 2x − 2"));
+        QCOMPARE(Formula(1), std::string("y = (x² − 2x − 1)′ = 2x − 2"));
         SelectRow(0);
         Control<QAction>("SecondDerivativeAction")->trigger();
-        QCOMPARE(Formula(2), std::string("y = (x²-2x-1)″ = 2"));
+        QCOMPARE(Formula(2), std::string("y = (x² − 2x − 1)″ = 2"));
         QVERIFY(dialogs_->messages.empty());
     }
 
@@ -116,7 +116,7 @@ class DerivativeRowsTest : public WindowFixture {
         QCOMPARE(CurveFormula(document.Curves()[0], '.'), std::string("y = 2x − 2"));
         // The list says what it was.
         QCOMPARE(LostSourceNote(left),
-                 std::string("производная графика y = x²-2x-1, которого больше нет"));
+                 std::string("производная графика y = x² − 2x − 1, которого больше нет"));
         QVERIFY(document.Undo());
         QCOMPARE(document.Curves()[1].source.derivative_of, document.Curves()[0].source.id);
     }

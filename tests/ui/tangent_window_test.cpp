@@ -11,6 +11,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 
 #include "tests/ui/find_control.h"
@@ -121,6 +122,18 @@ class TangentWindowTest : public WindowFixture {
         SelectRow(1);
         QVERIFY(Working().startsWith("f(x₀) = f(π/2) = 1\nf′(x) = cos x\n"));
         QVERIFY(Working().endsWith("y = 1"));
+    }
+
+    // A coefficient turned on the strip is worked out again at the same x₀.
+    void followsTheCurveChangedInPlace() {
+        Click("BitBtn1");  // y = x: k = 1, b = 0
+        SelectRow(0);
+        TangentAction()->trigger();
+        AskAt("2");
+        QVERIFY(Working().endsWith("y = x"));
+        Control<QSlider>("CoefficientSlider_k")->setValue(20);
+        QVERIFY(Working().endsWith("y = 2x"));
+        QCOMPARE(FindControl<QLabel>(Dialog(), "TangentFormula")->text(), QStringLiteral("y=2x"));
     }
 
     void followsTheTracePoint() {

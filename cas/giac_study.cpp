@@ -4,6 +4,7 @@
 #include <giac/config.h>
 #include <giac/giac.h>
 
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -13,6 +14,9 @@
 namespace {
 
 using giac::gen;
+
+// The part of the program's limit on a request (3 s) after which f″ is not begun.
+constexpr std::chrono::milliseconds kTimeForSecondDerivative{1000};
 
 giac::context& Context() {
     static giac::context* context = [] {
@@ -387,6 +391,35 @@ gen SchoolForm(const gen& g) {
     return num / giac::factor(den, false, c);
 }
 
+// The points where g is 0, with f there; false where Giac gives no solutions it is sure of.
+bool PointsWhereZero(const gen& f, const gen& g, std::vector<ExactPoint>& points) {
+    const auto solved = SolvedLines(g, gen(0));
+    if (!solved) {
+        return false;
+    }
+    std::vector<ExactPoint> found;
+    for (const auto& [x, line] : *solved) {
+        // f at a periodic family's member for n = 0.
+        gen at = x;
+        if (UsesEveryInteger(line.value)) {
+            for (const gen& name : giac::lidnt(x)) {
+                if (name != X() && name != giac::cst_pi) {
+                    at = giac::subst(at, name, gen(0), false, &Context());
+                }
+            }
+        }
+        // Outside the real domain f(x) is no real value: no point of the study.
+        const std::optional<ExactLine> y =
+            LineOf(Simplified(giac::subst(f, X(), at, false, &Context())));
+        if (!y) {
+            continue;
+        }
+        found.push_back({line, *y});
+    }
+    points = std::move(found);
+    return true;
+}
+
 // Each part by itself: Giac failing at one keeps the others.
 template <class Part>
 void Try(Part part) {
@@ -400,6 +433,7 @@ void Try(Part part) {
 }  // namespace
 
 ExactAnswer StudyWithGiac(const ExactRequest& request) {
+    const auto started = std::chrono::steady_clock::now();
     ExactAnswer answer;
     if (request.nodes.empty() || request.numbers.size() != request.nodes.size()) {
         answer.refused = "empty";
@@ -443,33 +477,7 @@ ExactAnswer StudyWithGiac(const ExactRequest& request) {
         }
     });
     if (derived) {
-        Try([&] {
-            const auto critical = SolvedLines(derivative, gen(0));
-            if (!critical) {
-                return;
-            }
-            std::vector<ExactPoint> points;
-            for (const auto& [x, line] : *critical) {
-                // f at a periodic family's member for n = 0.
-                gen at = x;
-                if (UsesEveryInteger(line.value)) {
-                    for (const gen& name : giac::lidnt(x)) {
-                        if (name != X() && name != giac::cst_pi) {
-                            at = giac::subst(at, name, gen(0), false, &Context());
-                        }
-                    }
-                }
-                // Outside the real domain f(x) is no real value: no point of the study.
-                const std::optional<ExactLine> y =
-                    LineOf(Simplified(giac::subst(f, X(), at, false, &Context())));
-                if (!y) {
-                    continue;
-                }
-                points.push_back({line, *y});
-            }
-            answer.critical = std::move(points);
-            answer.critical_found = true;
-        });
+        Try([&] { answer.critical_found = PointsWhereZero(f, derivative, answer.critical); });
     }
     Try([&] { answer.minus = SideOf(f, giac::minus_inf); });
     Try([&] { answer.plus = SideOf(f, giac::plus_inf); });
@@ -498,6 +506,16 @@ ExactAnswer StudyWithGiac(const ExactRequest& request) {
                 });
             }
             s.found = true;
+        });
+    }
+    // f″ last, and only while the request is well within its time: an answer cut off by the
+    // program's limit would lose its other parts too.
+    if (derived && std::chrono::steady_clock::now() - started < kTimeForSecondDerivative) {
+        Try([&] {
+            const gen second = Simplified(giac::derive(derivative, X(), &Context()));
+            // A straight line's f″ is 0 everywhere, and has no points to list.
+            answer.inflection_found =
+                second == gen(0) || PointsWhereZero(f, second, answer.inflection);
         });
     }
     return answer;

@@ -158,8 +158,13 @@ std::optional<TermPtr> FoldNumberPower(const mpq_class& base, const mpq_class& e
         return std::nullopt;
     }
     // b^(p/2) = b^((p−1)/2)·√b, the root left as it is: simplifying it would come back here.
-    const TermPtr rest = whole == 0 ? Number(1) : *FoldNumberPower(base, Fraction(whole, 2));
-    const mpq_class number = *NumberOf(*rest) * coefficient;
+    // 0 to a negative power has no value, and stays as it is written.
+    const std::optional<TermPtr> rest =
+        whole == 0 ? Number(1) : FoldNumberPower(base, Fraction(whole, 2));
+    if (!rest) {
+        return std::nullopt;
+    }
+    const mpq_class number = *NumberOf(**rest) * coefficient;
     if (inside == 1) {
         return NumberTerm(number);
     }

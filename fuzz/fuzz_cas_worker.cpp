@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "expr/evaluate.h"
@@ -227,6 +228,45 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::optional<double> y = at(NumberValue(e.x));
             Check(y && std::fabs(*y - NumberValue(e.y)) <= 1e-6 * (1 + std::fabs(*y)),
                   "an extremum");
+        }
+    }
+    if (v.convexity && !v.convexity->every_integer) {
+        // An inflection point is one of the graph, where f is continuous.
+        for (const StudyNumber& x : v.convexity->inflections) {
+            if (Checkable(x)) {
+                const double p = NumberValue(x);
+                const double h = 1e-7 * (1 + std::fabs(p));
+                const std::optional<double> y = at(p);
+                const std::optional<double> left = at(p - h);
+                const std::optional<double> right = at(p + h);
+                Check(y && left && right && std::fabs(*left - *right) <= 1e-3 * (1 + std::fabs(*y)),
+                      "an inflection point");
+            }
+        }
+        // Convex down lies below its chords, up above them, inside each interval.
+        for (const auto& [intervals, down] :
+             {std::pair{&v.convexity->down, true}, std::pair{&v.convexity->up, false}}) {
+            for (const IntervalValue& i : *intervals) {
+                double a = NumberValue(i.from);
+                double b = NumberValue(i.to);
+                if ((!Checkable(i.from) && !std::isinf(a)) ||
+                    (!Checkable(i.to) && !std::isinf(b))) {
+                    continue;
+                }
+                a = std::isinf(a) ? (std::isinf(b) ? -1 : b - 2) : a;
+                b = std::isinf(b) ? a + 2 : b;
+                const double m = (a + b) / 2;
+                const double h = (b - a) / 4;
+                const std::optional<double> y = at(m);
+                const std::optional<double> left = at(m - h);
+                const std::optional<double> right = at(m + h);
+                if (!y || !left || !right || !std::isfinite(*left + *right + *y)) {
+                    continue;
+                }
+                const double chord = (*left + *right) / 2;
+                const double slack = 1e-6 * (1 + std::fabs(chord) + std::fabs(*y));
+                Check(down ? *y <= chord + slack : *y >= chord - slack, "a convexity interval");
+            }
         }
     }
     for (const AsymptoteValue& a : v.asymptotes) {

@@ -15,6 +15,7 @@
 #include "plot/curve_function.h"
 #include "plot/curve_tree.h"
 #include "study/expression_study.h"
+#include "study/intervals.h"
 #include "study/number_format.h"
 #include "study/properties.h"
 
@@ -49,14 +50,8 @@ std::string Joined(const std::vector<std::string>& parts, const std::string& sep
 }
 
 std::string ConvexityText(const Convexity& c) {
-    std::vector<std::string> parts;
-    if (!c.down.empty()) {
-        parts.push_back("вниз на " + Joined(c.down, " и на "));
-    }
-    if (!c.up.empty()) {
-        parts.push_back("вверх на " + Joined(c.up, " и на "));
-    }
-    return parts.empty() ? kNone : Joined(parts, "; ") + c.period;
+    const std::string text = ::ConvexityText(c.down, c.up);
+    return text == kNone ? text : text + c.period;
 }
 
 std::string InflectionText(const Convexity& c) {
@@ -346,6 +341,11 @@ void AddDerivativeLines(Study& study, const Curve& curve, char separator) {
         return;
     }
     const TermPtr f1 = Simplify(TermDerivative(*f));
+    InsertLine(study, kDerivativeLabel, "y′ = " + AsciiMinus(TermText(*f1)), "Монотонность");
+    // The exact study of a typed function may have found both already.
+    if (!LineOf(study, kConvexityLabel).empty() && !LineOf(study, kInflectionLabel).empty()) {
+        return;
+    }
     const TermPtr f2 = Simplify(TermDerivative(f1));
     std::optional<Convexity> convexity;
     if (CurveFunction(curve.source).Tree() == nullptr) {
@@ -373,7 +373,6 @@ void AddDerivativeLines(Study& study, const Curve& curve, char separator) {
     if (on_segment_alone && study.note.empty()) {
         study.note = kPartlyApproximateNote;
     }
-    InsertLine(study, kDerivativeLabel, "y′ = " + AsciiMinus(TermText(*f1)), "Монотонность");
     InsertLine(study, kConvexityLabel, written(ConvexityText(*convexity)), "Асимптоты");
     InsertLine(study, kInflectionLabel, written(InflectionText(*convexity)), "Асимптоты");
 }

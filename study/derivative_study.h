@@ -12,6 +12,3 @@
 // properties, or a curve with no derivative formula, gains nothing; a line the study already
 // has is left as it is.
 void AddDerivativeLines(Study& study, const Curve& curve, char separator);
-
-inline constexpr char kConvexityLabel[] = "Выпуклость";
-inline constexpr char kInflectionLabel[] = "Точки перегиба";

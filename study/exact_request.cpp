@@ -141,6 +141,14 @@ std::string SolutionsText(const ExactSolutions& s, const char* each) {
     return text;
 }
 
+std::string PointsText(const char* name, bool found, const std::vector<ExactPoint>& points) {
+    std::string text = std::string(name) + (found ? " found" : " unknown") + "\n";
+    for (const ExactPoint& p : points) {
+        text += "point " + LineText(p.x) + " " + LineText(p.y) + "\n";
+    }
+    return text;
+}
+
 }  // namespace
 
 ExactRequest MakeExactRequest(const FunctionTree& tree, const ParameterValues& parameters) {
@@ -287,10 +295,8 @@ std::string AnswerText(const ExactAnswer& a) {
         text += "intercept " + LineText(*a.intercept) + "\n";
     }
     text += "zeros " + SolutionsText(a.zeros, "zero");
-    text += std::string("critical ") + (a.critical_found ? "found" : "unknown") + "\n";
-    for (const ExactPoint& p : a.critical) {
-        text += "point " + LineText(p.x) + " " + LineText(p.y) + "\n";
-    }
+    text += PointsText("critical", a.critical_found, a.critical);
+    text += PointsText("inflection", a.inflection_found, a.inflection);
     text += SideText("minus", a.minus) + SideText("plus", a.plus);
     for (std::size_t i = 0; i < a.boundaries.size(); ++i) {
         text += "boundary " + std::to_string(i) + " " + SolutionsText(a.boundaries[i], "solution");
@@ -334,13 +340,14 @@ bool AnswerReader::Take(std::string_view line) {
     }
     if (head == "zeros") {
         solutions_ = &answer_.zeros;
-        in_critical_ = false;
+        points_ = nullptr;
         return found_word(answer_.zeros.found);
     }
-    if (head == "critical") {
+    if (head == "critical" || head == "inflection") {
+        const bool critical = head == "critical";
         solutions_ = nullptr;
-        in_critical_ = true;
-        return found_word(answer_.critical_found);
+        points_ = critical ? &answer_.critical : &answer_.inflection;
+        return found_word(critical ? answer_.critical_found : answer_.inflection_found);
     }
     if (head == "boundary") {
         const std::optional<long> index = Integer(words.Next());
@@ -349,7 +356,7 @@ bool AnswerReader::Take(std::string_view line) {
         }
         answer_.boundaries.emplace_back();
         solutions_ = &answer_.boundaries.back();
-        in_critical_ = false;
+        points_ = nullptr;
         return found_word(solutions_->found);
     }
     if ((head == "zero" || head == "solution") && solutions_ != nullptr) {
@@ -366,13 +373,13 @@ bool AnswerReader::Take(std::string_view line) {
         solutions_->function_values.back() = ReadLine(words);
         return solutions_->function_values.back() && words.AtEnd();
     }
-    if (head == "point" && in_critical_) {
+    if (head == "point" && points_ != nullptr) {
         std::optional<ExactLine> x = ReadLine(words);
         std::optional<ExactLine> y = x ? ReadLine(words) : std::nullopt;
         if (!y || !words.AtEnd()) {
             return false;
         }
-        answer_.critical.push_back({std::move(*x), std::move(*y)});
+        points_->push_back({std::move(*x), std::move(*y)});
         return true;
     }
     if (head == "side") {

@@ -32,6 +32,7 @@
 //   zeros found|unknown                  then "zero DECIMAL CODE" lines
 //   critical found|unknown               then "point DECIMAL CODE DECIMAL CODE" lines: x and f(x)
 //                                        (for a family of x, f at its member for n = 0)
+//   inflection found|unknown             then "point" lines as above, where f″ is 0
 //   side minus|plus limit DECIMAL CODE | side … infinite +|- | side … oblique DECIMAL CODE
 //                                        DECIMAL CODE (k and b) | side … unknown
 //   boundary NODE found|unknown          then "solution DECIMAL CODE" lines, each followed by
@@ -94,6 +95,9 @@ struct ExactAnswer {
     ExactSolutions zeros;
     bool critical_found = false;
     std::vector<ExactPoint> critical;
+    // Where f″ is 0; an answer from before f″ was asked for has none, and says unknown.
+    bool inflection_found = false;
+    std::vector<ExactPoint> inflection;
     ExactSide minus;
     ExactSide plus;
     // In the order of the request's boundaries.
@@ -132,9 +136,10 @@ class AnswerReader {
     ExactAnswer answer_;
     bool started_ = false;
     bool whole_ = false;
-    // Where "zero", "point" and "solution" lines go.
+    // Where "zero" and "solution" lines go.
     ExactSolutions* solutions_ = nullptr;
-    bool in_critical_ = false;
+    // Where "point" lines go.
+    std::vector<ExactPoint>* points_ = nullptr;
 };
 
 // The whole of a text at once; nothing where it is no request or answer.

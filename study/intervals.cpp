@@ -2,6 +2,7 @@
 #include "study/intervals.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -57,6 +58,18 @@ std::string MonotonicityText(const std::vector<TrendPiece>& pieces) {
                 text += (first ? " на " : " и на ") + IntervalText(piece.interval);
                 first = false;
             }
+        }
+    }
+    return text.empty() ? "нет" : text;
+}
+
+std::string ConvexityText(const std::vector<std::string>& down,
+                          const std::vector<std::string>& up) {
+    std::string text;
+    for (const auto& [word, pieces] : {std::pair{"вниз", &down}, std::pair{"вверх", &up}}) {
+        for (std::size_t i = 0; i < pieces->size(); ++i) {
+            text += i == 0 ? (text.empty() ? "" : "; ") + std::string(word) + " на " : " и на ";
+            text += (*pieces)[i];
         }
     }
     return text.empty() ? "нет" : text;

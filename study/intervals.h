@@ -32,3 +32,7 @@ struct TrendPiece {
 // "убывает на (-∞; 1]; возрастает на [1; +∞)", "убывает на (-∞; 0) и на (0; +∞)": the pieces of
 // one trend together, the trends in the order they first appear; "нет" without pieces.
 std::string MonotonicityText(const std::vector<TrendPiece>& pieces);
+
+// "вниз на (2; +∞); вверх на (-∞; 0) и на (0; 2)", the intervals written already; "нет" without
+// either.
+std::string ConvexityText(const std::vector<std::string>& down, const std::vector<std::string>& up);

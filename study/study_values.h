@@ -51,6 +51,15 @@ struct PointValue {
     StudyNumber y;
 };
 
+// Convex down where f″ > 0, up where f″ < 0, and the points where it changes its sign.
+struct ConvexityValue {
+    std::vector<IntervalValue> down;
+    std::vector<IntervalValue> up;
+    std::vector<StudyNumber> inflections;
+    // All of it repeats for every integer n.
+    bool every_integer = false;
+};
+
 struct StudyValues {
     Curve curve;
     // As the study's note; a typed expression that cannot be worked out has no properties.
@@ -88,6 +97,8 @@ struct StudyValues {
     std::vector<PointValue> points;
     // "y′ = 2x - 2", where the algebra worker found it.
     std::optional<StudyNumber> derivative;
+    // Over the whole domain, where the algebra worker's f″ gave it; else the study adds its own.
+    std::optional<ConvexityValue> convexity;
     // The lines of a typed function that stayed numeric when the others were found exactly.
     std::vector<std::string Properties::*> not_exact;
 };

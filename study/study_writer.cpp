@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 namespace {
@@ -123,6 +124,26 @@ Properties Written(const StudyValues& v, const Writer& w) {
     return p;
 }
 
+// "вниз на …; вверх на …" and the inflection points.
+std::pair<std::string, std::string> ConvexityLines(const ConvexityValue& c, const Writer& w) {
+    std::vector<std::string> down;
+    std::vector<std::string> up;
+    for (const auto& [from, to] : {std::pair{&c.down, &down}, std::pair{&c.up, &up}}) {
+        for (const IntervalValue& interval : *from) {
+            to->push_back(IntervalText(w.Of(interval)));
+        }
+    }
+    std::vector<std::string> points;
+    for (const StudyNumber& x : c.inflections) {
+        points.push_back(Equation("x", w(x)));
+    }
+    const std::string every_integer = c.every_integer ? kEveryInteger : "";
+    const std::string convexity = ConvexityText(down, up);
+    const std::string inflections = Joined(points, "; ");
+    return {convexity == kNone ? convexity : convexity + every_integer,
+            inflections == kNone ? inflections : inflections + every_integer};
+}
+
 }  // namespace
 
 Study WriteStudy(const StudyValues& values, char separator) {
@@ -140,6 +161,16 @@ Study WriteStudy(const StudyValues& values, char separator) {
                 ++at;
             }
             study.lines.insert(at, {kDerivativeLabel, "y′ = " + ValueText(w(*values.derivative))});
+        }
+        if (values.convexity) {
+            // After the extrema, before the asymptotes.
+            auto at = study.lines.begin();
+            while (at != study.lines.end() && at->label != "Асимптоты") {
+                ++at;
+            }
+            const auto [convexity, inflections] = ConvexityLines(*values.convexity, w);
+            at = study.lines.insert(at, {kInflectionLabel, inflections});
+            study.lines.insert(at, {kConvexityLabel, convexity});
         }
     }
     for (const PointValue& point : values.points) {

@@ -7,8 +7,11 @@
 #include <numbers>
 #include <numeric>
 
+#include "expr/derivative.h"
 #include "expr/evaluate.h"
+#include "expr/simplify.h"
 #include "plot/curve_function.h"
+#include "plot/curve_tree.h"
 #include "study/domain_boundaries.h"
 #include "study/exact_answers.h"
 #include "study/exact_studies.h"
@@ -1412,6 +1415,368 @@ bool PeriodicSignAndTrend(const Function& f, const std::vector<StudyNumber>& zer
     return true;
 }
 
+// f″ smaller than this is taken for no sign at all: rounding, or a tail beyond doubles.
+constexpr double kFlat = 1e-12;
+
+int SignOf(double v) {
+    return v > kFlat ? 1 : v < -kFlat ? -1 : 0;
+}
+
+// f is a straight line on (a; b): its samples there lie on one.
+bool StraightOn(const Function& f, double a, double b) {
+    std::vector<double> xs = Inside(a, b);
+    std::sort(xs.begin(), xs.end());
+    std::vector<double> ys;
+    for (const double x : xs) {
+        const std::optional<double> y = f.At(x);
+        if (!y) {
+            return false;
+        }
+        ys.push_back(*y);
+    }
+    const double slope = (ys[1] - ys[0]) / (xs[1] - xs[0]);
+    for (std::size_t i = 2; i < xs.size(); ++i) {
+        const double line = ys[0] + slope * (xs[i] - xs[0]);
+        if (!Near(ys[i], line, 1e-9)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The sign f″ keeps on (a; b): +1 or −1, 0 on a straight piece; nothing where the samples
+// disagree or f″ has no value. f″ worked out from f's own formula loses its digits beside a
+// corner, where a straight piece of |x - 2| has f″ of 1e-10 rather than 0: such a piece is known
+// by f itself.
+std::optional<int> BendOn(const Function& f, const Function& f2, double a, double b) {
+    if (StraightOn(f, a, b)) {
+        return 0;
+    }
+    int sign = 0;
+    for (const double x : Inside(a, b)) {
+        const auto beside = [x](double end) {
+            return std::fabs(x - end) < 1e-5 * std::max(1.0, std::fabs(end));
+        };
+        if (beside(a) || beside(b)) {
+            continue;
+        }
+        const std::optional<double> v = f2.At(x);
+        if (!v) {
+            return std::nullopt;
+        }
+        const int s = SignOf(*v);
+        if (s != 0 && sign != 0 && s != sign) {
+            return std::nullopt;
+        }
+        sign = s != 0 ? s : sign;
+    }
+    // Curved, but f″ too small everywhere to tell which way.
+    if (sign == 0) {
+        return std::nullopt;
+    }
+    return sign;
+}
+
+// f is continuous at x and has a tangent there, a vertical one among them (∛x at 0): the
+// difference quotients on either side agree, or both run off with one sign.
+bool SmoothAt(const Function& f, double x) {
+    const std::optional<double> y = f.At(x);
+    if (!y) {
+        return false;
+    }
+    const double h = 1e-6 * std::max(1.0, std::fabs(x));
+    const std::optional<double> left = f.At(x - h);
+    const std::optional<double> right = f.At(x + h);
+    if (!left || !right) {
+        return false;
+    }
+    const double scale = std::max({1.0, std::fabs(*left), std::fabs(*right)});
+    if (std::fabs(*left - *y) > 1e-3 * scale || std::fabs(*right - *y) > 1e-3 * scale) {
+        return false;
+    }
+    const double slope_left = (*y - *left) / h;
+    const double slope_right = (*right - *y) / h;
+    if (std::fabs(slope_left) > 1e4 && std::fabs(slope_right) > 1e4) {
+        return (slope_left > 0) == (slope_right > 0);
+    }
+    return std::fabs(slope_left - slope_right) <=
+           1e-2 * std::max({1.0, std::fabs(slope_left), std::fabs(slope_right)});
+}
+
+// The samples of f″ across the plot's segment agree with the signs found on the curved pieces:
+// none of its sign changes was missed. `sign_at` gives the sign found at x, or nothing beside a
+// cut.
+template <class SignAt>
+bool AgreesAcrossTheSegment(const Function& f, const Function& f2, SignAt sign_at) {
+    for (int i = 0; i <= 2000; ++i) {
+        const double x = -10 + i * 0.01 + 0.0013;
+        const std::optional<int> found = sign_at(x);
+        if (!found || !f.Defined(x)) {
+            continue;
+        }
+        const std::optional<double> v = f2.At(x);
+        if (!v) {
+            continue;
+        }
+        // A straight piece was known by f itself.
+        const int s = SignOf(*v);
+        if (s != 0 && *found != 0 && s != *found) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A periodic function's convexity over one period, for every integer n: f″'s zeros and the
+// poles are families of multiples of π, and the pieces between them repeat.
+std::optional<ConvexityValue> PeriodicConvexity(const Function& f, const Function& f2,
+                                                const Domain& d, const ExactAnswer& answer) {
+    const Period period = PeriodOf(f);
+    if (!period.period || !std::holds_alternative<PiMultiple>(*period.period)) {
+        return std::nullopt;
+    }
+    const mpq_class t = std::get<PiMultiple>(*period.period).q;
+    std::vector<std::pair<PiFamily, bool>> cuts;
+    for (const ExactPoint& p : answer.inflection) {
+        const std::optional<PiFamily> family = PiFamilyOf(p.x.value);
+        if (!family) {
+            return std::nullopt;
+        }
+        int in = 0;
+        for (int n = -6; n <= 6; ++n) {
+            const double x = mpq_class(family->phase + family->step * n).get_d() * std::numbers::pi;
+            if (!f.Defined(x)) {
+                continue;
+            }
+            if (!f2.ZeroAt(x)) {
+                return std::nullopt;
+            }
+            ++in;
+        }
+        // Giac's solutions outside the domain are none of its points; some of them in it and
+        // some out is no family this study writes.
+        if (in == 13) {
+            cuts.push_back({*family, false});
+        } else if (in != 0) {
+            return std::nullopt;
+        }
+    }
+    for (const StudyNumber& x : d.excluded) {
+        const StudyNumber pole = FamilyNumber(x);
+        if (!std::holds_alternative<PiFamily>(pole)) {
+            return std::nullopt;
+        }
+        cuts.push_back({std::get<PiFamily>(pole), true});
+    }
+    const auto pieces = PeriodPieces(cuts, t);
+    if (!pieces) {
+        return std::nullopt;
+    }
+    std::vector<int> signs;
+    for (const auto& [a, b] : *pieces) {
+        int sign = 0;
+        for (const std::optional<double>& v : ValuesWithin(f2, a.at, b.at)) {
+            const int s = v ? SignOf(*v) : 0;
+            if (s == 0 || (sign != 0 && s != sign)) {
+                return std::nullopt;
+            }
+            sign = s;
+        }
+        signs.push_back(sign);
+    }
+    const std::size_t count = pieces->size();
+    // Piece i begins at the cut where piece i − 1 (the last, for the first) ends.
+    const auto changes_at = [&](std::size_t i) {
+        const PeriodCut& cut = (*pieces)[i].first;
+        return cut.pole || signs[i] != signs[(i + count - 1) % count];
+    };
+    std::size_t start = 0;
+    while (start < count && !changes_at(start)) {
+        ++start;
+    }
+    if (start == count) {
+        return std::nullopt;
+    }
+    ConvexityValue c;
+    c.every_integer = true;
+    const mpq_class low = -t / 2;
+    for (std::size_t k = 0; k < count;) {
+        const std::size_t first = (start + k) % count;
+        mpq_class from = (*pieces)[first].first.at;
+        mpq_class to = (*pieces)[first].second.at;
+        if (start + k >= count) {
+            from += t;
+            to += t;
+        }
+        std::size_t next = k + 1;
+        while (next < count && !changes_at((start + next) % count)) {
+            const std::size_t i = (start + next) % count;
+            to = (*pieces)[i].second.at + (start + next >= count ? t : mpq_class(0));
+            ++next;
+        }
+        while (from >= low + t) {
+            from -= t;
+            to -= t;
+        }
+        (signs[first] > 0 ? c.down : c.up)
+            .push_back({PiFamily{from, t}, PiFamily{to, t}, false, false});
+        k = next;
+    }
+    // The zeros where the sign changes; a family whose members all are, as itself, written as the
+    // zeros are.
+    for (const auto& [family, pole] : cuts) {
+        if (pole) {
+            continue;
+        }
+        std::vector<mpq_class> members;
+        bool all = true;
+        for (std::size_t i = 0; i < count; ++i) {
+            const PeriodCut& cut = (*pieces)[i].first;
+            const mpq_class steps = (cut.at - family.phase) / family.step;
+            if (cut.pole || steps.get_den() != 1) {
+                continue;
+            }
+            const double x = cut.at.get_d() * std::numbers::pi;
+            if (changes_at(i) && SmoothAt(f, x)) {
+                members.push_back(cut.at);
+            } else {
+                all = false;
+            }
+        }
+        if (all && !members.empty()) {
+            c.inflections.push_back(family);
+            continue;
+        }
+        for (const mpq_class& m : members) {
+            c.inflections.push_back(PiFamily{m, t});
+        }
+    }
+    const auto sign_at = [&](double x) -> std::optional<int> {
+        double u = x / std::numbers::pi;
+        const double from = (*pieces)[0].first.at.get_d();
+        const double size = t.get_d();
+        u -= std::floor((u - from) / size) * size;
+        for (std::size_t i = 0; i < count; ++i) {
+            const double a = (*pieces)[i].first.at.get_d();
+            const double b = (*pieces)[i].second.at.get_d();
+            if (u > a + 1e-6 && u < b - 1e-6) {
+                return signs[i];
+            }
+        }
+        return std::nullopt;
+    };
+    if (!AgreesAcrossTheSegment(f, f2, sign_at)) {
+        return std::nullopt;
+    }
+    return c;
+}
+
+// Where f″ is positive, negative, and changes its sign, over the whole domain: the domain's
+// pieces cut at f″'s checked zeros and at the domain's own cuts, the sign of f″ sampled on each.
+// An inflection point is one of the domain where f has a tangent and f″ changes its sign, so a
+// zero where it keeps it (x⁴ at 0) is none, and neither is a pole or a corner.
+std::optional<ConvexityValue> ConvexityOf(const Function& f, const Function& f2, const Domain& d,
+                                          const ExactAnswer& answer) {
+    if (!answer.inflection_found || !d.exact) {
+        return std::nullopt;
+    }
+    const bool families =
+        std::any_of(answer.inflection.begin(), answer.inflection.end(),
+                    [](const ExactPoint& p) { return UsesEveryInteger(p.x.value); });
+    if (d.periodic || families) {
+        return PeriodicConvexity(f, f2, d, answer);
+    }
+    struct Bend {
+        double x;
+        StudyNumber form;
+    };
+    std::vector<Bend> bends;
+    for (const ExactPoint& p : answer.inflection) {
+        const double x = p.x.decimal;
+        if (!std::isfinite(x)) {
+            return std::nullopt;
+        }
+        if (!InDomain(d, x, true)) {
+            continue;
+        }
+        const std::optional<double> y = f.At(x);
+        if (!f2.ZeroAt(x) || !y || (std::isfinite(p.y.decimal) && !Near(*y, p.y.decimal, 1e-7))) {
+            return std::nullopt;
+        }
+        bends.push_back({x, FormOf(p.x)});
+    }
+    for (const Cut& cut : d.cuts) {
+        if (InDomain(d, cut.x, true)) {
+            bends.push_back({cut.x, cut.form});
+        }
+    }
+    std::stable_sort(bends.begin(), bends.end(),
+                     [](const Bend& a, const Bend& b) { return a.x < b.x; });
+    bends.erase(std::unique(bends.begin(), bends.end(),
+                            [](const Bend& a, const Bend& b) { return Near(a.x, b.x, 1e-12); }),
+                bends.end());
+    ConvexityValue c;
+    // Each piece's ends and sign, for the check across the segment.
+    std::vector<std::tuple<double, double, int>> found;
+    for (const IntervalValue& interval : d.intervals) {
+        const auto [a, b] = Ends(interval);
+        if (!(a < b)) {
+            continue;
+        }
+        std::vector<std::pair<double, StudyNumber>> ends{{a, interval.from}};
+        for (const Bend& bend : bends) {
+            if (bend.x > a && bend.x < b) {
+                ends.push_back({bend.x, bend.form});
+            }
+        }
+        ends.push_back({b, interval.to});
+        std::vector<int> signs;
+        for (std::size_t k = 0; k + 1 < ends.size(); ++k) {
+            const std::optional<int> sign = BendOn(f, f2, ends[k].first, ends[k + 1].first);
+            if (!sign) {
+                return std::nullopt;
+            }
+            signs.push_back(*sign);
+            found.push_back({ends[k].first, ends[k + 1].first, *sign});
+        }
+        for (std::size_t k = 1; k < signs.size(); ++k) {
+            if (signs[k - 1] != 0 && signs[k] != 0 && signs[k - 1] != signs[k] &&
+                SmoothAt(f, ends[k].first)) {
+                c.inflections.push_back(ends[k].second);
+            }
+        }
+        // Neighbouring pieces of one sign are one where f has a tangent between them (not at a
+        // corner or a cusp, as |x|^|x|'s at 0); an end of the domain is in it where f″ is.
+        for (std::size_t k = 0; k < signs.size();) {
+            std::size_t next = k + 1;
+            while (next < signs.size() && signs[next] == signs[k] &&
+                   SmoothAt(f, ends[next].first)) {
+                ++next;
+            }
+            if (signs[k] != 0) {
+                const bool from_closed = k == 0 && interval.from_closed && f2.Defined(a);
+                const bool to_closed = next == signs.size() && interval.to_closed && f2.Defined(b);
+                (signs[k] > 0 ? c.down : c.up)
+                    .push_back({ends[k].second, ends[next].second, from_closed, to_closed});
+            }
+            k = next;
+        }
+    }
+    const auto sign_at = [&found](double x) -> std::optional<int> {
+        for (const auto& [a, b, sign] : found) {
+            const double margin = 1e-6 * std::max(1.0, std::fabs(x));
+            if (x > a + margin && x < b - margin) {
+                return sign;
+            }
+        }
+        return std::nullopt;
+    };
+    if (!AgreesAcrossTheSegment(f, f2, sign_at)) {
+        return std::nullopt;
+    }
+    return c;
+}
+
 }  // namespace
 
 std::optional<ExactRequest> TypedStudyRequest(const CurveSource& source) {
@@ -1612,6 +1977,14 @@ StudyValues ExactTypedValues(const CurveSource& source, StudyValues v, const Exa
     }
     if (answer.derivative && DerivativeHolds(f, d, answer.derivative->value)) {
         v.derivative = ExactForm{answer.derivative->value, answer.derivative->decimal};
+    }
+    // f″ from our own exact derivative, kept to f's domain: the worker's zeros are checked on it.
+    if (const std::optional<TermPtr> term = CurveTerm(source)) {
+        const TermPtr first = Simplify(TermDerivative(*term));
+        const TermPtr second = Simplify(TermDerivative(first));
+        const FunctionTree second_tree =
+            TreeWithFormula(TreeWithFormula(f.tree(), *first), *second);
+        v.convexity = ConvexityOf(f, Function(second_tree, source.parameters), d, answer);
     }
     v.not_exact = not_exact;
     v.exact = not_exact.empty();

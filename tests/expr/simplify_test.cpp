@@ -58,6 +58,7 @@ const SimplifyCase kSimplified[] = {
     {"modulus_of_a_number", Abs(Ratio(-3, 4)), "3/4"},
     {"no_common_factor_divided_out", (Pow(x, 2) - 1) / (x - 1), "(x² − 1)/(x − 1)"},
     {"sine_of_one_left", Sin(1), "sin 1"},
+    {"root_of_zero_to_a_negative_power_left", Pow(0, Ratio(-1, 2)), "1/√0"},
 };
 
 class Simplified : public testing::TestWithParam<SimplifyCase> {};

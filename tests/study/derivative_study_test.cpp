@@ -113,6 +113,26 @@ TEST(DerivativeStudy, NumericConvexityBesideAnExactStudySaysSo) {
     EXPECT_EQ(numeric.note, kApproximateNote);
 }
 
+// Lines the exact study of a typed function found already stay as they are, and its note says
+// nothing of an approximation.
+TEST(DerivativeStudy, KeepsTheExactStudysConvexity) {
+    const Curve curve{SourceOf(x * Exp(-x)), {}};
+    Study exact;
+    exact.lines = {{"Монотонность", "…"},
+                   {kConvexityLabel, "вниз на (2; +∞); вверх на (-∞; 2)"},
+                   {kInflectionLabel, "x = 2"},
+                   {"Асимптоты", "y = 0"}};
+    const std::vector<StudyLine> found = exact.lines;
+    AddDerivativeLines(exact, curve, '.');
+    EXPECT_EQ(exact.note, "");
+    EXPECT_EQ(exact.lines.front().label, kDerivativeLabel);
+    exact.lines.erase(exact.lines.begin());
+    ASSERT_EQ(exact.lines.size(), found.size());
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        EXPECT_EQ(exact.lines[i].value, found[i].value);
+    }
+}
+
 // The lines stand where school puts them: f′ before the monotonicity, the convexity after the
 // extrema.
 TEST(DerivativeStudy, PutsTheLinesInTheSchoolOrder) {

@@ -63,6 +63,9 @@ TEST(ExactAnswerTest, ReadsBackWhatItWrites) {
     a.zeros.values.push_back({2.414, *ReadExactCode("(+ (^ 2 1/2) 1)")});
     a.critical_found = true;
     a.critical.push_back({{1, Exact::Number("1")}, {-2, Exact::Number("-2")}});
+    a.inflection_found = true;
+    a.inflection.push_back({{0, Exact::Number("0")}, {0, Exact::Number("0")}});
+    a.inflection.push_back({{3, Exact::Number("3")}, {18, Exact::Number("18")}});
     a.minus.kind = ExactSide::Kind::Oblique;
     a.minus.limit = {1, Exact::Number("1")};
     a.minus.shift = {2, Exact::Number("2")};
@@ -74,8 +77,22 @@ TEST(ExactAnswerTest, ReadsBackWhatItWrites) {
     ASSERT_TRUE(read);
     EXPECT_EQ(AnswerText(*read), text);
     EXPECT_EQ(read->critical.size(), 1u);
+    ASSERT_EQ(read->inflection.size(), 2u);
+    EXPECT_EQ(read->inflection[1].y.decimal, 18);
     EXPECT_EQ(read->boundaries.size(), 2u);
     EXPECT_FALSE(read->boundaries[1].found);
+}
+
+// An answer from a worker that did not yet look for f″'s zeros reads as before, and says it
+// has none.
+TEST(ExactAnswerTest, ReadsAnAnswerWithoutInflectionPoints) {
+    const std::optional<ExactAnswer> read = ReadAnswer(
+        "answer\nzeros found\ncritical found\npoint 1 1 -2 -2\nside minus unknown\n"
+        "side plus unknown\ndone\n");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->critical.size(), 1u);
+    EXPECT_FALSE(read->inflection_found);
+    EXPECT_TRUE(read->inflection.empty());
 }
 
 TEST(ExactAnswerTest, SaysWhyItWasRefused) {
@@ -92,14 +109,16 @@ TEST_P(MalformedAnswerTest, IsRefused) {
     EXPECT_FALSE(ReadAnswer(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, MalformedAnswerTest,
-                         testing::Values("zeros found\ndone\n", "answer\nzeros found\n",
-                                         "answer\nzero 1 1\ndone\n",  // a zero before "zeros"
-                                         "answer\nzeros maybe\ndone\n",
-                                         "answer\nderivative x 1\ndone\n",
-                                         "answer\nside left unknown\ndone\n",
-                                         "answer\nside plus infinite 0\ndone\n",
-                                         "answer\nboundary 1 found\ndone\n",
-                                         "answer\ncritical found\npoint 1 1\ndone\n"));
+INSTANTIATE_TEST_SUITE_P(
+    Lines, MalformedAnswerTest,
+    testing::Values("zeros found\ndone\n", "answer\nzeros found\n",
+                    "answer\nzero 1 1\ndone\n",  // a zero before "zeros"
+                    "answer\nzeros maybe\ndone\n", "answer\nderivative x 1\ndone\n",
+                    "answer\nside left unknown\ndone\n", "answer\nside plus infinite 0\ndone\n",
+                    "answer\nboundary 1 found\ndone\n", "answer\ncritical found\npoint 1 1\ndone\n",
+                    "answer\ninflection maybe\ndone\n",
+                    "answer\ninflection found\npoint 1 1 x\ndone\n",
+                    // a point after the zeros, of no points' section
+                    "answer\nzeros found\npoint 1 1 1 1\ndone\n"));
 
 }  // namespace

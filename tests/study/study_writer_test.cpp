@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "study/study_values.h"
 #include "tests/study/study_lines.h"
@@ -164,5 +166,64 @@ INSTANTIATE_TEST_SUITE_P(
         Written{ExpressionCurveOf("(x"),
                 "y=(x\n"
                 "Выражение не вычисляется: Неверное количество скобок.\n"}));
+
+struct WrittenConvexity {
+    const char* name;
+    ConvexityValue convexity;
+    const char* text;         // the two lines under '.'
+    const char* with_commas;  // and under ','
+};
+
+void PrintTo(const WrittenConvexity& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ConvexityWriterTest : public testing::TestWithParam<WrittenConvexity> {};
+
+// The convexity the exact study found stands after the extrema, before the asymptotes.
+TEST_P(ConvexityWriterTest, StandsBeforeTheAsymptotes) {
+    StudyValues values = StudyValuesOf(FamilyCurve(Family::Line, {2, -3}));
+    values.convexity = GetParam().convexity;
+    for (const auto& [separator, text] :
+         {std::pair{'.', GetParam().text}, std::pair{',', GetParam().with_commas}}) {
+        const Study study = WriteStudy(values, separator);
+        std::string lines;
+        std::size_t at = 0;
+        while (at < study.lines.size() && study.lines[at].label != "Экстремумы") {
+            ++at;
+        }
+        for (++at; at < study.lines.size(); ++at) {
+            lines += study.lines[at].label + ": " + study.lines[at].value + "\n";
+        }
+        EXPECT_EQ(lines, std::string(text) + "Асимптоты: нет\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ConvexityWriterTest,
+    testing::Values(
+        WrittenConvexity{"ends_and_points",
+                         {{{mpq_class(3, 2), RoundedEnd{INFINITY}, false, false}},
+                          {{RoundedEnd{-INFINITY}, mpq_class(-1, 2), false, false},
+                           {mpq_class(-1, 2), mpq_class(3, 2), false, false}},
+                          {mpq_class(3, 2), Surd{0, mpq_class(-1, 2), 2}}},
+                         "Выпуклость: вниз на (1.5; +∞); вверх на (-∞; -0.5) и на (-0.5; 1.5)\n"
+                         "Точки перегиба: x = 1.5; x = -√2/2 (≈ -0.707)\n",
+                         "Выпуклость: вниз на (1,5; +∞); вверх на (-∞; -0,5) и на (-0,5; 1,5)\n"
+                         "Точки перегиба: x = 1,5; x = -√2/2 (≈ -0,707)\n"},
+        WrittenConvexity{"for_every_integer",
+                         {{{PiFamily{0, 1}, PiFamily{mpq_class(1, 2), 1}, false, false}},
+                          {{PiFamily{mpq_class(-1, 2), 1}, PiFamily{0, 1}, false, false}},
+                          {PiFamily{0, 1}},
+                          true},
+                         "Выпуклость: вниз на (πn; π/2 + πn); вверх на (-π/2 + πn; πn), n ∈ ℤ\n"
+                         "Точки перегиба: x = πn, n ∈ ℤ\n",
+                         "Выпуклость: вниз на (πn; π/2 + πn); вверх на (-π/2 + πn; πn), n ∈ ℤ\n"
+                         "Точки перегиба: x = πn, n ∈ ℤ\n"},
+        WrittenConvexity{"straight",
+                         {},
+                         "Выпуклость: нет\nТочки перегиба: нет\n",
+                         "Выпуклость: нет\nТочки перегиба: нет\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

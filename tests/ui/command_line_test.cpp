@@ -840,6 +840,27 @@ class CommandLineTest : public QObject {
         QCOMPARE(studies[0].section('\n', 1), studies[1].section('\n', 1));
     }
 
+    // Typed functions' convexity and inflection points are exact over their whole domain, from
+    // the algebra worker in the build tree, as the window's study dialog shows them.
+    void studyOfTypedFunctionsHasExactConvexity() {
+        QTemporaryDir folder;
+        QVERIFY(
+            WriteBytes(folder.filePath("перегибы.krivella"),
+                       OneCurve("{\"family\": \"function\", \"text\": \"x*exp(-x)\", \"colour\": "
+                                "\"#ff0000\"},\n  {\"family\": \"function\", \"text\": \"tg x\", "
+                                "\"colour\": \"#0000ff\"}")));
+        const Output output =
+            RunProgram({"--study", "перегибы.krivella"}, folder.path(), Environment({}));
+        QCOMPARE(output.err, QString());
+        QCOMPARE(output.exit_code, 0);
+        for (const char* line :
+             {"Выпуклость: вниз на (2; +∞); вверх на (-∞; 2)\nТочки перегиба: x = 2\n",
+              "Выпуклость: вниз на (πn; π/2 + πn); вверх на (-π/2 + πn; πn), n ∈ ℤ\n"
+              "Точки перегиба: x = πn, n ∈ ℤ\n"}) {
+            QVERIFY2(output.out.contains(Text(line)), qPrintable(output.out));
+        }
+    }
+
     // The picture of a file is the same bytes under a locale with a point and one with a comma,
     // and a file written with commas draws as the same file with points.
     void exportSameUnderEitherLocale() {

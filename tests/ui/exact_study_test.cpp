@@ -180,6 +180,43 @@ const HandStudy kHandStudies[] = {
      "x = 1, y = 0"},
 };
 
+// The convexity from the sign of f″ and its inflection points, worked out by hand.
+struct HandConvexity {
+    const char* text;
+    const char* convexity;
+    const char* inflections;
+};
+
+const HandConvexity kHandConvexities[] = {
+    {"x^3-3*x", "вниз на (0; +∞); вверх на (-∞; 0)", "x = 0"},
+    {"x^4-5*x^2+4", "вниз на (-∞; -√30/6) и на (√30/6; +∞); вверх на (-√30/6; √30/6)",
+     "x = -√30/6 (≈ -0.913); x = √30/6 (≈ 0.913)"},
+    // f″ = 12x² is 0 at 0 but keeps its sign.
+    {"x^4", "вниз на (-∞; +∞)", kNo},
+    {"x*exp(-x)", "вниз на (2; +∞); вверх на (-∞; 2)", "x = 2"},
+    // The sign changes at the pole, which is no point of the graph.
+    {"1/x", "вниз на (0; +∞); вверх на (-∞; 0)", kNo},
+    {"(x^2-1)/(x-2)", "вниз на (2; +∞); вверх на (-∞; 2)", kNo},
+    {"ln(x)", "вверх на (0; +∞)", kNo},
+    // f″ has no value at the domain's end.
+    {"sqrt(x)", "вверх на (0; +∞)", kNo},
+    {"sqrt(4-x^2)", "вверх на (-2; 2)", kNo},
+    {"exp(-x^2)", "вниз на (-∞; -√2/2) и на (√2/2; +∞); вверх на (-√2/2; √2/2)",
+     "x = -√2/2 (≈ -0.707); x = √2/2 (≈ 0.707)"},
+    {"x/(x^2+1)", "вниз на (-√3; 0) и на (√3; +∞); вверх на (-∞; -√3) и на (0; √3)",
+     "x = -√3 (≈ -1.732); x = 0; x = √3 (≈ 1.732)"},
+    // Corners, where the sign changes without a tangent: no inflection.
+    {"abs(x^2-4)", "вниз на (-∞; -2) и на (2; +∞); вверх на (-2; 2)", kNo},
+    {"abs(x-2)", kNo, kNo},
+    // A cusp between two pieces of one sign keeps them apart.
+    {"sqrt(abs(x))", "вверх на (-∞; 0) и на (0; +∞)", kNo},
+    // A tangent at the modulus's zero: an inflection point where f″ has no value.
+    {"(x-2)*abs(x-2)", "вниз на (2; +∞); вверх на (-∞; 2)", "x = 2"},
+    {"sin(2*x)", "вниз на (-π/2 + πn; πn); вверх на (πn; π/2 + πn), n ∈ ℤ", "x = πn/2, n ∈ ℤ"},
+    {"tg(x)", "вниз на (πn; π/2 + πn); вверх на (-π/2 + πn; πn), n ∈ ℤ", "x = πn, n ∈ ℤ"},
+    {"sin(x)", "вниз на (-π + 2πn; 2πn); вверх на (2πn; π + 2πn), n ∈ ℤ", "x = πn, n ∈ ℤ"},
+};
+
 class ExactStudyTest : public QObject {
     Q_OBJECT
 
@@ -216,6 +253,81 @@ class ExactStudyTest : public QObject {
         }
     }
 
+    // Over the whole domain, exact, as by hand; the lines say nothing of an approximation.
+    void findsTheConvexityAsByHand_data() {
+        QTest::addColumn<int>("row");
+        for (const HandConvexity& hand : kHandConvexities) {
+            QTest::newRow(hand.text) << int(&hand - kHandConvexities);
+        }
+    }
+    void findsTheConvexityAsByHand() {
+        QFETCH(int, row);
+        const HandConvexity& hand = kHandConvexities[row];
+        CasClient worker(QStringLiteral(KRIVELLA_CAS_PATH));
+        const Lines lines = ExactLines(worker, SchoolCurve(hand.text, kPlain));
+        QCOMPARE(QString::fromStdString(lines.at("Выпуклость")), QString::fromUtf8(hand.convexity));
+        QCOMPARE(QString::fromStdString(lines.at("Точки перегиба")),
+                 QString::fromUtf8(hand.inflections));
+    }
+
+    // The worker's answer without f″'s zeros (from a worker before them), with one that is none,
+    // or with some missing: the two lines are found on the plot's segment and say so, and the
+    // rest of the study stays exact.
+    void convexityStaysNumericWithoutACheckedAnswer_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QString>("convexity");
+        QTest::addColumn<QString>("inflections");
+        QTest::newRow("no zeros of f″ asked")
+            << "x*exp(-x)" << 0 << "≈ вниз на [2; 10]; вверх на [-10; 2] (точно не найдено)"
+            << "x ≈ 2 (точно не найдено)";
+        QTest::newRow("a zero that is none")
+            << "x*exp(-x)" << 1 << "≈ вниз на [2; 10]; вверх на [-10; 2] (точно не найдено)"
+            << "x ≈ 2 (точно не найдено)";
+        QTest::newRow("zeros missing")
+            << "x/(x^2+1)" << 2
+            << "≈ вниз на [-1.732; 0] и на [1.732; 10]; вверх на [-10; -1.732] и на [0; 1.732] "
+               "(точно не найдено)"
+            << "x ≈ -1.732; x ≈ 0; x ≈ 1.732 (точно не найдено)";
+    }
+    void convexityStaysNumericWithoutACheckedAnswer() {
+        QFETCH(QString, text);
+        QFETCH(int, change);
+        QFETCH(QString, convexity);
+        QFETCH(QString, inflections);
+        const CurveSource source = SchoolCurve(text.toStdString(), kPlain);
+        CasClient worker(QStringLiteral(KRIVELLA_CAS_PATH));
+        const Lines exact = ExactLines(worker, source);
+        const std::string request = RequestText(*TypedStudyRequest(source));
+        ExactAnswer answer = *ExactAnswers::Shared().Find(request);
+        QVERIFY(answer.inflection_found);
+        switch (change) {
+            case 0:
+                answer.inflection_found = false;
+                answer.inflection.clear();
+                break;
+            case 1:
+                answer.inflection.front().x = {1, Exact::Number("1")};
+                break;
+            default:
+                answer.inflection.erase(answer.inflection.begin());
+                answer.inflection.pop_back();
+                break;
+        }
+        ExactAnswers::Shared().Keep(request, answer);
+        Curve curve;
+        curve.source = source;
+        Lines lines = StudyLines(curve);
+        QCOMPARE(QString::fromStdString(lines.at("Выпуклость")), convexity);
+        QCOMPARE(QString::fromStdString(lines.at("Точки перегиба")), inflections);
+        lines.erase("Выпуклость");
+        lines.erase("Точки перегиба");
+        Lines others = exact;
+        others.erase("Выпуклость");
+        others.erase("Точки перегиба");
+        QVERIFY(lines == others);
+    }
+
     // Each family typed as a function: the worker's study says what the family's own does.
     void agreesWithTheFamilies_data() {
         QTest::addColumn<int>("family");
@@ -246,7 +358,7 @@ class ExactStudyTest : public QObject {
         CasClient worker(QStringLiteral(KRIVELLA_CAS_PATH));
         const Lines typed = ExactLines(worker, SchoolCurve(text.toStdString(), kPlain));
         for (const char* label : {"Чётность", "Периодичность", "Нули", "Знакопостоянство",
-                                  "Монотонность", "Экстремумы"}) {
+                                  "Монотонность", "Экстремумы", "Выпуклость", "Точки перегиба"}) {
             QCOMPARE(QString::fromStdString(typed.at(label)),
                      QString::fromStdString(family_lines.at(label)));
         }

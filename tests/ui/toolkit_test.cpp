@@ -287,6 +287,22 @@ class ToolkitTest : public QObject {
         box.setCurrentIndex(20);
         QCOMPARE(box.SelectedColour(), Colour::FromSystem(SystemColour::ScrollBar));
     }
+
+    // The boxes share their list of items, but each keeps its own choice, and one box going
+    // leaves the others' list whole.
+    void colourBoxesChooseApart() {
+        ColourBox kept;
+        {
+            ColourBox other;
+            QVERIFY(other.SelectColour(Colour::FromRgb(MakeRgb(0, 0, 255))));
+            QCOMPARE(kept.SelectedColour(), Colour::FromRgb(MakeRgb(255, 0, 0)));
+            QCOMPARE(other.SelectedColour(), Colour::FromRgb(MakeRgb(0, 0, 255)));
+            kept.setCurrentIndex(0);
+            QCOMPARE(other.currentText(), QString("Синий"));
+        }
+        QCOMPARE(kept.count(), 20 + kSystemColourCount);
+        QCOMPARE(kept.currentText(), QString("Чёрный"));
+    }
 };
 
 QTEST_MAIN(ToolkitTest)

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/colour_box.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
+#include <QStandardItemModel>
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -78,21 +81,40 @@ constexpr const char* kSystemColourNames[kSystemColourCount] = {
     "Фон подсказки",                // InfoBk
 };
 
+void AddItem(QStandardItemModel& items, const QColor& colour, const char* name) {
+    auto* item = new QStandardItem(Swatch(colour), QString::fromUtf8(name));
+    item->setEditable(false);
+    items.appendRow(item);
+}
+
+// The window's eight boxes list the same items; each box keeps only which one it shows. The list
+// lives as long as the application.
+QStandardItemModel* SharedItems() {
+    static QPointer<QStandardItemModel> items;
+    if (!items) {
+        items = new QStandardItemModel(QCoreApplication::instance());
+        for (std::size_t i = 0; i < std::size(kFixedColours); ++i) {
+            AddItem(*items, QColor::fromRgb(kFixedColours[i]), kFixedColourNames[i]);
+        }
+        for (int i = 0; i < kSystemColourCount; ++i) {
+            AddItem(*items, PaletteColour(SystemColour(i)), kSystemColourNames[i]);
+        }
+    }
+    return items;
+}
+
 }  // namespace
 
 ColourBox::ColourBox(QWidget* parent) : QComboBox(parent) {
     setMaxVisibleItems(8);
-    for (std::size_t i = 0; i < std::size(kFixedColours); ++i) {
-        const Rgb rgb = kFixedColours[i];
+    for (const Rgb rgb : kFixedColours) {
         colours_.push_back(Colour::FromRgb(rgb));
-        addItem(Swatch(QColor::fromRgb(rgb)), QString::fromUtf8(kFixedColourNames[i]));
     }
     // The desktop elements follow in the order SystemColour lists them.
     for (int i = 0; i < kSystemColourCount; ++i) {
-        const auto id = SystemColour(i);
-        colours_.push_back(Colour::FromSystem(id));
-        addItem(Swatch(PaletteColour(id)), QString::fromUtf8(kSystemColourNames[i]));
+        colours_.push_back(Colour::FromSystem(SystemColour(i)));
     }
+    setModel(SharedItems());
     SelectColour(Colour::FromRgb(MakeRgb(255, 0, 0)));
 }
 

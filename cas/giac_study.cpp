@@ -4,6 +4,7 @@
 #include <giac/config.h>
 #include <giac/giac.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <optional>
@@ -408,13 +409,65 @@ bool PointsWhereZero(const gen& f, const gen& g, std::vector<ExactPoint>& points
                 }
             }
         }
-        // Outside the real domain f(x) is no real value: no point of the study.
-        const std::optional<ExactLine> y =
-            LineOf(Simplified(giac::subst(f, X(), at, false, &Context())));
+        // Outside the real domain f(x) is no real value: no point of the study. Giac may
+        // simplify a real value into a form outside ours (∛x/(x − 2) at a root of a quadratic
+        // becomes a rootof), where the value as substituted is taken.
+        const gen value = giac::subst(f, X(), at, false, &Context());
+        std::optional<ExactLine> y = LineOf(Simplified(value));
         if (!y) {
-            continue;
+            y = LineOf(value);
+            if (!y || !std::isfinite(y->decimal)) {
+                continue;
+            }
         }
         found.push_back({line, *y});
+    }
+    points = std::move(found);
+    return true;
+}
+
+// Where g may have no value though its parts' arguments are real: its denominator is 0, or an
+// argument of one of its roots or fractional powers is (∛x″ = -2/(9x∛x²) at 0). f is kept to
+// where it is a real value; a family of solutions, which Giac may give only in part, leaves the
+// points unknown.
+bool PointsWhereUndefined(const gen& f, const gen& g, std::vector<ExactPoint>& points) {
+    giac::context* c = &Context();
+    std::vector<gen> vanishing{giac::_denom(g, c)};
+    for (const gen& root : giac::lop(g, giac::at_sqrt)) {
+        vanishing.push_back(root._SYMBptr->feuille);
+    }
+    // surd(a, 3) and a^(p/q) hold their argument first.
+    for (const auto* op : {giac::at_surd, giac::at_pow}) {
+        for (const gen& power : giac::lop(g, op)) {
+            const gen& operands = power._SYMBptr->feuille;
+            if (operands.type != giac::_VECT || operands._VECTptr->size() != 2) {
+                return false;
+            }
+            if (op == giac::at_surd || !operands._VECTptr->back().is_integer()) {
+                vanishing.push_back(operands._VECTptr->front());
+            }
+        }
+    }
+    std::vector<ExactPoint> found;
+    for (const gen& v : vanishing) {
+        if (giac::lidnt(v).empty()) {
+            continue;
+        }
+        std::vector<ExactPoint> zeros;
+        if (!PointsWhereZero(f, v, zeros)) {
+            return false;
+        }
+        for (ExactPoint& p : zeros) {
+            if (UsesEveryInteger(p.x.value)) {
+                return false;
+            }
+            const bool known = std::any_of(found.begin(), found.end(), [&p](const ExactPoint& q) {
+                return ExactText(q.x.value) == ExactText(p.x.value);
+            });
+            if (std::isfinite(p.y.decimal) && !known) {
+                found.push_back(std::move(p));
+            }
+        }
     }
     points = std::move(found);
     return true;
@@ -516,6 +569,7 @@ ExactAnswer StudyWithGiac(const ExactRequest& request) {
             // A straight line's f″ is 0 everywhere, and has no points to list.
             answer.inflection_found =
                 second == gen(0) || PointsWhereZero(f, second, answer.inflection);
+            answer.singular_found = PointsWhereUndefined(f, second, answer.singular);
         });
     }
     return answer;

@@ -231,16 +231,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     if (v.convexity && !v.convexity->every_integer) {
-        // An inflection point is one of the graph, where f is continuous.
+        // An inflection point is one of the graph, where f is continuous: its steps to either
+        // side shrink with them, however steep (∛x at 0).
         for (const StudyNumber& x : v.convexity->inflections) {
             if (Checkable(x)) {
                 const double p = NumberValue(x);
-                const double h = 1e-7 * (1 + std::fabs(p));
                 const std::optional<double> y = at(p);
-                const std::optional<double> left = at(p - h);
-                const std::optional<double> right = at(p + h);
-                Check(y && left && right && std::fabs(*left - *right) <= 1e-3 * (1 + std::fabs(*y)),
-                      "an inflection point");
+                bool continuous = y.has_value();
+                for (const double side : {-1.0, 1.0}) {
+                    const double h = side * 1e-4 * (1 + std::fabs(p));
+                    const std::optional<double> far = at(p + h);
+                    const std::optional<double> near = at(p + h * 1e-4);
+                    continuous = continuous && far && near &&
+                                 std::fabs(*near - *y) <=
+                                     0.5 * std::fabs(*far - *y) + 1e-6 * (1 + std::fabs(*y));
+                }
+                Check(continuous, "an inflection point");
             }
         }
         // Convex down lies below its chords, up above them, inside each interval.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <numbers>
 #include <string>
+#include <tuple>
 
 #include "study/exact_number.h"
 
@@ -297,6 +298,7 @@ std::string AnswerText(const ExactAnswer& a) {
     text += "zeros " + SolutionsText(a.zeros, "zero");
     text += PointsText("critical", a.critical_found, a.critical);
     text += PointsText("inflection", a.inflection_found, a.inflection);
+    text += PointsText("singular", a.singular_found, a.singular);
     text += SideText("minus", a.minus) + SideText("plus", a.plus);
     for (std::size_t i = 0; i < a.boundaries.size(); ++i) {
         text += "boundary " + std::to_string(i) + " " + SolutionsText(a.boundaries[i], "solution");
@@ -343,11 +345,19 @@ bool AnswerReader::Take(std::string_view line) {
         points_ = nullptr;
         return found_word(answer_.zeros.found);
     }
-    if (head == "critical" || head == "inflection") {
-        const bool critical = head == "critical";
-        solutions_ = nullptr;
-        points_ = critical ? &answer_.critical : &answer_.inflection;
-        return found_word(critical ? answer_.critical_found : answer_.inflection_found);
+    static const std::tuple<std::string_view, bool ExactAnswer::*,
+                            std::vector<ExactPoint> ExactAnswer::*>
+        kPointSections[] = {
+            {"critical", &ExactAnswer::critical_found, &ExactAnswer::critical},
+            {"inflection", &ExactAnswer::inflection_found, &ExactAnswer::inflection},
+            {"singular", &ExactAnswer::singular_found, &ExactAnswer::singular},
+        };
+    for (const auto& [name, found, points] : kPointSections) {
+        if (head == name) {
+            solutions_ = nullptr;
+            points_ = &(answer_.*points);
+            return found_word(answer_.*found);
+        }
     }
     if (head == "boundary") {
         const std::optional<long> index = Integer(words.Next());

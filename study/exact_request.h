@@ -33,6 +33,8 @@
 //   critical found|unknown               then "point DECIMAL CODE DECIMAL CODE" lines: x and f(x)
 //                                        (for a family of x, f at its member for n = 0)
 //   inflection found|unknown             then "point" lines as above, where f″ is 0
+//   singular found|unknown               then "point" lines as above, where f has a value and
+//                                        f″ may have none (∛x at 0); left out by older workers
 //   side minus|plus limit DECIMAL CODE | side … infinite +|- | side … oblique DECIMAL CODE
 //                                        DECIMAL CODE (k and b) | side … unknown
 //   boundary NODE found|unknown          then "solution DECIMAL CODE" lines, each followed by
@@ -98,6 +100,10 @@ struct ExactAnswer {
     // Where f″ is 0; an answer from before f″ was asked for has none, and says unknown.
     bool inflection_found = false;
     std::vector<ExactPoint> inflection;
+    // Where f″ may have no value though f has one (∛x at 0), as candidates the program checks;
+    // unknown where the worker did not look for them.
+    bool singular_found = false;
+    std::vector<ExactPoint> singular;
     ExactSide minus;
     ExactSide plus;
     // In the order of the request's boundaries.

@@ -1478,29 +1478,45 @@ std::optional<int> BendOn(const Function& f, const Function& f2, double a, doubl
 }
 
 // f is continuous at x and has a tangent there, a vertical one among them (∛x at 0): the
-// difference quotients on either side agree, or both run off with one sign.
+// difference quotients on either side agree, or both run off with one sign. Two steps tell a
+// quotient settling from one running off, and f's steps shrinking from a jump.
 bool SmoothAt(const Function& f, double x) {
     const std::optional<double> y = f.At(x);
     if (!y) {
         return false;
     }
-    const double h = 1e-6 * std::max(1.0, std::fabs(x));
-    const std::optional<double> left = f.At(x - h);
-    const std::optional<double> right = f.At(x + h);
-    if (!left || !right) {
-        return false;
+    const double scale = std::max(1.0, std::fabs(x));
+    struct Side {
+        double far_slope;
+        double near_slope;
+    };
+    std::vector<Side> sides;
+    for (const double side : {-1.0, 1.0}) {
+        const double far = side * 1e-3 * scale;
+        const double near = side * 1e-6 * scale;
+        const std::optional<double> at_far = f.At(x + far);
+        const std::optional<double> at_near = f.At(x + near);
+        if (!at_far || !at_near) {
+            return false;
+        }
+        const double step_far = std::fabs(*at_far - *y);
+        const double step_near = std::fabs(*at_near - *y);
+        if (!std::isfinite(step_far) ||
+            step_near > 0.5 * step_far + 1e-9 * std::max(1.0, std::fabs(*y))) {
+            return false;
+        }
+        sides.push_back({(*at_far - *y) / far, (*at_near - *y) / near});
     }
-    const double scale = std::max({1.0, std::fabs(*left), std::fabs(*right)});
-    if (std::fabs(*left - *y) > 1e-3 * scale || std::fabs(*right - *y) > 1e-3 * scale) {
-        return false;
+    const auto runs_off = [](const Side& s) {
+        return std::fabs(s.near_slope) > 1e3 &&
+               std::fabs(s.near_slope) > 10 * std::fabs(s.far_slope);
+    };
+    const double left = sides[0].near_slope;
+    const double right = sides[1].near_slope;
+    if (runs_off(sides[0]) && runs_off(sides[1])) {
+        return (left > 0) == (right > 0);
     }
-    const double slope_left = (*y - *left) / h;
-    const double slope_right = (*right - *y) / h;
-    if (std::fabs(slope_left) > 1e4 && std::fabs(slope_right) > 1e4) {
-        return (slope_left > 0) == (slope_right > 0);
-    }
-    return std::fabs(slope_left - slope_right) <=
-           1e-2 * std::max({1.0, std::fabs(slope_left), std::fabs(slope_right)});
+    return std::fabs(left - right) <= 1e-2 * std::max({1.0, std::fabs(left), std::fabs(right)});
 }
 
 // The samples of f″ across the plot's segment agree with the signs found on the curved pieces:
@@ -1671,8 +1687,20 @@ std::optional<ConvexityValue> PeriodicConvexity(const Function& f, const Functio
     return c;
 }
 
+// f is continuous at x with the worker's value y there, f″ has no value at x but has on either
+// side close by.
+bool UndefinedBetween(const Function& f, const Function& f2, double x, double y) {
+    const std::optional<double> value = f.At(x);
+    if (!value || !Near(*value, y, 1e-7) || f2.Defined(x)) {
+        return false;
+    }
+    const double h = 1e-6 * std::max(1.0, std::fabs(x));
+    return f2.Defined(x - h) && f2.Defined(x + h);
+}
+
 // Where f″ is positive, negative, and changes its sign, over the whole domain: the domain's
-// pieces cut at f″'s checked zeros and at the domain's own cuts, the sign of f″ sampled on each.
+// pieces cut at f″'s checked zeros, where it has no value, and at the domain's own cuts, the sign
+// of f″ sampled on each.
 // An inflection point is one of the domain where f has a tangent and f″ changes its sign, so a
 // zero where it keeps it (x⁴ at 0) is none, and neither is a pole or a corner.
 std::optional<ConvexityValue> ConvexityOf(const Function& f, const Function& f2, const Domain& d,
@@ -1708,6 +1736,15 @@ std::optional<ConvexityValue> ConvexityOf(const Function& f, const Function& f2,
     for (const Cut& cut : d.cuts) {
         if (InDomain(d, cut.x, true)) {
             bends.push_back({cut.x, cut.form});
+        }
+    }
+    // Where f″ has no value inside the domain, its sign may change too (∛x at 0). A candidate
+    // where f″ has one is none of them, and its pieces' samples show whatever it hides.
+    for (const ExactPoint& p :
+         answer.singular_found ? answer.singular : std::vector<ExactPoint>{}) {
+        const double x = p.x.decimal;
+        if (std::isfinite(x) && InDomain(d, x, true) && UndefinedBetween(f, f2, x, p.y.decimal)) {
+            bends.push_back({x, FormOf(p.x)});
         }
     }
     std::stable_sort(bends.begin(), bends.end(),

@@ -66,6 +66,8 @@ TEST(ExactAnswerTest, ReadsBackWhatItWrites) {
     a.inflection_found = true;
     a.inflection.push_back({{0, Exact::Number("0")}, {0, Exact::Number("0")}});
     a.inflection.push_back({{3, Exact::Number("3")}, {18, Exact::Number("18")}});
+    a.singular_found = true;
+    a.singular.push_back({{1, Exact::Number("1")}, {0, Exact::Number("0")}});
     a.minus.kind = ExactSide::Kind::Oblique;
     a.minus.limit = {1, Exact::Number("1")};
     a.minus.shift = {2, Exact::Number("2")};
@@ -79,12 +81,14 @@ TEST(ExactAnswerTest, ReadsBackWhatItWrites) {
     EXPECT_EQ(read->critical.size(), 1u);
     ASSERT_EQ(read->inflection.size(), 2u);
     EXPECT_EQ(read->inflection[1].y.decimal, 18);
+    ASSERT_EQ(read->singular.size(), 1u);
+    EXPECT_EQ(read->singular[0].x.decimal, 1);
     EXPECT_EQ(read->boundaries.size(), 2u);
     EXPECT_FALSE(read->boundaries[1].found);
 }
 
-// An answer from a worker that did not yet look for f″'s zeros reads as before, and says it
-// has none.
+// An answer from a worker that did not yet look for f″'s zeros, or for where it has no value,
+// reads as before, and says it has none.
 TEST(ExactAnswerTest, ReadsAnAnswerWithoutInflectionPoints) {
     const std::optional<ExactAnswer> read = ReadAnswer(
         "answer\nzeros found\ncritical found\npoint 1 1 -2 -2\nside minus unknown\n"
@@ -93,6 +97,8 @@ TEST(ExactAnswerTest, ReadsAnAnswerWithoutInflectionPoints) {
     EXPECT_EQ(read->critical.size(), 1u);
     EXPECT_FALSE(read->inflection_found);
     EXPECT_TRUE(read->inflection.empty());
+    EXPECT_FALSE(read->singular_found);
+    EXPECT_TRUE(read->singular.empty());
 }
 
 TEST(ExactAnswerTest, SaysWhyItWasRefused) {
@@ -118,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "answer\nboundary 1 found\ndone\n", "answer\ncritical found\npoint 1 1\ndone\n",
                     "answer\ninflection maybe\ndone\n",
                     "answer\ninflection found\npoint 1 1 x\ndone\n",
+                    "answer\nsingular maybe\ndone\n", "answer\nsingular found\npoint 1 1\ndone\n",
                     // a point after the zeros, of no points' section
                     "answer\nzeros found\npoint 1 1 1 1\ndone\n"));
 

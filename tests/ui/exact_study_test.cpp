@@ -212,6 +212,17 @@ const HandConvexity kHandConvexities[] = {
     {"sqrt(abs(x))", "вверх на (-∞; 0) и на (0; +∞)", kNo},
     // A tangent at the modulus's zero: an inflection point where f″ has no value.
     {"(x-2)*abs(x-2)", "вниз на (2; +∞); вверх на (-∞; 2)", "x = 2"},
+    // f″ has no value at the root's zero, where the tangent is vertical (∛x), or where f′ is
+    // finite (x∛x², f′ = 0): inflection points; a cusp is none, and keeps its pieces apart.
+    {"cbrt(x)", "вниз на (-∞; 0); вверх на (0; +∞)", "x = 0"},
+    {"cbrt(x-1)", "вниз на (-∞; 1); вверх на (1; +∞)", "x = 1"},
+    {"x*cbrt(x^2)", "вниз на (0; +∞); вверх на (-∞; 0)", "x = 0"},
+    {"cbrt(x^2)", "вверх на (-∞; 0) и на (0; +∞)", kNo},
+    // f″'s zeros, where Giac writes f's values in a form of its own, beside a root's zero.
+    {"cbrt(x)/(x-2)",
+     "вниз на (-∞; -1 - 3√5/5) и на (0; -1 + 3√5/5) и на (2; +∞); вверх на (-1 - 3√5/5; 0) и на "
+     "(-1 + 3√5/5; 2)",
+     "x = -1 - 3√5/5 (≈ -2.342); x = 0; x = -1 + 3√5/5 (≈ 0.342)"},
     {"sin(2*x)", "вниз на (-π/2 + πn; πn); вверх на (πn; π/2 + πn), n ∈ ℤ", "x = πn/2, n ∈ ℤ"},
     {"tg(x)", "вниз на (πn; π/2 + πn); вверх на (-π/2 + πn; πn), n ∈ ℤ", "x = πn, n ∈ ℤ"},
     {"sin(x)", "вниз на (-π + 2πn; 2πn); вверх на (2πn; π + 2πn), n ∈ ℤ", "x = πn, n ∈ ℤ"},

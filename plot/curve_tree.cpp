@@ -44,6 +44,10 @@ FunctionTree CurveTree(const CurveSource& source) {
 }
 
 std::optional<TermPtr> CurveTerm(const CurveSource& source) {
+    // An equation or an inequality is no function of x: it has no derivative, tangent or bend.
+    if (source.family == Family::Relation) {
+        return std::nullopt;
+    }
     const CurveFunction function(source);
     if (function.Tree() == nullptr) {
         return FamilyTerm(source.family, source.coefficients);

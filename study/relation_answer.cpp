@@ -48,6 +48,28 @@ std::vector<std::string> RelationWorking(const Curve& curve, char separator) {
     }
 }
 
+Study RelationStudy(const Curve& curve, char separator) {
+    const std::vector<std::string> working = RelationWorking(curve, separator);
+    Study study;
+    if (working.size() < 2) {
+        // Why it cannot be read.
+        study.formula = CurveFormula(curve, separator);
+        study.note = working.empty() ? std::string() : working.front();
+        return study;
+    }
+    study.formula = working.front();
+    for (std::size_t i = 1; i < working.size(); ++i) {
+        const std::string& line = working[i];
+        const std::size_t colon = line.find(": ");
+        if (colon == std::string::npos) {
+            study.lines.push_back({"", line});
+        } else {
+            study.lines.push_back({line.substr(0, colon), line.substr(colon + 2)});
+        }
+    }
+    return study;
+}
+
 std::optional<std::string> RelationAnswerRequest(const Curve& curve) {
     if (curve.source.family != Family::Relation) {
         return std::nullopt;

@@ -2,6 +2,8 @@
 #include "ui/curve_commands.h"
 
 #include <QAction>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QWidget>
 
 #include "ui/algebra_worker.h"
@@ -25,14 +27,27 @@ CurveCommands::CurveCommands(PlotDocument& document, const DecimalSeparatorSourc
     sound_ = new GraphSound(document.Curves(), view, Action("SoundAction"), dialogs, window);
     tangent_ = new TangentCommands(document, separator, dialogs, view, Action("TangentAction"),
                                    window, plot);
-    // A curve is heard, its values tabled and its derivatives drawn whenever it can be studied:
-    // while one is selected.
-    for (const char* name :
-         {"SoundAction", "ValueTableAction", "DerivativeAction", "SecondDerivativeAction"}) {
+    // A curve is heard and its values tabled whenever it can be studied: while one is selected.
+    for (const char* name : {"SoundAction", "ValueTableAction"}) {
         Action(name)->setEnabled(Action("StudyAction")->isEnabled());
         connect(Action("StudyAction"), &QAction::enabledChanged, Action(name),
                 &QAction::setEnabled);
     }
+    // Its derivatives are drawn as well, unless it is an equation or an inequality.
+    const auto derivable = [this, view, &document] {
+        const int row = view->currentIndex().row();
+        const std::vector<Curve>& curves = document.Curves();
+        const bool function = row >= 0 && row < int(curves.size()) &&
+                              curves[std::size_t(row)].source.family != Family::Relation;
+        for (const char* name : {"DerivativeAction", "SecondDerivativeAction"}) {
+            Action(name)->setEnabled(Action("StudyAction")->isEnabled() && function);
+        }
+    };
+    derivable();
+    connect(Action("StudyAction"), &QAction::enabledChanged, this, derivable);
+    connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, derivable);
+    connect(&document, &PlotDocument::CurvesChanged, this, derivable);
+    connect(&document, &PlotDocument::CurveChanged, this, derivable);
     study_->AddToListMenu(Action("ValueTableAction"));
     value_tables_ = new ValueTableCommands(document, separator, file_dialogs, view, window, plot);
     study_->SetDerivativeAction(Action("DerivativeAction"));

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "study/relation_answer.h"
 #include "study/trace_label.h"
 #include "study/typed_study.h"
 #include "ui/cas_client.h"
@@ -88,13 +89,26 @@ void StudyCommands::SetWorker(CasClient* worker) {
     connect(worker_, &CasClient::Answered, this, &StudyCommands::ExactAnswered);
 }
 
+namespace {
+
+// What the worker is asked for the curve's exact study: a relation's is its exact working.
+std::optional<std::string> ExactRequestOf(const Curve& curve) {
+    if (curve.source.family == Family::Relation) {
+        return RelationWorkingRequest(curve);
+    }
+    const std::optional<ExactRequest> request = TypedStudyRequest(curve.source);
+    return request ? std::optional<std::string>(RequestText(*request)) : std::nullopt;
+}
+
+}  // namespace
+
 void StudyCommands::AskExact() {
     const Curve* curve = SelectedCurve();
     if (worker_ == nullptr || curve == nullptr) {
         return;
     }
-    if (const std::optional<ExactRequest> request = TypedStudyRequest(curve->source)) {
-        worker_->AskLatest(RequestText(*request));
+    if (const std::optional<std::string> request = ExactRequestOf(*curve)) {
+        worker_->AskLatest(*request);
         // Said on the study the worker was first missed for, and never again.
         if (worker_->Missing() && !missing_said_) {
             missing_said_ = true;
@@ -109,8 +123,7 @@ void StudyCommands::ExactAnswered(const std::string& request) {
     if (!dialog_ || !dialog_->isVisible() || curve == nullptr) {
         return;
     }
-    const std::optional<ExactRequest> shown = TypedStudyRequest(curve->source);
-    if (shown && RequestText(*shown) == request) {
+    if (ExactRequestOf(*curve) == request) {
         dialog_->ForgetStudy();
         RunCaught(dialogs_, [this] { ShowSelected(); });
     }

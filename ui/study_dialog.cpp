@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "study/derivative_study.h"
+#include "study/relation_answer.h"
 #include "study/study_writer.h"
 #include "ui/fonts.h"
 
@@ -109,10 +110,10 @@ StudyDialog::StudyDialog(QWidget* parent)
     copy_->setObjectName("Copy");
     buttons->addButton(copy_, QDialogButtonBox::ActionRole);
     // The derivative of the curve studied, as a row of its own.
-    auto* derivative = new QPushButton(QStringLiteral("Производная"), this);
-    derivative->setObjectName("StudyDerivative");
-    buttons->addButton(derivative, QDialogButtonBox::ActionRole);
-    connect(derivative, &QPushButton::clicked, this, &StudyDialog::DerivativeAsked);
+    derivative_ = new QPushButton(QStringLiteral("Производная"), this);
+    derivative_->setObjectName("StudyDerivative");
+    buttons->addButton(derivative_, QDialogButtonBox::ActionRole);
+    connect(derivative_, &QPushButton::clicked, this, &StudyDialog::DerivativeAsked);
     QPushButton* close =
         buttons->addButton(QStringLiteral("Закрыть"), QDialogButtonBox::RejectRole);
     close->setObjectName("Close");
@@ -135,6 +136,10 @@ void StudyDialog::ShowCurve(const Curve* curve, char separator,
     study_.reset();
     if (!curve) {
         found_.reset();
+    } else if (curve->source.family == Family::Relation) {
+        // An equation or an inequality is studied as it is solved; it has no derivative.
+        found_.reset();
+        study_ = RelationStudy(*curve, separator);
     } else {
         if (!found_ || found_->curve != *curve) {
             found_ = study_curve_(*curve);
@@ -143,6 +148,7 @@ void StudyDialog::ShowCurve(const Curve* curve, char separator,
         AddDerivativeLines(*study_, *curve, separator);
         study_->lines.insert(study_->lines.end(), more.begin(), more.end());
     }
+    derivative_->setVisible(!curve || curve->source.family != Family::Relation);
     ShowStudy();
 }
 

@@ -69,4 +69,5 @@ class StudyDialog final : public QDialog {
     QFormLayout* lines_;
     std::vector<std::pair<QLabel*, QString>> values_;  // each with its text unbroken
     QPushButton* copy_;
+    QPushButton* derivative_ = nullptr;
 };

@@ -14,8 +14,9 @@
 TangentCommands::TangentCommands(PlotDocument& document, const DecimalSeparatorSource& separator,
                                  Dialogs& dialogs, QListView* list, QAction* action,
                                  QWidget* window, const QWidget& plot)
-    : SelectedCurveCommand(document, separator, dialogs, list, action, window, plot,
-                           [](const Curve&) { return true; }),
+    : SelectedCurveCommand(
+          document, separator, dialogs, list, action, window, plot,
+          [](const Curve& curve) { return curve.source.family != Family::Relation; }),
       document_(document) {}
 
 QWidget* TangentCommands::MakeDialog(QWidget* window) {

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -13,6 +14,7 @@
 #include <QTest>
 
 #include "tests/ui/relation_window_fixture.h"
+#include "ui/study_dialog.h"
 
 class RelationWindowTest : public RelationWindowFixture {
     Q_OBJECT
@@ -99,6 +101,36 @@ class RelationWindowTest : public RelationWindowFixture {
         SelectRow(2);
         QVERIFY(Working().endsWith("Ответ: x ∈ (1; +∞)"));
         QVERIFY(dialogs_->messages.empty());
+    }
+
+    // A relation is studied as it is solved, and has no derivative or tangent: those commands
+    // are off while it is selected, and on again for a function.
+    void aRelationIsStudiedAsItIsSolved() {
+        Type("x^2 > 4x");
+        Type("x^2 - 4");
+        const QStringList commands{"DerivativeAction", "SecondDerivativeAction", "TangentAction"};
+        SelectRow(0);
+        for (const QString& name : commands) {
+            QVERIFY2(!Control<QAction>(name)->isEnabled(), qPrintable(name));
+        }
+        Control<QAction>("StudyAction")->trigger();
+        auto* study = form_->findChild<StudyDialog*>();
+        QVERIFY(study && study->isVisible());
+        QCOMPARE(FindControl<QLabel>(study, "StudyFormula")->text(), QString("x² > 4x"));
+        auto* lines =
+            qobject_cast<QFormLayout*>(FindControl<QWidget>(study, "StudyLines")->layout());
+        QStringList shown;
+        for (int row = 0; row < lines->rowCount(); ++row) {
+            shown << qobject_cast<QLabel*>(lines->itemAt(row, QFormLayout::FieldRole)->widget())
+                         ->text();
+        }
+        QVERIFY2(shown.contains("x ∈ (-∞; 0) ∪ (4; +∞)"), qPrintable(shown.join('\n')));
+        QVERIFY(!FindControl<QPushButton>(study, "StudyDerivative")->isVisible());
+        SelectRow(1);
+        for (const QString& name : commands) {
+            QVERIFY2(Control<QAction>(name)->isEnabled(), qPrintable(name));
+        }
+        QVERIFY(FindControl<QPushButton>(study, "StudyDerivative")->isVisible());
     }
 };
 

@@ -353,8 +353,35 @@ gen Limit(const gen& g, const gen& point) {
     return giac::limit(g, *X()._IDNTptr, point, 0, &Context());
 }
 
-ExactSide SideOf(const gen& f, const gen& infinity) {
+// Odd roots as the real functions they are. Giac takes a limit of surd(a, 3) through a fractional
+// power, a complex one where a < 0 (∛x at -∞ is an unsigned "infinity" to it); sign(a)·|a|^(1/3)
+// it takes as school does.
+gen RealOddRoots(const gen& g) {
+    giac::context* c = &Context();
+    if (g.type == giac::_VECT) {
+        giac::vecteur parts;
+        for (const gen& part : *g._VECTptr) {
+            parts.push_back(RealOddRoots(part));
+        }
+        return gen(parts, g.subtype);
+    }
+    if (g.type != giac::_SYMB) {
+        return g;
+    }
+    const gen inner = RealOddRoots(g._SYMBptr->feuille);
+    if (g._SYMBptr->sommet == giac::at_surd && inner.type == giac::_VECT &&
+        inner._VECTptr->size() == 2 && inner._VECTptr->back().is_integer() &&
+        inner._VECTptr->back().val % 2 != 0) {
+        const gen& a = inner._VECTptr->front();
+        const gen& n = inner._VECTptr->back();
+        return giac::_sign(a, c) * giac::pow(giac::abs(a, c), gen(1) / n, c);
+    }
+    return giac::symbolic(g._SYMBptr->sommet, inner);
+}
+
+ExactSide SideOf(const gen& typed, const gen& infinity) {
     ExactSide side;
+    const gen f = RealOddRoots(typed);
     const gen limit = Limit(f, infinity);
     if (IsInfinity(limit, 1) || IsInfinity(limit, -1)) {
         side.kind =
@@ -392,6 +419,30 @@ gen SchoolForm(const gen& g) {
     return num / giac::factor(den, false, c);
 }
 
+// Each root's argument simplified by itself, the root kept as it is: ∛((-√3/3)³ + √3/3) is
+// ∛(2√3/9), where Giac simplifying the whole gives a rootof.
+gen RootArgumentsSimplified(const gen& g) {
+    if (g.type == giac::_VECT) {
+        giac::vecteur parts;
+        for (const gen& part : *g._VECTptr) {
+            parts.push_back(RootArgumentsSimplified(part));
+        }
+        return gen(parts, g.subtype);
+    }
+    if (g.type != giac::_SYMB) {
+        return g;
+    }
+    gen inner = RootArgumentsSimplified(g._SYMBptr->feuille);
+    // surd(a, 3), and a^(1/3) as substituting writes it.
+    const bool root = g._SYMBptr->sommet == giac::at_surd ||
+                      (g._SYMBptr->sommet == giac::at_pow && inner.type == giac::_VECT &&
+                       inner._VECTptr->size() == 2 && !inner._VECTptr->back().is_integer());
+    if (root && inner.type == giac::_VECT && inner._VECTptr->size() == 2) {
+        inner = giac::makesequence(Simplified(inner._VECTptr->front()), inner._VECTptr->back());
+    }
+    return giac::symbolic(g._SYMBptr->sommet, inner);
+}
+
 // The points where g is 0, with f there; false where Giac gives no solutions it is sure of.
 bool PointsWhereZero(const gen& f, const gen& g, std::vector<ExactPoint>& points) {
     const auto solved = SolvedLines(g, gen(0));
@@ -414,6 +465,9 @@ bool PointsWhereZero(const gen& f, const gen& g, std::vector<ExactPoint>& points
         // becomes a rootof), where the value as substituted is taken.
         const gen value = giac::subst(f, X(), at, false, &Context());
         std::optional<ExactLine> y = LineOf(Simplified(value));
+        if (!y) {
+            y = LineOf(RootArgumentsSimplified(value));
+        }
         if (!y) {
             y = LineOf(value);
             if (!y || !std::isfinite(y->decimal)) {

@@ -149,7 +149,14 @@ const HandStudy kHandStudies[] = {
     {"x-ln(x)", kPlain, "x ∈ (0; +∞)", "y ∈ [1; +∞)", kNeither, kNo, kNo, "минимум y = 1 при x = 1",
      "x = 0"},
     {"sqrt(x)+1", kPlain, "x ∈ [0; +∞)", "y ∈ [1; +∞)", kNeither, kNo, kNo, kNo, kNo},
-    {"cbrt(x)", kPlain, kR, nullptr, kOdd, kNo, "x = 0", kNo, nullptr},
+    // An odd root is real on the whole line: its limits at -∞ are taken as such.
+    {"cbrt(x)", kPlain, kR, kAllY, kOdd, kNo, "x = 0", kNo, kNo},
+    {"cbrt(x^3-x)", kPlain, kR, kAllY, kOdd, kNo, "x = -1; x = 0; x = 1",
+     "максимум y = ∛(2√3/9) (≈ 0.727) при x = -√3/3 (≈ -0.577); минимум y = -∛(2√3/9) (≈ -0.727) "
+     "при x = √3/3 (≈ 0.577)",
+     "y = x"},
+    {"cbrt(x^3+1)-x", kPlain, kR, "y ∈ (0; ∛4]", kNeither, kNo, kNo,
+     "максимум y = ∛4 (≈ 1.587) при x = -∛4/2 (≈ -0.794)", "y = 0"},
     // The parameters are put in as the decimals their texts show.
     {"a*x^2+b",
      {2, -8, 0, 1},

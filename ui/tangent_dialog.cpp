@@ -108,7 +108,10 @@ void TangentDialog::WorkOut() {
     tangent_.reset();
     const std::string typed = point_->text().trimmed().toStdString();
     QString text;
-    if (curve_ && !typed.empty()) {
+    if (curve_ && curve_->source.family == Family::Relation) {
+        // Followed onto a relation from a function's tangent.
+        text = QStringLiteral("У уравнения и неравенства нет касательной: выберите функцию.");
+    } else if (curve_ && !typed.empty()) {
         const auto exact = ReadPointText(typed, separator_);
         double x0 = NAN;
         try {

@@ -122,6 +122,13 @@ class TangentWindowTest : public WindowFixture {
         SelectRow(1);
         QVERIFY(Working().startsWith("f(x₀) = f(π/2) = 1\nf′(x) = cos x\n"));
         QVERIFY(Working().endsWith("y = 1"));
+        // A relation has no tangent, and the dialog says so rather than nothing.
+        SetText("SchoolField", "x^2 > 4x");
+        Click("SchoolBuildButton");
+        SelectRow(2);
+        QVERIFY(!TangentAction()->isEnabled());
+        QCOMPARE(Working(),
+                 QString("У уравнения и неравенства нет касательной: выберите функцию."));
     }
 
     // A coefficient turned on the strip is worked out again at the same x₀.

@@ -353,30 +353,42 @@ gen Limit(const gen& g, const gen& point) {
     return giac::limit(g, *X()._IDNTptr, point, 0, &Context());
 }
 
-// Odd roots as the real functions they are. Giac takes a limit of surd(a, 3) through a fractional
-// power, a complex one where a < 0 (∛x at -∞ is an unsigned "infinity" to it); sign(a)·|a|^(1/3)
-// it takes as school does.
-gen RealOddRoots(const gen& g) {
-    giac::context* c = &Context();
+// g with each function rebuilt by `rewrite` from its operands, themselves rewritten first.
+template <class Rewrite>
+gen RewrittenUpwards(const gen& g, const Rewrite& rewrite) {
     if (g.type == giac::_VECT) {
         giac::vecteur parts;
         for (const gen& part : *g._VECTptr) {
-            parts.push_back(RealOddRoots(part));
+            parts.push_back(RewrittenUpwards(part, rewrite));
         }
         return gen(parts, g.subtype);
     }
     if (g.type != giac::_SYMB) {
         return g;
     }
-    const gen inner = RealOddRoots(g._SYMBptr->feuille);
-    if (g._SYMBptr->sommet == giac::at_surd && inner.type == giac::_VECT &&
-        inner._VECTptr->size() == 2 && inner._VECTptr->back().is_integer() &&
-        inner._VECTptr->back().val % 2 != 0) {
-        const gen& a = inner._VECTptr->front();
-        const gen& n = inner._VECTptr->back();
-        return giac::_sign(a, c) * giac::pow(giac::abs(a, c), gen(1) / n, c);
-    }
-    return giac::symbolic(g._SYMBptr->sommet, inner);
+    return rewrite(g._SYMBptr->sommet, RewrittenUpwards(g._SYMBptr->feuille, rewrite));
+}
+
+// The base and the exponent of a root or a power, surd(a, 3) or a^(1/3); nothing for other
+// operands.
+const giac::vecteur* TwoOperands(const gen& operands) {
+    return operands.type == giac::_VECT && operands._VECTptr->size() == 2 ? operands._VECTptr
+                                                                          : nullptr;
+}
+
+// Odd roots as the real functions they are. Giac takes a limit of surd(a, 3) through a fractional
+// power, a complex one where a < 0 (∛x at -∞ is an unsigned "infinity" to it); sign(a)·|a|^(1/3)
+// it takes as school does.
+gen RealOddRoots(const gen& g) {
+    return RewrittenUpwards(g, [](const giac::unary_function_ptr& op, const gen& operands) -> gen {
+        const giac::vecteur* root = TwoOperands(operands);
+        if (op == giac::at_surd && root && root->back().is_integer() && root->back().val % 2 != 0) {
+            giac::context* c = &Context();
+            const gen& a = root->front();
+            return giac::_sign(a, c) * giac::pow(giac::abs(a, c), gen(1) / root->back(), c);
+        }
+        return giac::symbolic(op, operands);
+    });
 }
 
 ExactSide SideOf(const gen& typed, const gen& infinity) {
@@ -422,25 +434,14 @@ gen SchoolForm(const gen& g) {
 // Each root's argument simplified by itself, the root kept as it is: ∛((-√3/3)³ + √3/3) is
 // ∛(2√3/9), where Giac simplifying the whole gives a rootof.
 gen RootArgumentsSimplified(const gen& g) {
-    if (g.type == giac::_VECT) {
-        giac::vecteur parts;
-        for (const gen& part : *g._VECTptr) {
-            parts.push_back(RootArgumentsSimplified(part));
+    return RewrittenUpwards(g, [](const giac::unary_function_ptr& op, const gen& operands) -> gen {
+        // surd(a, 3), and a^(1/3) as substituting writes it.
+        const giac::vecteur* root = TwoOperands(operands);
+        if (root && (op == giac::at_surd || (op == giac::at_pow && !root->back().is_integer()))) {
+            return giac::symbolic(op, giac::makesequence(Simplified(root->front()), root->back()));
         }
-        return gen(parts, g.subtype);
-    }
-    if (g.type != giac::_SYMB) {
-        return g;
-    }
-    gen inner = RootArgumentsSimplified(g._SYMBptr->feuille);
-    // surd(a, 3), and a^(1/3) as substituting writes it.
-    const bool root = g._SYMBptr->sommet == giac::at_surd ||
-                      (g._SYMBptr->sommet == giac::at_pow && inner.type == giac::_VECT &&
-                       inner._VECTptr->size() == 2 && !inner._VECTptr->back().is_integer());
-    if (root && inner.type == giac::_VECT && inner._VECTptr->size() == 2) {
-        inner = giac::makesequence(Simplified(inner._VECTptr->front()), inner._VECTptr->back());
-    }
-    return giac::symbolic(g._SYMBptr->sommet, inner);
+        return giac::symbolic(op, operands);
+    });
 }
 
 // The points where g is 0, with f there; false where Giac gives no solutions it is sure of.
@@ -493,12 +494,12 @@ bool PointsWhereUndefined(const gen& f, const gen& g, std::vector<ExactPoint>& p
     // surd(a, 3) and a^(p/q) hold their argument first.
     for (const auto* op : {giac::at_surd, giac::at_pow}) {
         for (const gen& power : giac::lop(g, op)) {
-            const gen& operands = power._SYMBptr->feuille;
-            if (operands.type != giac::_VECT || operands._VECTptr->size() != 2) {
+            const giac::vecteur* operands = TwoOperands(power._SYMBptr->feuille);
+            if (!operands) {
                 return false;
             }
-            if (op == giac::at_surd || !operands._VECTptr->back().is_integer()) {
-                vanishing.push_back(operands._VECTptr->front());
+            if (op == giac::at_surd || !operands->back().is_integer()) {
+                vanishing.push_back(operands->front());
             }
         }
     }
